@@ -1,0 +1,75 @@
+#include "app/cli/command_line.h"
+#include "app/cli/commands.h"
+#include "calculators/cohesion.h"
+#include "calculators/permeability.h"
+#include "calculators/quadratic.h"
+#include "numtext/number_format.h"
+
+namespace cli {
+
+int RunQuadratic(Words words) {
+    static const CommandSpec spec{
+        "quadratic", "Roots of a x^2 + b x + c = 0. Prints x1, x2, message.", "",
+        {{"a", "A", "a", ""}, {"b", "B", "b", ""}, {"c", "C", "c", ""}}};
+    int exitCode = 0;
+    const auto arguments = ParseArguments(spec, words, exitCode);
+    if (!arguments) return exitCode;
+    OptionValues values(*arguments);
+    const double a = values.Double("a");
+    const double b = values.Double("b");
+    const double c = values.Double("c");
+    if (values.failed()) return values.Report();
+    const auto roots = calculators::SolveQuadratic(a, b, c);
+    PrintField("x1", numtext::FormatNumber(roots.x1, "####0.00000"));
+    PrintField("x2", numtext::FormatNumber(roots.x2, "####0.00000"));
+    PrintField("message", roots.message);
+    return 0;
+}
+
+int RunCfai(Words words) {
+    static const CommandSpec spec{
+        "cfai",
+        "Cohesion and friction angle from the uniaxial strength qu and the slope k of the\n"
+        "failure line. Prints cohesion, friction-angle.",
+        "",
+        {{"qu", "Q", "uniaxial compressive strength", ""},
+         {"slope", "K", "slope of the failure line", ""}}};
+    int exitCode = 0;
+    const auto arguments = ParseArguments(spec, words, exitCode);
+    if (!arguments) return exitCode;
+    OptionValues values(*arguments);
+    const float qu = values.Single("qu");
+    const float slope = values.Single("slope");
+    if (values.failed()) return values.Report();
+    const auto result = calculators::CohesionAndFriction(qu, slope);
+    if (!result.ok) return Fail("--slope \"" + arguments->Value("slope") + "\": " + result.message);
+    PrintField("cohesion", numtext::FormatNumber(result.cohesion, "####0.00"));
+    PrintField("friction-angle", numtext::FormatNumber(result.frictionAngle, "####0.00"));
+    return 0;
+}
+
+int RunPermeability(Words words) {
+    static const CommandSpec spec{
+        "permeability",
+        "Permeability of a cylindrical specimen from a steady-flow test. Prints permeability.",
+        "",
+        {{"viscosity", "V", "viscosity in Pa.s", "0.890e-3"},
+         {"flow-rate", "Q", "flow rate in ml/min", ""},
+         {"dp", "P", "pressure difference in MPa", ""},
+         {"dx", "L", "length in cm", ""},
+         {"diameter", "D", "diameter in cm", ""}}};
+    int exitCode = 0;
+    const auto arguments = ParseArguments(spec, words, exitCode);
+    if (!arguments) return exitCode;
+    OptionValues values(*arguments);
+    const calculators::PermeabilityInput input{values.Single("viscosity"),
+                                               values.Single("flow-rate"), values.Single("dp"),
+                                               values.Single("dx"), values.Single("diameter")};
+    if (values.failed()) return values.Report();
+    const auto result = calculators::Permeability(input);
+    if (!result.ok) return Fail(result.message);
+    PrintField("permeability", numtext::NumberToText(result.permeability));
+    return 0;
+}
+
+}  // namespace cli

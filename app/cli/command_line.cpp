@@ -1,0 +1,119 @@
+#include "app/cli/command_line.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "numtext/field_reading.h"
+
+namespace cli {
+
+bool Arguments::Has(std::string_view name) const {
+    return std::any_of(given_.begin(), given_.end(),
+                       [&](const auto& option) { return option.first == name; });
+}
+
+std::string Arguments::Value(std::string_view name) const {
+    for (auto it = given_.rbegin(); it != given_.rend(); ++it) {
+        if (it->first == name) return it->second;
+    }
+    for (const Option& option : spec_->options) {
+        if (option.name == name) return option.defaultValue;
+    }
+    return {};
+}
+
+std::string Usage(const CommandSpec& spec) {
+    std::string text = "usage: tamsu-cli " + spec.name;
+    if (!spec.positionals.empty()) text += " " + spec.positionals;
+    if (!spec.options.empty()) text += " [options]";
+    text += "\n" + spec.summary + "\n";
+    if (!spec.options.empty()) text += "options:\n";
+    for (const Option& option : spec.options) {
+        std::string left = "  --" + option.name;
+        if (!option.valueName.empty()) left += " " + option.valueName;
+        left.resize(std::max<std::size_t>(left.size() + 2, 28), ' ');
+        text += left + option.help;
+        if (!option.defaultValue.empty()) text += " (default " + option.defaultValue + ")";
+        text += "\n";
+    }
+    text += "  --help                    show this help\n";
+    return text;
+}
+
+std::optional<Arguments> ParseArguments(const CommandSpec& spec,
+                                        std::span<const std::string> words, int& exitCode) {
+    Arguments arguments;
+    arguments.spec_ = &spec;
+    auto refuse = [&](const std::string& why) {
+        std::cerr << "tamsu-cli " << spec.name << ": " << why << "\n" << Usage(spec);
+        exitCode = 2;
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "--help" || word == "-h") {
+            std::cout << Usage(spec);
+            exitCode = 0;
+            return std::nullopt;
+        }
+        if (word.rfind("--", 0) != 0 || word == "--") {
+            if (spec.positionals.empty()) return refuse("unexpected argument '" + word + "'");
+            arguments.positionals_.push_back(word);
+            continue;
+        }
+        std::string name = word.substr(2);
+        std::optional<std::string> inlineValue;
+        if (const auto equals = name.find('='); equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        const auto option = std::find_if(spec.options.begin(), spec.options.end(),
+                                         [&](const Option& o) { return o.name == name; });
+        if (option == spec.options.end()) return refuse("unknown option '" + word + "'");
+        if (option->valueName.empty()) {
+            if (inlineValue) return refuse("option '--" + name + "' takes no value");
+            arguments.given_.emplace_back(name, "");
+        } else if (inlineValue) {
+            arguments.given_.emplace_back(name, *inlineValue);
+        } else {
+            if (i + 1 >= words.size()) return refuse("option '--" + name + "' needs a value");
+            arguments.given_.emplace_back(name, words[++i]);
+        }
+    }
+    return arguments;
+}
+
+void OptionValues::Keep(const std::string& error) {
+    if (error_.empty()) error_ = error;
+}
+
+double OptionValues::Double(std::string_view name) {
+    const auto value = numtext::TextToDouble(arguments_.Value(name), "--" + std::string(name));
+    Keep(value.error());
+    return value ? *value : 0.0;
+}
+
+float OptionValues::Single(std::string_view name) {
+    const auto value = numtext::TextToSingle(arguments_.Value(name), "--" + std::string(name));
+    Keep(value.error());
+    return value ? *value : 0.0f;
+}
+
+std::int16_t OptionValues::Integer(std::string_view name) {
+    const auto value = numtext::TextToInteger(arguments_.Value(name), "--" + std::string(name));
+    Keep(value.error());
+    return value ? *value : std::int16_t{0};
+}
+
+int OptionValues::Report() const { return Fail(error_); }
+
+void PrintField(std::string_view name, std::string_view text) {
+    std::cout << name << '\t' << text << '\n';
+}
+
+int Fail(std::string_view message) {
+    std::cerr << message << '\n';
+    return 1;
+}
+
+}  // namespace cli

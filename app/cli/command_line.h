@@ -1,0 +1,77 @@
+#pragma once
+// The command line of one tamsu-cli subcommand: its options, their parsing, its usage text,
+// and the output rule shared by every subcommand: one line per result field, the field's
+// name, a tab, and exactly the text the window would show.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+struct Option {
+    std::string name;          // without the leading "--"
+    std::string valueName;     // empty for a flag
+    std::string help;
+    std::string defaultValue;  // what Value() gives when the option is absent
+};
+
+struct CommandSpec {
+    std::string name;
+    std::string summary;
+    std::string positionals;  // for the usage line, e.g. "RAW..."; empty when none are taken
+    std::vector<Option> options;
+};
+
+class Arguments {
+public:
+    bool Has(std::string_view name) const;
+    // The option's value, or its default when absent.
+    std::string Value(std::string_view name) const;
+    const std::vector<std::string>& positionals() const { return positionals_; }
+
+private:
+    friend std::optional<Arguments> ParseArguments(const CommandSpec&,
+                                                   std::span<const std::string>, int&);
+    const CommandSpec* spec_ = nullptr;
+    std::vector<std::pair<std::string, std::string>> given_;
+    std::vector<std::string> positionals_;
+};
+
+std::string Usage(const CommandSpec& spec);
+
+// Parses the words after the subcommand. On --help prints the usage on standard output and
+// sets `exitCode` 0; on an unknown option or a missing value prints the usage on standard
+// error and sets `exitCode` 2. Either way returns nothing.
+std::optional<Arguments> ParseArguments(const CommandSpec& spec,
+                                        std::span<const std::string> words, int& exitCode);
+
+// Reads option values as the window reads its fields. The first bad value is kept, and the
+// command reports it with Report(): one line on standard error, exit status 1.
+class OptionValues {
+public:
+    explicit OptionValues(const Arguments& arguments) : arguments_(arguments) {}
+
+    double Double(std::string_view name);
+    float Single(std::string_view name);
+    std::int16_t Integer(std::string_view name);
+
+    bool failed() const { return !error_.empty(); }
+    int Report() const;
+
+private:
+    void Keep(const std::string& error);
+
+    const Arguments& arguments_;
+    std::string error_;
+};
+
+// One output line: the name, a tab, the text.
+void PrintField(std::string_view name, std::string_view text);
+// One line on standard error; returns exit status 1.
+int Fail(std::string_view message);
+
+}  // namespace cli

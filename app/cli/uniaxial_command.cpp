@@ -1,0 +1,12 @@
+#include <iostream>
+
+#include "app/cli/commands.h"
+
+namespace cli {
+
+int RunUniaxial(Words) {
+    std::cerr << "tamsu-cli: this command is not built yet\n";
+    return 2;
+}
+
+}  // namespace cli

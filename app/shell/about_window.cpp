@@ -1,0 +1,19 @@
+#include "app/shell/about_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/toolkit/window_registry.h"
+
+AboutWindow::AboutWindow() : DesignForm("about", "about", 1704, 1284) {
+    AddLabel("Label1", "tamsu", 120, 120, 1452, 732);
+    auto* ok = AddButton("Command1", "OK", 360, 840, 972, 372);
+    connect(ok, &QPushButton::clicked, this, [this] { toolkit::CloseOperation(this, false); });
+    FinishDesign();
+}
+
+PerpendicularNotice::PerpendicularNotice() : DesignForm("Form2", "Form2", 3024, 720) {
+    AddLabel("form2", "x- and y-axesshould be perpendicular with each other!", 240, 120, 2412,
+             612);
+    FinishDesign();
+}

@@ -1,0 +1,96 @@
+#include "app/shell/launcher_window.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/toolkit/window_registry.h"
+#include "regression/least_help.h"
+#include "stress/sig3_help.h"
+
+using toolkit::WindowRegistry;
+
+namespace {
+
+// The launcher's own icon: a stress circle over a load-frame column.
+QIcon LauncherIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(QColor(0, 0, 128));
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::yellow, 2));
+    painter.drawEllipse(QRect(5, 5, 22, 22));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawLine(16, 2, 16, 30);
+    painter.drawLine(2, 16, 30, 16);
+    return QIcon(pixmap);
+}
+
+// Writes the help text into a tool's help box; writing it creates the window, hidden.
+void WriteHelp(const QString& kind, const char* boxName, const char* text) {
+    QWidget* window = WindowRegistry::instance().Get(kind);
+    if (auto* box = window ? window->findChild<QPlainTextEdit*>(boxName) : nullptr) {
+        toolkit::SetTextBoxText(box, QString::fromUtf8(text));
+    }
+}
+
+}  // namespace
+
+LauncherWindow::LauncherWindow() : DesignForm("Main", "tamsu", 2484, 3120) {
+    setWindowIcon(LauncherIcon());
+    struct Tool {
+        const char* name;
+        const char* caption;
+        int left, top, width, height;
+        const char* kind;  // the window it shows; null for the buttons with handlers below
+    };
+    const Tool tools[] = {
+        {"Command3", "Sig2", 120, 120, 1092, 372, "sig2"},
+        {"Command8", "Triaxial", 1320, 120, 1092, 372, "triaxial"},
+        {"Command5", "Sig3", 120, 600, 1092, 372, nullptr},
+        {"Command2", "Least", 1320, 600, 1092, 372, nullptr},
+        {"Command6", "Quadratic", 120, 1080, 1092, 372, "quadratic"},
+        {"Command9", "Reduced major axis", 1320, 1080, 1092, 372, "rma"},
+        {"Command1", "Instron", 120, 1560, 1092, 372, "tamsumain"},
+        {"Command10", "AV似非似非", 1320, 1560, 1092, 372, "fav"},
+        {"Command11", "cfai", 120, 2040, 1095, 375, "cfai"},
+        {"Command12", "Permeability", 1320, 2040, 1095, 375, "permeability"},
+        {"Command7", "Exit", 120, 2520, 1095, 372, nullptr},
+        {"Command4", "About", 1320, 2520, 1092, 372, "about"},
+    };
+    for (const Tool& tool : tools) {
+        QPushButton* button = AddButton(tool.name, QString::fromUtf8(tool.caption), tool.left,
+                                        tool.top, tool.width, tool.height);
+        if (tool.kind) {
+            const QString kind = tool.kind;
+            connect(button, &QPushButton::clicked, this,
+                    [kind] { WindowRegistry::instance().Show(kind); });
+        }
+    }
+    // IPAPGothic stands in where "ＭＳ Ｐゴシック" is not installed.
+    QFont small(QStringList{QString::fromUtf8("ＭＳ Ｐゴシック"), "MS PGothic", "IPAPGothic"});
+    small.setPointSizeF(7.8);
+    findChild<QPushButton*>("Command9")->setFont(small);
+
+    connect(findChild<QPushButton*>("Command5"), &QPushButton::clicked, this,
+            &LauncherWindow::sig3Clicked);
+    connect(findChild<QPushButton*>("Command2"), &QPushButton::clicked, this,
+            &LauncherWindow::leastClicked);
+    connect(findChild<QPushButton*>("Command7"), &QPushButton::clicked, this,
+            &LauncherWindow::exitClicked);
+    FinishDesign();
+}
+
+void LauncherWindow::sig3Clicked() {
+    WriteHelp("sig3main", "Text16", stress::kSig3HelpText);
+    WindowRegistry::instance().Show("sig3main");
+}
+
+void LauncherWindow::leastClicked() {
+    WriteHelp("least1", "Text11", regression::kLeastHelpText);
+    WindowRegistry::instance().Show("least1");
+}
+
+// Unloads only the launcher; the tool windows go on, and the program ends with the last one.
+void LauncherWindow::exitClicked() { close(); }

@@ -1,0 +1,14 @@
+// tamsu: the launcher of the toolbox. It starts with the launcher alone and ends when its
+// last window has been unloaded.
+
+#include <QApplication>
+
+#include "app/shell/window_catalog.h"
+#include "app/toolkit/window_registry.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    RegisterWindows();
+    toolkit::WindowRegistry::instance().Show("Main");
+    return app.exec();
+}

@@ -1,0 +1,149 @@
+#include "app/toolkit/design_form.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/toolkit/picture_box.h"
+#include "app/toolkit/twips.h"
+#include "app/toolkit/window_registry.h"
+
+namespace toolkit {
+
+namespace {
+// The design's outer size holds a title bar and borders; what is left is the client area.
+constexpr int kBorderTwips = 120;     // both side borders
+constexpr int kTitleBarTwips = 450;   // title bar and both horizontal borders
+constexpr int kMarginTwips = 60;      // kept free beyond a control that the window grew for
+}  // namespace
+
+DesignForm::DesignForm(const QString& name, const QString& caption, int widthTwips,
+                       int heightTwips)
+    : widthTwips_(widthTwips), heightTwips_(heightTwips) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+template <class Control>
+Control* DesignForm::Place(Control* control, const QString& name, int left, int top, int width,
+                           int height, QWidget* container) {
+    control->setParent(container ? container : this);
+    control->setObjectName(name);
+    control->setGeometry(TwipsRect(left, top, width, height));
+    return control;
+}
+
+QLabel* DesignForm::AddLabel(const QString& name, const QString& caption, int left, int top,
+                             int width, int height, QWidget* container) {
+    auto* label = Place(new QLabel(caption), name, left, top, width, height, container);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* DesignForm::AddField(const QString& name, const QString& text, int left, int top,
+                                int width, int height, QWidget* container) {
+    auto* field = Place(new QLineEdit(text), name, left, top, width, height, container);
+    field->setCursorPosition(0);
+    return field;
+}
+
+QPlainTextEdit* DesignForm::AddTextBox(const QString& name, const QString& text, int left,
+                                       int top, int width, int height, QWidget* container) {
+    auto* box = Place(new QPlainTextEdit, name, left, top, width, height, container);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetTextBoxText(box, text);
+    return box;
+}
+
+QPushButton* DesignForm::AddButton(const QString& name, const QString& caption, int left, int top,
+                                   int width, int height, QWidget* container) {
+    auto* button = Place(new QPushButton(caption), name, left, top, width, height, container);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QRadioButton* DesignForm::AddOption(const QString& name, const QString& caption, int left,
+                                    int top, int width, int height, QWidget* container) {
+    return Place(new QRadioButton(caption), name, left, top, width, height, container);
+}
+
+QCheckBox* DesignForm::AddCheck(const QString& name, const QString& caption, int left, int top,
+                                int width, int height, QWidget* container) {
+    return Place(new QCheckBox(caption), name, left, top, width, height, container);
+}
+
+QGroupBox* DesignForm::AddFrame(const QString& name, const QString& caption, int left, int top,
+                                int width, int height, QWidget* container) {
+    return Place(new QGroupBox(caption), name, left, top, width, height, container);
+}
+
+QComboBox* DesignForm::AddCombo(const QString& name, const QString& text, int left, int top,
+                                int width, int height, QWidget* container) {
+    auto* combo = Place(new QComboBox, name, left, top, width, height, container);
+    combo->setEditable(true);
+    combo->setEditText(text);
+    return combo;
+}
+
+PictureBox* DesignForm::AddPicture(const QString& name, int left, int top, int width, int height,
+                                   QWidget* container) {
+    return Place(new PictureBox(width, height), name, left, top, width, height, container);
+}
+
+void DesignForm::AddLine(int x1, int y1, int x2, int y2) { lines_.append(QLine(x1, y1, x2, y2)); }
+
+void DesignForm::FinishDesign() {
+    QSize client(TwipsToPixels(widthTwips_ - kBorderTwips),
+                 TwipsToPixels(heightTwips_ - kTitleBarTwips));
+    QRect needed;
+    for (const QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) needed |= child->geometry();
+    }
+    const int margin = TwipsToPixels(kMarginTwips);
+    if (needed.right() + 1 > client.width()) {
+        client.setWidth(needed.right() + 1 + margin);
+        grewToFit_ = true;
+    }
+    if (needed.bottom() + 1 > client.height()) {
+        client.setHeight(needed.bottom() + 1 + margin);
+        grewToFit_ = true;
+    }
+    resize(client);
+}
+
+void DesignForm::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (lines_.isEmpty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const QLine& line : lines_) {
+        painter.drawLine(TwipsToPixels(line.x1()), TwipsToPixels(line.y1()),
+                         TwipsToPixels(line.x2()), TwipsToPixels(line.y2()));
+    }
+}
+
+void DesignForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) WindowRegistry::instance().Forget(this);
+}
+
+QString TextBoxText(const QPlainTextEdit* box) {
+    return box->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+void SetTextBoxText(QPlainTextEdit* box, const QString& text) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->setPlainText(plain);
+}
+
+}  // namespace toolkit

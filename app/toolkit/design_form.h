@@ -1,0 +1,80 @@
+#pragma once
+// A window built from its design: every control at its place in twips, named by its design
+// name, with its caption or initial text. Decorative lines (the arrows of the design) are
+// drawn by the form itself.
+
+#include <QLine>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace toolkit {
+
+class PictureBox;
+
+class DesignForm : public QWidget {
+    Q_OBJECT
+public:
+    // `widthTwips` × `heightTwips` is the design's outer size, title bar and borders included.
+    DesignForm(const QString& name, const QString& caption, int widthTwips, int heightTwips);
+
+    // True when the design's outer size would have cut a control off and the window grew to
+    // show it whole.
+    bool grewToFit() const { return grewToFit_; }
+
+protected:
+    // Each control is placed in `container` (a frame), or in the form itself.
+    QLabel* AddLabel(const QString& name, const QString& caption, int left, int top, int width,
+                     int height, QWidget* container = nullptr);
+    QLineEdit* AddField(const QString& name, const QString& text, int left, int top, int width,
+                        int height, QWidget* container = nullptr);
+    // Multi-line: lines break at carriage return plus line feed; a vertical scroll bar.
+    QPlainTextEdit* AddTextBox(const QString& name, const QString& text, int left, int top,
+                               int width, int height, QWidget* container = nullptr);
+    QPushButton* AddButton(const QString& name, const QString& caption, int left, int top,
+                           int width, int height, QWidget* container = nullptr);
+    QRadioButton* AddOption(const QString& name, const QString& caption, int left, int top,
+                            int width, int height, QWidget* container = nullptr);
+    QCheckBox* AddCheck(const QString& name, const QString& caption, int left, int top, int width,
+                        int height, QWidget* container = nullptr);
+    QGroupBox* AddFrame(const QString& name, const QString& caption, int left, int top, int width,
+                        int height, QWidget* container = nullptr);
+    QComboBox* AddCombo(const QString& name, const QString& text, int left, int top, int width,
+                        int height, QWidget* container = nullptr);
+    PictureBox* AddPicture(const QString& name, int left, int top, int width, int height,
+                           QWidget* container = nullptr);
+    // A decorative line, in twips of the form.
+    void AddLine(int x1, int y1, int x2, int y2);
+
+    // Sets the window's size once every control is placed; call at the end of the constructor.
+    void FinishDesign();
+
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <class Control>
+    Control* Place(Control* control, const QString& name, int left, int top, int width,
+                   int height, QWidget* container);
+
+    int widthTwips_;
+    int heightTwips_;
+    bool grewToFit_ = false;
+    QVector<QLine> lines_;  // in twips
+};
+
+// The text of a multi-line field with its lines joined by carriage return plus line feed.
+QString TextBoxText(const QPlainTextEdit* box);
+// Sets a multi-line field's text; lines break at carriage return plus line feed.
+void SetTextBoxText(QPlainTextEdit* box, const QString& text);
+
+}  // namespace toolkit

@@ -1,0 +1,40 @@
+#include "calculators/cfai_window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/toolkit/fields.h"
+#include "app/toolkit/notice.h"
+#include "calculators/cohesion.h"
+#include "numtext/number_format.h"
+
+using toolkit::FromUtf8;
+
+CfaiWindow::CfaiWindow() : DesignForm("cfai", "Form2", 4680, 3084) {
+    AddLabel("Label1", "qu", 1320, 480, 855, 375);
+    qu_ = AddField("Text1", "", 2520, 360, 1095, 375);
+    AddLabel("Label2", "Slope", 1320, 960, 855, 375);
+    slope_ = AddField("Text2", "", 2520, 840, 1095, 375);
+    auto* go = AddButton("Command1", "Go!", 240, 1920, 735, 375);
+    AddLabel("Label3", "Cohesion", 1320, 1920, 855, 375);
+    cohesion_ = AddField("Text3", "", 2520, 1800, 1095, 375);
+    AddLabel("Label4", "Friction angle", 1320, 2400, 1215, 375);
+    frictionAngle_ = AddField("Text4", "", 2520, 2280, 1095, 375);
+    connect(go, &QPushButton::clicked, this, &CfaiWindow::goClicked);
+    FinishDesign();
+}
+
+void CfaiWindow::goClicked() {
+    const auto qu = toolkit::ReadSingle(qu_, "qu");
+    const auto slope = toolkit::ReadSingle(slope_, "Slope");
+    for (const numtext::Status& read : {numtext::Status(qu), numtext::Status(slope)}) {
+        if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
+    }
+    const auto result = calculators::CohesionAndFriction(*qu, *slope);
+    if (!result.ok) {
+        return toolkit::ShowNotice(
+            this, QStringLiteral("Slope \"%1\": %2").arg(slope_->text(), FromUtf8(result.message)));
+    }
+    cohesion_->setText(FromUtf8(numtext::FormatNumber(result.cohesion, "####0.00")));
+    frictionAngle_->setText(FromUtf8(numtext::FormatNumber(result.frictionAngle, "####0.00")));
+}

@@ -1,0 +1,1 @@
+// Placeholder until the computations of this subsystem land.
