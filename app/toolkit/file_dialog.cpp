@@ -21,7 +21,9 @@ QString FileOpenDialog::QtFilter(const QString& filter) {
         if (parts[i].isEmpty()) continue;
         QString patterns = parts[i + 1];
         patterns.replace(u';', u' ');
-        entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        const QString shown = QStringLiteral("(%1)").arg(patterns);
+        // "raw files (*.raw)" already names its pattern; "All files" does not.
+        entries << (parts[i].endsWith(shown) ? parts[i] : parts[i] + u' ' + shown);
     }
     return entries.join(QStringLiteral(";;"));
 }

@@ -21,7 +21,7 @@ public:
     // Shows the dialog, blocking until the user chooses or cancels. True when a file was chosen.
     bool Show(QWidget* parent);
 
-    // The design's filter as Qt writes it: "raw files (*.raw) (*.raw);;All files (*.*)".
+    // The design's filter as Qt writes it: "raw files (*.raw);;All files (*.*)".
     static QString QtFilter(const QString& filter);
 
     // While set, Show asks this instead of the user: it gets the filter and returns a path,

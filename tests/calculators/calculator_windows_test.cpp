@@ -1,0 +1,158 @@
+// The calculator windows, driven through the launcher: results, messages for bad input, and
+// earlier results kept when a press cannot complete.
+
+#include <QtTest>
+
+#include "app/toolkit/notice.h"
+#include "tests/support/window_driver.h"
+
+using namespace testing_support;
+
+class CalculatorWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+    void cleanup() { CloseAll(); }
+
+    void quadratic_data();
+    void quadratic();
+    void quadraticBadInputKeepsRoots();
+    void cfai_data();
+    void cfai();
+    void cfaiRefusesSlopes();
+    void permeability();
+    void permeabilityRefusesZeroDiameter();
+};
+
+void CalculatorWindowsTest::quadratic_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QString>("x1");
+    QTest::addColumn<QString>("x2");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two roots") << "1" << "-3" << "2" << "2.00000" << "1.00000" << "Solved.";
+    QTest::newRow("none") << "1" << "0" << "1" << "0.00000" << "0.00000" << "Can't solve.";
+    QTest::newRow("double root") << "1" << "2" << "1" << "-1.00000" << "-1.00000" << "Solved.";
+    QTest::newRow("a negative") << "-1" << "0" << "4" << "-2.00000" << "2.00000" << "Solved.";
+    QTest::newRow("blanks around") << " 1 " << "1" << "-1" << "0.61803" << "-1.61803"
+                                   << "Solved.";
+    QTest::newRow("a is 0") << "0" << "2" << "1" << "0.00000" << "0.00000"
+                            << "Can't solve: a is 0, so the equation is not quadratic.";
+}
+
+void CalculatorWindowsTest::quadratic() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    QWidget* window = OpenFromLauncher("Command6", "quadratic");
+    QVERIFY(window && window->isVisible());
+    // Roots of an earlier press are replaced, also by "Can't solve.".
+    Type(window, "Text1", "1");
+    Type(window, "Text2", "-5");
+    Type(window, "Text3", "6");
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "Text4"), QString("3.00000"));
+    Type(window, "Text1", a);
+    Type(window, "Text2", b);
+    Type(window, "Text3", c);
+    Click(window, "Command1");
+    QTEST(Text(window, "Text4"), "x1");
+    QTEST(Text(window, "Text5"), "x2");
+    QTEST(Text(window, "Text6"), "message");
+}
+
+void CalculatorWindowsTest::quadraticBadInputKeepsRoots() {
+    QWidget* window = OpenFromLauncher("Command6", "quadratic");
+    Type(window, "Text1", "1");
+    Type(window, "Text2", "-3");
+    Type(window, "Text3", "2");
+    Click(window, "Command1");
+    Type(window, "Text2", "abc");
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "Text6"), QString("b: \"abc\" is not a number"));
+    QCOMPARE(Text(window, "Text4"), QString("2.00000"));
+    QCOMPARE(Text(window, "Text5"), QString("1.00000"));
+    // "Clear" empties the inputs only.
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text1"), QString());
+    QCOMPARE(Text(window, "Text4"), QString("2.00000"));
+}
+
+void CalculatorWindowsTest::cfai_data() {
+    QTest::addColumn<QString>("qu");
+    QTest::addColumn<QString>("slope");
+    QTest::addColumn<QString>("cohesion");
+    QTest::addColumn<QString>("friction");
+    QTest::newRow("k 3") << "100" << "3" << "28.87" << "30.00";
+    QTest::newRow("k 1") << "100" << "1" << "50.00" << "0.00";
+    QTest::newRow("k 4") << "50" << "4" << "12.50" << "36.87";
+    QTest::newRow("k 2") << "100" << "2" << "35.36" << "19.47";
+    QTest::newRow("k below 1") << "10" << "0.5" << "7.07" << "-19.47";
+}
+
+void CalculatorWindowsTest::cfai() {
+    QWidget* window = OpenFromLauncher("Command11", "cfai");
+    QCOMPARE(window->windowTitle(), QString("Form2"));
+    QFETCH(QString, qu);
+    QFETCH(QString, slope);
+    Type(window, "Text1", qu);
+    Type(window, "Text2", slope);
+    Click(window, "Command1");
+    QTEST(Text(window, "Text3"), "cohesion");
+    QTEST(Text(window, "Text4"), "friction");
+}
+
+void CalculatorWindowsTest::cfaiRefusesSlopes() {
+    QWidget* window = OpenFromLauncher("Command11", "cfai");
+    Type(window, "Text1", "100");
+    Type(window, "Text2", "3");
+    Click(window, "Command1");
+    for (const char* slope : {"0", "-1", "-3", "1e9", "", "x"}) {
+        Type(window, "Text2", slope);
+        Click(window, "Command1");
+        QVERIFY2(!toolkit::NoticeText(window).isEmpty(), slope);
+        QCOMPARE(Text(window, "Text3"), QString("28.87"));
+        QCOMPARE(Text(window, "Text4"), QString("30.00"));
+    }
+    Type(window, "Text2", "-1");
+    Click(window, "Command1");
+    QVERIFY(toolkit::NoticeText(window).contains("Slope \"-1\""));
+}
+
+void CalculatorWindowsTest::permeability() {
+    QWidget* window = OpenFromLauncher("Command12", "permeability");
+    QCOMPARE(Text(window, "Text1"), QString("0.890e-3"));
+    Type(window, "Text2", "1");
+    Type(window, "Text3", "1");
+    Type(window, "Text4", "5");
+    Type(window, "Text5", "5");
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "Text6"), QString("3.777277E-16"));
+    Type(window, "Text1", "0.001");
+    Type(window, "Text2", "60");
+    Type(window, "Text4", "100");
+    Type(window, "Text5", "10");
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "Text6"), QString("1.273239E-13"));
+}
+
+void CalculatorWindowsTest::permeabilityRefusesZeroDiameter() {
+    QWidget* window = OpenFromLauncher("Command12", "permeability");
+    Type(window, "Text2", "1");
+    Type(window, "Text3", "1");
+    Type(window, "Text4", "5");
+    Type(window, "Text5", "5");
+    Click(window, "Command1");
+    Type(window, "Text5", "0");
+    Click(window, "Command1");
+    QVERIFY(toolkit::NoticeText(window).contains("Diameter"));
+    QCOMPARE(Text(window, "Text6"), QString("3.777277E-16"));
+    Type(window, "Text5", "5");
+    Type(window, "Text3", "");
+    Click(window, "Command1");
+    QCOMPARE(toolkit::NoticeText(window), QString("dp in MPa is empty"));
+}
+
+QTEST_MAIN(CalculatorWindowsTest)
+#include "calculator_windows_test.moc"

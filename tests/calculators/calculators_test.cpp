@@ -1,0 +1,160 @@
+// The three calculators: the worked cases, the cases without a result, and tamsu-cli
+// printing exactly what the windows show.
+
+#include <gtest/gtest.h>
+
+#include "calculators/cohesion.h"
+#include "calculators/permeability.h"
+#include "calculators/quadratic.h"
+#include "numtext/number_format.h"
+#include "tests/support/cli_runner.h"
+
+using testing_support::RunCli;
+
+namespace {
+
+struct QuadraticCase {
+    double a, b, c;
+    const char* x1;
+    const char* x2;
+    const char* message;
+};
+
+const QuadraticCase kQuadraticCases[] = {
+    {1, -3, 2, "2.00000", "1.00000", "Solved."},
+    {1, 0, 1, "0.00000", "0.00000", "Can't solve."},
+    {1, 2, 1, "-1.00000", "-1.00000", "Solved."},
+    {1, 1, -1, "0.61803", "-1.61803", "Solved."},
+    {-1, 0, 4, "-2.00000", "2.00000", "Solved."},
+    {1, 0, 0, "0.00000", "0.00000", "Solved."},  // x2 is a negative zero, shown unsigned
+    {0, 2, 1, "0.00000", "0.00000", calculators::kNotQuadratic},
+    {1e300, 1e300, -1e300, "0.00000", "0.00000", "Can't solve."},  // D overflows
+};
+
+TEST(Quadratic, WorkedCases) {
+    for (const QuadraticCase& c : kQuadraticCases) {
+        const auto roots = calculators::SolveQuadratic(c.a, c.b, c.c);
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
+        EXPECT_EQ(numtext::FormatNumber(roots.x1, "####0.00000"), c.x1);
+        EXPECT_EQ(numtext::FormatNumber(roots.x2, "####0.00000"), c.x2);
+        EXPECT_EQ(roots.message, c.message);
+    }
+}
+
+TEST(Quadratic, CliPrintsTheWindowTexts) {
+    const auto run = RunCli({"quadratic", "--a", "1", "--b", "1", "--c", "-1"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "x1\t0.61803\nx2\t-1.61803\nmessage\tSolved.\n");
+    const auto none = RunCli({"quadratic", "--a", "1", "--b", "0", "--c", "1"});
+    EXPECT_EQ(none.out, "x1\t0.00000\nx2\t0.00000\nmessage\tCan't solve.\n");
+}
+
+struct CohesionCase {
+    float qu, slope;
+    const char* cohesion;
+    const char* friction;
+};
+
+const CohesionCase kCohesionCases[] = {
+    {100, 3, "28.87", "30.00"}, {100, 1, "50.00", "0.00"},   {50, 4, "12.50", "36.87"},
+    {100, 2, "35.36", "19.47"}, {10, 0.5f, "7.07", "-19.47"},
+};
+
+TEST(Cohesion, WorkedCases) {
+    for (const CohesionCase& c : kCohesionCases) {
+        const auto result = calculators::CohesionAndFriction(c.qu, c.slope);
+        SCOPED_TRACE(testing::Message() << c.qu << " " << c.slope);
+        ASSERT_TRUE(result.ok);
+        EXPECT_EQ(numtext::FormatNumber(result.cohesion, "####0.00"), c.cohesion);
+        EXPECT_EQ(numtext::FormatNumber(result.frictionAngle, "####0.00"), c.friction);
+    }
+}
+
+TEST(Cohesion, SlopesWithoutAFrictionAngleAreRefused) {
+    // k ≤ 0 gives |s| ≥ 1 or a division by zero; a huge k makes s round to 1 in single.
+    for (float slope : {0.0f, -1.0f, -5.0f, 1e-9f, 1e9f}) {
+        const auto result = calculators::CohesionAndFriction(100, slope);
+        EXPECT_FALSE(result.ok) << slope;
+        EXPECT_FALSE(result.message.empty());
+    }
+}
+
+TEST(Cohesion, Cli) {
+    const auto run = RunCli({"cfai", "--qu", "100", "--slope", "3"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "cohesion\t28.87\nfriction-angle\t30.00\n");
+    const auto refused = RunCli({"cfai", "--qu", "100", "--slope", "-1"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("--slope \"-1\""), std::string::npos) << refused.err;
+}
+
+struct PermeabilityCase {
+    calculators::PermeabilityInput input;
+    const char* shown;
+};
+
+const PermeabilityCase kPermeabilityCases[] = {
+    {{0.890e-3f, 1, 1, 5, 5}, "3.777277E-16"},
+    {{0.890e-3f, 0.5f, 2, 10, 5}, "1.888638E-16"},
+    {{0.001f, 60, 1, 100, 10}, "1.273239E-13"},
+};
+
+TEST(Permeability, WorkedCases) {
+    for (const PermeabilityCase& c : kPermeabilityCases) {
+        const auto result = calculators::Permeability(c.input);
+        ASSERT_TRUE(result.ok);
+        EXPECT_EQ(numtext::NumberToText(result.permeability), c.shown);
+    }
+}
+
+TEST(Permeability, ZeroPressureDifferenceOrDiameterIsRefused) {
+    EXPECT_FALSE(calculators::Permeability({0.890e-3f, 1, 0, 5, 5}).ok);
+    EXPECT_FALSE(calculators::Permeability({0.890e-3f, 1, 1, 5, 0}).ok);
+}
+
+TEST(Permeability, CliUsesTheWindowsDefaultViscosity) {
+    const auto run = RunCli(
+        {"permeability", "--flow-rate", "1", "--dp", "1", "--dx", "5", "--diameter", "5"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "permeability\t3.777277E-16\n");
+}
+
+struct CliErrorCase {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* inError;  // a piece of what standard error must say
+};
+
+const CliErrorCase kCliErrorCases[] = {
+    {{"quadratic", "--a", "abc", "--b", "1", "--c", "1"}, 1, "--a: \"abc\""},
+    {{"quadratic", "--b", "1", "--c", "1"}, 1, "--a"},
+    {{"cfai", "--qu", "1,5", "--slope", "2"}, 1, "--qu: \"1,5\""},
+    {{"permeability", "--flow-rate", "1", "--dp", "1e999", "--dx", "5", "--diameter", "5"}, 1,
+     "--dp: \"1e999\""},
+    {{"quadratic", "--a", "1", "--bogus", "2"}, 2, "usage: tamsu-cli quadratic"},
+    {{"quadratic", "--a"}, 2, "needs a value"},
+    {{"nosuchtool"}, 2, "unknown command"},
+};
+
+TEST(CalculatorCli, BadCommandLines) {
+    for (const CliErrorCase& c : kCliErrorCases) {
+        const auto run = RunCli(c.arguments);
+        SCOPED_TRACE(c.arguments.front());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.inError), std::string::npos) << run.err;
+    }
+}
+
+TEST(CalculatorCli, HelpAtEveryLevel) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"}, {"quadratic", "--help"}, {"cfai", "--help"},
+          {"permeability", "--help"}, {"sig2", "--help"}}) {
+        const auto run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_NE(run.out.find("usage: tamsu-cli"), std::string::npos) << run.out;
+    }
+}
+
+}  // namespace

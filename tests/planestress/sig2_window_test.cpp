@@ -1,0 +1,88 @@
+// The window sig2, driven through the launcher.
+
+#include <QtTest>
+
+#include "app/toolkit/notice.h"
+#include "tests/support/window_driver.h"
+
+using namespace testing_support;
+
+class Sig2WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+    void cleanup() { CloseAll(); }
+
+    void principalAndTurned();
+    void badInputKeepsResults_data();
+    void badInputKeepsResults();
+    void clearKeepsResults();
+};
+
+void Sig2WindowTest::principalAndTurned() {
+    QWidget* window = OpenFromLauncher("Command3", "sig2");
+    QCOMPARE(Text(window, "Text4"), QString("0"));
+    Type(window, "Text1", "10");
+    Type(window, "Text2", "20");
+    Type(window, "Text3", "5");
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "Text4"), QString("22.07"));
+    QCOMPARE(Text(window, "Text5"), QString("7.93"));
+    QCOMPARE(Text(window, "Text6"), QString("67.50"));
+    Type(window, "Text7", "30");
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text8"), QString("16.83"));
+    QCOMPARE(Text(window, "Text9"), QString("13.17"));
+    QCOMPARE(Text(window, "Text10"), QString("6.83"));
+}
+
+void Sig2WindowTest::badInputKeepsResults_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("empty sigx") << "Text1" << "" << "sigx is empty";
+    QTest::newRow("letters") << "Text2" << "abc" << "sigy: \"abc\" is not a number";
+    QTest::newRow("comma") << "Text3" << "1,5" << "tauxy: \"1,5\" is not a number";
+    QTest::newRow("overflow") << "Text1" << "1e999" << "sigx: \"1e999\" is not a number";
+    QTest::newRow("empty Alpha") << "Text7" << "" << "Alpha is empty";
+}
+
+void Sig2WindowTest::badInputKeepsResults() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QWidget* window = OpenFromLauncher("Command3", "sig2");
+    Type(window, "Text1", "30");
+    Type(window, "Text2", "10");
+    Type(window, "Text3", "10");
+    Type(window, "Text7", "90");
+    Click(window, "Command1");
+    Click(window, "Command3");
+    Type(window, field.toLatin1().constData(), text);
+    Click(window, "Command1");
+    Click(window, "Command3");
+    QTEST(toolkit::NoticeText(window), "notice");
+    QCOMPARE(Text(window, "Text4"), QString("34.14"));
+    QCOMPARE(Text(window, "Text6"), QString("22.50"));
+    QCOMPARE(Text(window, "Text8"), QString("10.00"));
+    QCOMPARE(Text(window, "Text10"), QString("-10.00"));
+}
+
+void Sig2WindowTest::clearKeepsResults() {
+    QWidget* window = OpenFromLauncher("Command3", "sig2");
+    Type(window, "Text1", "10");
+    Type(window, "Text2", "10");
+    Type(window, "Text3", "-5");
+    Type(window, "Text7", "5");
+    Click(window, "Command1");
+    Click(window, "Command4");
+    for (const char* input : {"Text1", "Text2", "Text3", "Text7"}) {
+        QCOMPARE(Text(window, input), QString());
+    }
+    QCOMPARE(Text(window, "Text6"), QString("-45.00"));
+    Click(window, "Command1");
+    QCOMPARE(toolkit::NoticeText(window), QString("sigx is empty"));
+    QCOMPARE(Text(window, "Text4"), QString("15.00"));
+}
+
+QTEST_MAIN(Sig2WindowTest)
+#include "sig2_window_test.moc"
