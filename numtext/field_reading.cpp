@@ -1,1 +1,82 @@
-// to be written
+#include "numtext/field_reading.h"
+
+#include <cmath>
+#include <string>
+
+#include "numtext/number_scan.h"
+
+namespace numtext {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+template <class T>
+bool Parse(std::string_view text, T& value) {
+    text = Trimmed(text);
+    if (text.empty()) return false;
+    const char* last = text.data() + text.size();
+    T read{};
+    if (detail::ScanNumber(text.data(), last, read) != last) return false;
+    value = read;
+    return true;
+}
+
+// The text as a message quotes it; a very long text is cut short.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kLongest = 60;
+    std::string quoted = "\"";
+    if (text.size() > kLongest) {
+        quoted.append(text.substr(0, kLongest));
+        quoted += "...";
+    } else {
+        quoted.append(text);
+    }
+    quoted += '"';
+    return quoted;
+}
+
+Failure ReadFailure(std::string_view text, std::string_view fieldName) {
+    if (Trimmed(text).empty()) return Failure{std::string(fieldName) + " is empty"};
+    return Failure{std::string(fieldName) + ": " + Quoted(text) + " is not a number"};
+}
+
+}  // namespace
+
+bool ParseDouble(std::string_view text, double& value) { return Parse(text, value); }
+
+bool ParseSingle(std::string_view text, float& value) { return Parse(text, value); }
+
+Result<double> TextToDouble(std::string_view text, std::string_view fieldName) {
+    double value = 0;
+    if (!ParseDouble(text, value)) return ReadFailure(text, fieldName);
+    return value;
+}
+
+Result<float> TextToSingle(std::string_view text, std::string_view fieldName) {
+    float value = 0;
+    if (!ParseSingle(text, value)) return ReadFailure(text, fieldName);
+    return value;
+}
+
+Result<std::int16_t> TextToInteger(std::string_view text, std::string_view fieldName) {
+    double value = 0;
+    if (!ParseDouble(text, value)) return ReadFailure(text, fieldName);
+    // Nearest whole number, a value exactly halfway going to the even neighbour. Done by hand
+    // so that the floating-point rounding mode plays no part.
+    double whole = std::floor(value);
+    const double fraction = value - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+    if (whole < -32768.0 || whole > 32767.0) {
+        return Failure{std::string(fieldName) + ": " + Quoted(text) +
+                       " is outside -32768 to 32767"};
+    }
+    return static_cast<std::int16_t>(whole);
+}
+
+}  // namespace numtext

@@ -1,1 +1,211 @@
-// to be written
+#include "numtext/item_reader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "numtext/number_scan.h"
+
+namespace numtext {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool EndsItem(char c) { return c == ',' || IsBlank(c) || IsLineEnd(c); }
+
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kLongest = 60;
+    std::string quoted = "\"";
+    if (text.size() > kLongest) {
+        quoted.append(text.substr(0, kLongest));
+        quoted += "...";
+    } else {
+        quoted.append(text);
+    }
+    quoted += '"';
+    return quoted;
+}
+
+// The number of the last line of a text whose reading stands at `line`: the empty line after a
+// final line end is not counted.
+std::size_t LastLine(const std::string& text, std::size_t line) {
+    return (line > 1 && !text.empty() && IsLineEnd(text.back())) ? line - 1 : line;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+Result<ItemReader> ItemReader::Open(const std::string& path) {
+    const auto cannotOpen = [&path](const std::string& reason) {
+        return Failure{"cannot open \"" + path + "\": " + reason};
+    };
+    if (path.empty()) return Failure{"cannot open a file: no file name was given"};
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return cannotOpen("it is a folder");
+
+    errno = 0;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return cannotOpen(errno != 0 ? std::strerror(errno) : "unknown reason");
+
+    std::string text;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error) text.reserve(static_cast<std::size_t>(size));
+    char chunk[1 << 16];
+    for (;;) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+        text.append(chunk, got);
+        if (got < sizeof chunk) break;
+    }
+    if (std::ferror(file.get())) return cannotOpen("it cannot be read");
+
+    std::string name = std::filesystem::path(path).filename().string();
+    if (name.empty()) name = path;
+    return ItemReader(std::move(text), std::move(name));
+}
+
+ItemReader::ItemReader(std::string text, std::string name)
+    : text_(std::move(text)), name_(std::move(name)) {
+    if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
+}
+
+void ItemReader::SkipToItem() {
+    const std::size_t size = text_.size();
+    while (pos_ < size) {
+        const char c = text_[pos_];
+        if (IsBlank(c)) {
+            ++pos_;
+        } else if (c == '\n') {
+            ++pos_;
+            ++line_;
+        } else if (c == '\r') {
+            ++pos_;
+            ++line_;
+            if (pos_ < size && text_[pos_] == '\n') ++pos_;
+        } else {
+            break;
+        }
+    }
+}
+
+std::string_view ItemReader::TakeItem() {
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !EndsItem(text_[pos_])) ++pos_;
+    return std::string_view(text_).substr(start, pos_ - start);
+}
+
+void ItemReader::SkipAfterItem() {
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+}
+
+bool ItemReader::AtEnd() {
+    for (std::size_t at = pos_; at < text_.size(); ++at) {
+        const char c = text_[at];
+        if (!IsBlank(c) && !IsLineEnd(c)) return false;
+    }
+    return true;
+}
+
+Failure ItemReader::EndedEarly() const {
+    if (text_.find_first_not_of(" \t\r\n", text_.starts_with("\xEF\xBB\xBF") ? 3 : 0) ==
+        std::string::npos) {
+        return Failure{name_ + " is empty"};
+    }
+    return Failure{name_ + " ends at line " + std::to_string(LastLine(text_, line_)) +
+                   " before all values were read"};
+}
+
+Failure ItemReader::NotANumber(std::string_view item, std::size_t line) const {
+    const std::string where = name_ + ", line " + std::to_string(line) + ": ";
+    if (item.empty()) return Failure{where + "empty item (nothing between two commas)"};
+    return Failure{where + Quoted(item) + " is not a number"};
+}
+
+template <class T>
+bool ItemReader::ReadNumber(T& value, Failure& failure) {
+    SkipToItem();
+    const std::size_t size = text_.size();
+    if (pos_ >= size) {
+        failure = EndedEarly();
+        return false;
+    }
+    const char* data = text_.data();
+    const char* last = data + size;
+    T read{};
+    const char* end = detail::ScanNumber(data + pos_, last, read);
+    if (end == nullptr || (end != last && !EndsItem(*end))) {
+        const std::size_t line = line_;
+        const std::string_view item = TakeItem();
+        if (item.empty() && pos_ < size && text_[pos_] == ',') ++pos_;  // step over the comma
+        failure = NotANumber(item, line);
+        return false;
+    }
+    value = read;
+    pos_ = static_cast<std::size_t>(end - data);
+    // Following blanks and at most one comma belong to this value.
+    while (pos_ < size && IsBlank(data[pos_])) ++pos_;
+    if (pos_ < size && data[pos_] == ',') ++pos_;
+    return true;
+}
+
+Result<double> ItemReader::ReadDouble() {
+    double value = 0;
+    Failure failure;
+    if (!ReadNumber(value, failure)) return failure;
+    return value;
+}
+
+Result<float> ItemReader::ReadSingle() {
+    float value = 0;
+    Failure failure;
+    if (!ReadNumber(value, failure)) return failure;
+    return value;
+}
+
+Result<std::string_view> ItemReader::ReadText() {
+    SkipToItem();
+    if (pos_ >= text_.size()) return EndedEarly();
+    const std::string_view item = TakeItem();
+    SkipAfterItem();
+    return item;
+}
+
+Result<std::string_view> ItemReader::ReadLine() {
+    const std::size_t size = text_.size();
+    if (pos_ >= size) {
+        return Failure{name_ + " ends at line " + std::to_string(LastLine(text_, line_)) +
+                       " before all lines were read"};
+    }
+    const std::size_t start = pos_;
+    while (pos_ < size && !IsLineEnd(text_[pos_])) ++pos_;
+    const std::string_view line = std::string_view(text_).substr(start, pos_ - start);
+    if (pos_ < size) {
+        ++line_;
+        if (text_[pos_++] == '\r' && pos_ < size && text_[pos_] == '\n') ++pos_;
+    }
+    return line;
+}
+
+Status ReadItems(ItemReader& file, std::span<double> values) {
+    Failure failure;
+    for (double& value : values) {
+        if (!file.ReadNumber(value, failure)) return failure;
+    }
+    return {};
+}
+
+Status ReadItems(ItemReader& file, std::span<float> values) {
+    Failure failure;
+    for (float& value : values) {
+        if (!file.ReadNumber(value, failure)) return failure;
+    }
+    return {};
+}
+
+}  // namespace numtext

@@ -6,7 +6,14 @@
 //
 // Failures name the file, the line and the offending item, for example
 //   data.txt, line 12: "abc" is not a number
+//   data.txt, line 3: empty item (nothing between two commas)
 //   data.txt ends at line 40 before all values were read
+//   data.txt is empty
+//
+// Line ends may be "\n", "\r\n" or a lone "\r"; each counts as one line end. A UTF-8 byte-order
+// mark at the start of the text is skipped. An empty item (a comma after a comma, with only
+// blanks or line ends between them) is an error when a number is read, and an empty text when
+// the item is only skipped (ReadText).
 
 #include <cstddef>
 #include <span>
@@ -25,15 +32,20 @@ public:
     // Reads from text already in memory; `name` is what messages call it.
     ItemReader(std::string text, std::string name);
 
-    // True when nothing but blanks and line ends remains.
+    // True when nothing but blanks and line ends remains. Only looks ahead: the position, and
+    // so what ReadLine reads next, does not move.
     bool AtEnd();
+    // True when no character at all remains (the end test of whole-line reading).
+    bool AtTextEnd() const { return pos_ >= text_.size(); }
 
     Result<double> ReadDouble();
     Result<float> ReadSingle();
-    // An item read only to skip it: taken as text, whatever it holds.
+    // An item read only to skip it: taken as text, whatever it holds, ending where a value
+    // would end. The view points into text() and stays valid as long as the reader.
     Result<std::string_view> ReadText();
 
-    // Reads one whole line (without its line end); at the end of the data, fails.
+    // Reads the rest of the current line (without its line end) and moves to the next line;
+    // fails when no character remains (AtTextEnd). The view points into text().
     Result<std::string_view> ReadLine();
 
     // The 1-based line on which the next item starts.
@@ -42,9 +54,17 @@ public:
     const std::string& text() const { return text_; }
 
 private:
+    friend Status ReadItems(ItemReader& file, std::span<double> values);
+    friend Status ReadItems(ItemReader& file, std::span<float> values);
+
     void SkipToItem();
     std::string_view TakeItem();
+    void SkipAfterItem();
     Failure EndedEarly() const;
+    Failure NotANumber(std::string_view item, std::size_t line) const;
+    // Reads the next value; on failure fills `failure` and returns false.
+    template <class T>
+    bool ReadNumber(T& value, Failure& failure);
 
     std::string text_;
     std::string name_;
