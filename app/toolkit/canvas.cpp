@@ -106,6 +106,36 @@ void Canvas::Circle(float centreX, float centreY, float radius) {
     currentY_ = centreY;
 }
 
+QRect Canvas::FilledBoxPixels(float x1, float y1, float x2, float y2) const {
+    // The pixels of ToImagePixel, held within one pixel beyond the image before they become
+    // whole numbers, so that corners far outside the picture stay well defined.
+    const auto pixel = [this](float x, float y) {
+        const QPointF p = ToPixels(x, y) * image_.devicePixelRatio();
+        const auto clamped = [](double v, int size) {
+            v = std::floor(v);
+            if (!(v >= -1.0)) return -1;
+            if (v > size) return size;
+            return static_cast<int>(v);
+        };
+        return QPoint(clamped(p.x(), image_.width()), clamped(p.y(), image_.height()));
+    };
+    return QRect(pixel(x1, y1), pixel(x2, y2)).normalized().intersected(image_.rect());
+}
+
+void Canvas::Lines(std::span<const QLineF> lines, QColor color) {
+    if (lines.empty()) return;
+    QPainter painter(&image_);
+    PreparePainter(painter, color);
+    const auto end = [this](qreal x, qreal y) {
+        return Centre(ToPixels(static_cast<float>(x), static_cast<float>(y)));
+    };
+    for (const QLineF& line : lines) {
+        painter.drawLine(end(line.x1(), line.y1()), end(line.x2(), line.y2()));
+    }
+    currentX_ = static_cast<float>(lines.back().x2());
+    currentY_ = static_cast<float>(lines.back().y2());
+}
+
 void Canvas::Print(std::string_view text, numtext::Separator separator) {
     const QString item = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetricsF metrics(font, &image_);

@@ -7,8 +7,11 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineF>
+#include <QRect>
 #include <QPointF>
 #include <QSizeF>
+#include <span>
 #include <string_view>
 
 #include "numtext/print_line.h"
@@ -43,6 +46,13 @@ public:
     // A box whose edge and inside take one colour.
     void FilledBox(float x1, float y1, float x2, float y2, QColor color);
     void Circle(float centreX, float centreY, float radius);
+
+    // For pictures of very many boxes and lines. The image pixels that FilledBox(x1, y1, x2,
+    // y2) covers, clipped to the image (empty when it covers none), so that a caller may write
+    // them directly; and lines in one colour drawn exactly as Line draws them, through one
+    // painter.
+    QRect FilledBoxPixels(float x1, float y1, float x2, float y2) const;
+    void Lines(std::span<const QLineF> lines, QColor color);
 
     // The point in logical pixels, and the image pixel that covers it.
     QPointF ToPixels(float x, float y) const;
