@@ -1,0 +1,138 @@
+#include "labtest/dat_file.h"
+
+#include <array>
+#include <cmath>
+
+#include "labtest/record_reader.h"
+
+namespace labtest {
+
+namespace {
+
+constexpr double kPi = 3.141593;
+constexpr std::size_t kItems = 4;
+
+// The item number of a column field: the nearest whole number, halves to even.
+long ColumnOf(const Channel& channel) {
+    return std::lrint(static_cast<double>(channel.column));
+}
+
+// The test constants in N, m and Pa, as the reduction uses them.
+struct Constants {
+    float diameter, length, piston;  // m
+    float a, b, c;                   // 1/Pa, -, 1/Pa
+    double epsl;                     // Pa
+    float frequency;                 // Hz
+    double specimenArea, pistonArea;  // m²
+};
+
+Constants ConvertSettings(const TriaxialSettings& s) {
+    Constants k{};
+    k.diameter = static_cast<float>(s.diameter / 1000);
+    k.length = static_cast<float>(s.length / 1000);
+    k.piston = static_cast<float>(s.pistonDiameter / 1000);
+    k.a = static_cast<float>(s.a * 1e-12);
+    k.b = s.b;
+    k.c = static_cast<float>(s.c * 1e-12);
+    k.epsl = s.epsl * 1000000;
+    k.frequency = s.frequency;
+    k.specimenArea = static_cast<double>(k.diameter) * k.diameter * kPi / 4;
+    k.pistonArea = static_cast<double>(k.piston) * k.piston * kPi / 4;
+    return k;
+}
+
+numtext::Failure OutOfRange(const char* field) {
+    return {std::string(field) + " is too large."};
+}
+
+}  // namespace
+
+numtext::Status CheckTriaxialSettings(const TriaxialSettings& settings) {
+    const struct {
+        const char* field;
+        const Channel& channel;
+    } channels[] = {{"Load (kN)", settings.load},
+                    {"Stroke (mm)", settings.stroke},
+                    {"Radial disp. (mm)", settings.radial},
+                    {"Pc (MPa)", settings.confining}};
+    for (const auto& [field, channel] : channels) {
+        const long column = ColumnOf(channel);
+        if (column < 0 || column > static_cast<long>(kItems)) {
+            return numtext::Failure{std::string("The column of ") + field + " is " +
+                                    std::to_string(column) +
+                                    ": a dat record holds items 1 to 4 (0 reads 0)."};
+        }
+    }
+    const Constants k = ConvertSettings(settings);
+    if (k.diameter == 0.0f) return numtext::Failure{"Diameter (mm) is zero: the stresses can't be computed."};
+    if (k.length == 0.0f) return numtext::Failure{"Length (mm) is zero: the strains can't be computed."};
+    if (k.frequency == 0.0f) return numtext::Failure{"Sampling freq. (Hz) is zero: the times can't be computed."};
+    if (!std::isfinite(k.diameter)) return OutOfRange("Diameter (mm)");
+    if (!std::isfinite(k.length)) return OutOfRange("Length (mm)");
+    if (!std::isfinite(k.piston)) return OutOfRange("Piston dia (mm)");
+    if (!std::isfinite(k.a)) return OutOfRange("A (10^-12)");
+    if (!std::isfinite(k.c)) return OutOfRange("C (10^-12)");
+    if (!std::isfinite(k.epsl)) return OutOfRange("EPSL (MPa)");
+    if (!std::isfinite(k.specimenArea)) return OutOfRange("Diameter (mm)");
+    if (!std::isfinite(k.pistonArea)) return OutOfRange("Piston dia (mm)");
+    return {};
+}
+
+numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
+                                               const TriaxialSettings& settings) {
+    if (const numtext::Status valid = CheckTriaxialSettings(settings); !valid) {
+        return numtext::Failure{valid.error()};
+    }
+    const Constants k = ConvertSettings(settings);
+    const long loadColumn = ColumnOf(settings.load);
+    const long strokeColumn = ColumnOf(settings.stroke);
+    const long radialColumn = ColumnOf(settings.radial);
+    const long confiningColumn = ColumnOf(settings.confining);
+
+    TriaxialSeries series;
+    series.epsl = k.epsl;
+    for (auto* v : {&series.confining, &series.axialStress, &series.axialStrain,
+                    &series.radialStrain}) {
+        v->assign(1, 0.0);
+    }
+    series.time.assign(1, 0.0f);
+    series.load.assign(1, 0.0f);
+
+    // Item 0 is never read and stays 0, so column 0 reads 0.
+    std::array<float, kItems + 1> item{};
+    while (!reader.AtEnd()) {
+        const std::size_t n = series.time.size();
+        const numtext::Status read = ReadRecord(reader, n, std::span<float>(item).subspan(1), 0);
+        if (!read) return numtext::Failure{read.error()};
+
+        const float time = static_cast<float>(n - 1) / k.frequency;
+        // A reading times its calibration is in the label's unit (kN, mm, mm, MPa).
+        const double stroke = static_cast<double>(item[strokeColumn] * settings.stroke.calibration) / 1000;
+        const double radial = static_cast<double>(item[radialColumn] * settings.radial.calibration) / 1000;
+        const float load = item[loadColumn] * settings.load.calibration * 1000.0f;
+        const double confining = static_cast<double>(item[confiningColumn] * settings.confining.calibration) * 1000000;
+        const double axialStress = confining + (load - k.pistonArea * confining) / k.specimenArea;
+        const double axialStrain = stroke / k.length - k.a * axialStress;
+        const double radialStrain = k.b * radial / k.diameter - k.c * confining;
+
+        series.time.push_back(time);
+        series.load.push_back(load);
+        series.confining.push_back(confining);
+        series.axialStress.push_back(axialStress);
+        series.axialStrain.push_back(axialStrain);
+        series.radialStrain.push_back(radialStrain);
+    }
+    return series;
+}
+
+numtext::Result<TriaxialSeries> ReadDatFile(const std::string& path,
+                                            const TriaxialSettings& settings) {
+    if (const numtext::Status valid = CheckTriaxialSettings(settings); !valid) {
+        return numtext::Failure{valid.error()};
+    }
+    auto reader = numtext::ItemReader::Open(path);
+    if (!reader) return numtext::Failure{CannotOpenMessage(path)};
+    return ReadDatRecords(*reader, settings);
+}
+
+}  // namespace labtest

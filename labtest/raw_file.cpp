@@ -1,0 +1,50 @@
+#include "labtest/raw_file.h"
+
+#include <array>
+
+#include "labtest/record_reader.h"
+
+namespace labtest {
+
+std::size_t ItemsPerRecord(RawLayout layout) {
+    switch (layout) {
+        case RawLayout::NewMerlin: return 15;
+        case RawLayout::OldMerlin: return 10;
+        case RawLayout::Bluehill: return 21;
+    }
+    return 15;
+}
+
+numtext::Result<RawRecords> ReadRawRecords(numtext::ItemReader& reader, RawLayout layout) {
+    constexpr std::size_t kUsed = 5;
+    const std::size_t skipped = ItemsPerRecord(layout) - kUsed;
+    RawRecords records(1);
+    std::array<float, kUsed> items{};
+    while (!reader.AtEnd()) {
+        const std::size_t record = records.size();
+        if (const numtext::Status read = ReadRecord(reader, record, items, skipped); !read) {
+            return numtext::Failure{read.error()};
+        }
+        records.push_back({items[0], items[1], items[2], items[3], items[4]});
+    }
+    return records;
+}
+
+numtext::Result<RawRecords> ReadRawFile(const std::string& path, RawLayout layout) {
+    auto reader = numtext::ItemReader::Open(path);
+    if (!reader) return numtext::Failure{CannotOpenMessage(path)};
+    return ReadRawRecords(*reader, layout);
+}
+
+std::string PlotFileNameFor(std::string_view rawFileName) {
+    if (rawFileName.empty()) return {};
+    // Three characters, not three bytes: a UTF-8 character's continuation bytes go with it.
+    std::size_t end = rawFileName.size();
+    for (int cut = 0; cut < 3 && end > 0; ++cut) {
+        --end;
+        while (end > 0 && (static_cast<unsigned char>(rawFileName[end]) & 0xC0) == 0x80) --end;
+    }
+    return std::string(rawFileName.substr(0, end)) + "plt";
+}
+
+}  // namespace labtest

@@ -1,0 +1,51 @@
+#pragma once
+// The raw files that an Instron load frame's software exports, in three layouts, and the
+// record table they are read into.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numtext/item_reader.h"
+#include "numtext/result.h"
+
+namespace labtest {
+
+enum class RawLayout {
+    NewMerlin,  // 15 items a record
+    OldMerlin,  // 10 items a record
+    Bluehill,   // 21 items a record
+};
+
+std::size_t ItemsPerRecord(RawLayout layout);
+
+// Items 1 to 5 of a raw record, as recorded: negative stroke, axial strain and load in
+// compression.
+struct RawRecord {
+    float time = 0.0f;                   // s
+    float stroke = 0.0f;                 // mm
+    float axialStrain = 0.0f;            // %
+    float circumferentialStrain = 0.0f;  // %
+    float load = 0.0f;                   // N
+};
+
+// Records 1 to N at their numbers; element 0 is the empty slot 0, all zeros. The table has
+// no fixed capacity.
+using RawRecords = std::vector<RawRecord>;
+
+inline std::size_t RecordCount(const RawRecords& records) {
+    return records.empty() ? 0 : records.size() - 1;
+}
+
+// Reads records of the layout until the data ends; items 6 and later of each record are
+// skipped as text. Failures name the file, the record and the item.
+numtext::Result<RawRecords> ReadRawRecords(numtext::ItemReader& reader, RawLayout layout);
+numtext::Result<RawRecords> ReadRawFile(const std::string& path, RawLayout layout);
+
+// The plot-file name that "..." derives from a raw-file name: the name without its last three
+// characters, followed by "plt" (run.raw gives run.plt, run.data gives run.dplt). An empty
+// name gives an empty name.
+std::string PlotFileNameFor(std::string_view rawFileName);
+
+}  // namespace labtest
