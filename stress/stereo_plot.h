@@ -1,0 +1,62 @@
+#pragma once
+// The lower-hemisphere stereographic (equal-angle) plot of the three principal axes, as a
+// list of drawing steps in the picture's user units: the top-left corner is (-300, -300),
+// one unit is 4.940004 twips, y grows downward, the centre of the net is (0, 0) and the net
+// radius is 200. Nothing here draws; DrawStereoPlot does, into a picture.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "numtext/print_line.h"
+#include "stress/principal_stress_3d.h"
+
+namespace stress {
+
+// The picture area and its user scale.
+inline constexpr int kStereoPictureTwips = 3132;  // width and height
+inline constexpr double kStereoScaleLeft = -300;
+inline constexpr double kStereoScaleTop = -300;
+inline constexpr double kStereoTwipsPerUnit = 4.940004;
+inline constexpr double kStereoNetRadius = 200;
+
+enum class PlotLetters { Compass, XY };             // N, S, E, W, or y and x
+enum class PlotCaptions { NamesAndValues, NamesOnly, None };
+
+struct PlotOptions {
+    PlotLetters letters = PlotLetters::Compass;
+    PlotCaptions captions = PlotCaptions::NamesAndValues;
+};
+
+struct PlotPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// Where an axis (phai, theta in degrees) falls: ρ = 200 tan(θ/2) from the centre, opposite
+// to the azimuth, where its downward end projects. π is 3.141593.
+PlotPoint ProjectAxis(double phai, double theta);
+
+// The drawing steps, each in single-precision user units as the picture takes them.
+struct PlotText {  // set the current position, then print the text and its separator
+    float x = 0, y = 0;
+    std::string text;
+    numtext::Separator separator = numtext::Separator::LineEnd;
+};
+struct PlotLine {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+struct PlotCircle {
+    float x = 0, y = 0, radius = 0;
+};
+struct PlotBox {  // outline only
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+using PlotStep = std::variant<PlotText, PlotLine, PlotCircle, PlotBox>;
+
+// One complete plot, in drawing order: letters, net, axes, markers (s1 circle, s2 triangle,
+// s3 square), then the captions the options ask for. It is drawn over what the picture holds.
+std::vector<PlotStep> StereoPlotSteps(const PrincipalStresses& stresses,
+                                      const PlotOptions& options);
+
+}  // namespace stress
