@@ -131,7 +131,7 @@ numtext::Result<TriaxialSeries> ReadDatFile(const std::string& path,
         return numtext::Failure{valid.error()};
     }
     auto reader = numtext::ItemReader::Open(path);
-    if (!reader) return numtext::Failure{CannotOpenMessage(path)};
+    if (!reader) return numtext::Failure{reader.error()};
     return ReadDatRecords(*reader, settings);
 }
 

@@ -32,7 +32,7 @@ numtext::Result<RawRecords> ReadRawRecords(numtext::ItemReader& reader, RawLayou
 
 numtext::Result<RawRecords> ReadRawFile(const std::string& path, RawLayout layout) {
     auto reader = numtext::ItemReader::Open(path);
-    if (!reader) return numtext::Failure{CannotOpenMessage(path)};
+    if (!reader) return numtext::Failure{reader.error()};
     return ReadRawRecords(*reader, layout);
 }
 

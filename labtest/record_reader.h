@@ -19,7 +19,4 @@ namespace labtest {
 numtext::Status ReadRecord(numtext::ItemReader& reader, std::size_t record,
                            std::span<float> used, std::size_t skipped);
 
-// The message for a file that cannot be opened.
-std::string CannotOpenMessage(const std::string& path);
-
 }  // namespace labtest

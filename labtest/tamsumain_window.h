@@ -1,10 +1,33 @@
 #pragma once
 
 #include "app/toolkit/design_form.h"
+#include "app/toolkit/file_dialog.h"
 
-// The window `tamsumain`.
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+// The window `tamsumain` ("Instron"): reduction of a uniaxial compression test from the raw
+// file of an Instron load frame to a plot file and five results.
 class TamsuMainWindow : public toolkit::DesignForm {
     Q_OBJECT
 public:
     TamsuMainWindow();
+
+private slots:
+    void chooseRawFileClicked();
+    void goClicked();
+    void closeClicked();
+
+private:
+    QLineEdit* rawFile_;
+    QLineEdit* plotFile_;
+    QLineEdit* diameter_;
+    QLineEdit* length_;
+    QRadioButton* newMerlin_;
+    QRadioButton* oldMerlin_;
+    QRadioButton* bluehill_;
+    QLineEdit* results_[5];
+    QPlainTextEdit* message_;
+    toolkit::FileOpenDialog dialog_;
 };
