@@ -1,3 +1,73 @@
 #include "regression/least1_window.h"
 
-Least1Window::Least1Window() : DesignForm("least1", "least1", 6000, 5000) { FinishDesign(); }
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/toolkit/fields.h"
+#include "app/toolkit/window_registry.h"
+#include "regression/least_tool.h"
+
+using toolkit::FromUtf8;
+
+Least1Window::Least1Window() : DesignForm("least1", "least", 5916, 6432) {
+    AddLabel("Label1", "FileName", 120, 120, 852, 372);
+    fileName_ = AddField("FileName", "", 960, 120, 2892, 264);
+    auto* browse = AddButton("Command1", "...", 3960, 120, 252, 252);
+
+    // x1 … x6 on the left, Err1 … Err6 beside them, one row every 360 twips.
+    const char* estimateLabels[] = {"Label2", "Label3", "Label4", "Label5", "Label6", "Label14"};
+    const char* estimateFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+    const char* errorLabels[] = {"Label7", "Label8", "Label9", "Label10", "Label11", "Label15"};
+    const char* errorFields[] = {"Text7", "Text8", "Text9", "Text10", "Text13", "Text14"};
+    for (int j = 0; j < 6; ++j) {
+        const int top = 480 + 360 * j;
+        const int labelHeight = j < 5 ? 372 : 252;
+        AddLabel(estimateLabels[j], QStringLiteral("x%1").arg(j + 1), 480, top, 372, labelHeight);
+        estimates_[j] = AddField(estimateFields[j], "", 960, top, 1212, 264);
+        AddLabel(errorLabels[j], QStringLiteral("Err%1").arg(j + 1), 2520, top, 492, labelHeight);
+        errors_[j] = AddField(errorFields[j], "", 3000, top, 1212, 264);
+    }
+
+    QGroupBox* format = AddFrame("Frame1", "Format", 4440, 480, 1452, 1092);
+    QRadioButton* exponential = AddOption("Option2", "Exponential", 120, 240, 1212, 252, format);
+    fixed_ = AddOption("Option1", "Fixed", 120, 480, 1092, 372, format);
+    exponential->setChecked(true);
+
+    auto* go = AddButton("Command2", "Go!", 4680, 1800, 972, 372);
+    auto* close = AddButton("Command3", "Close", 4680, 2280, 972, 372);
+    AddLabel("Label12", "Message", 120, 2880, 1092, 252);
+    message_ = AddField("Text12", "", 120, 3120, 4092, 612);
+    AddLabel("Label13", "How to...", 120, 3840, 1092, 252);
+    AddTextBox("Text11", "", 120, 4080, 4092, 2052);
+
+    dialog_.SetFilter("All files|*.*|");
+
+    connect(browse, &QPushButton::clicked, this, &Least1Window::browseClicked);
+    connect(go, &QPushButton::clicked, this, &Least1Window::goClicked);
+    connect(close, &QPushButton::clicked, this, &Least1Window::closeClicked);
+    FinishDesign();
+}
+
+// The dialog keeps its file name: a cancel puts back the file chosen last here, or nothing.
+void Least1Window::browseClicked() {
+    dialog_.Show(this);
+    fileName_->setText(dialog_.fileName());
+}
+
+void Least1Window::goClicked() {
+    message_->clear();
+    const regression::Notation notation =
+        fixed_->isChecked() ? regression::Notation::Fixed : regression::Notation::Exponential;
+    const regression::LeastToolOutput output =
+        regression::RunLeastSquaresTool(toolkit::Utf8(fileName_->text()), notation);
+    message_->setText(FromUtf8(output.message));
+    if (!output.hasResults) return;
+    for (std::size_t j = 0; j < estimates_.size(); ++j) {
+        estimates_[j]->setText(FromUtf8(output.x[j]));
+        errors_[j]->setText(FromUtf8(output.err[j]));
+    }
+}
+
+void Least1Window::closeClicked() { toolkit::CloseOperation(this, false); }

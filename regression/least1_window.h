@@ -1,10 +1,29 @@
 #pragma once
 
 #include "app/toolkit/design_form.h"
+#include "app/toolkit/file_dialog.h"
 
-// The window `least1`.
+#include <array>
+
+class QLineEdit;
+class QRadioButton;
+
+// The window `least1`: unweighted least squares with standard errors on a data file.
 class Least1Window : public toolkit::DesignForm {
     Q_OBJECT
 public:
     Least1Window();
+
+private slots:
+    void browseClicked();
+    void goClicked();
+    void closeClicked();
+
+private:
+    QLineEdit* fileName_;
+    std::array<QLineEdit*, 6> estimates_;  // x1 … x6
+    std::array<QLineEdit*, 6> errors_;     // Err1 … Err6
+    QLineEdit* message_;
+    QRadioButton* fixed_;
+    toolkit::FileOpenDialog dialog_;       // CommonDialog1
 };

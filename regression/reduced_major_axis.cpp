@@ -1,0 +1,160 @@
+#include "regression/reduced_major_axis.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "numtext/number_format.h"
+
+namespace regression {
+
+namespace {
+
+std::string Plural(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+numtext::Status CheckColumn(const char* axis, std::int16_t column, std::size_t columnCount) {
+    const std::string loaded = "the " + Plural(columnCount, "column", "columns") + " loaded";
+    if (column < 1) {
+        return numtext::Failure{std::string(axis) + " column " + std::to_string(column) +
+                                " is not a column: columns are numbered from 1 to " +
+                                std::to_string(columnCount)};
+    }
+    if (static_cast<std::size_t>(column) > columnCount) {
+        return numtext::Failure{std::string(axis) + " column " + std::to_string(column) +
+                                " is beyond " + loaded};
+    }
+    return {};
+}
+
+// Every stored quantity is a single; the step before it was computed in double.
+float Stored(double value) { return static_cast<float>(value); }
+
+}  // namespace
+
+numtext::Result<PointTable> CutTable(const numtext::TableFile& file, const std::string& name) {
+    const std::size_t values = file.values.size();
+    if (file.lineCount == 0) return numtext::Failure{name + " is empty"};
+    if (values == 0) return numtext::Failure{name + " holds no numbers"};
+    if (values > kMaxTableValues) {
+        return numtext::Failure{name + " holds " + std::to_string(values) +
+                                " values; the window holds at most " +
+                                std::to_string(kMaxTableValues)};
+    }
+    if (file.lineCount > kMaxTableRows) {
+        return numtext::Failure{name + " has " + std::to_string(file.lineCount) +
+                                " lines; the window holds at most " +
+                                std::to_string(kMaxTableRows)};
+    }
+    const std::size_t columns = file.columns();
+    if (columns > kMaxTableColumns) {
+        return numtext::Failure{name + " has " + std::to_string(columns) +
+                                " values per line; the window holds at most " +
+                                std::to_string(kMaxTableColumns)};
+    }
+    PointTable table;
+    table.rowCount = file.lineCount;
+    table.columnCount = columns;
+    table.cells.assign(table.rowCount * table.columnCount, 0.0f);
+    // Rows are cut from the stream of values, whatever the line breaks; a position past the
+    // last value (a ragged file rounded up) reads the empty buffer, 0.
+    for (std::size_t position = 0; position < table.cells.size() && position < values; ++position) {
+        table.cells[position] = file.values[position];
+    }
+    return table;
+}
+
+numtext::Result<PointTable> LoadPointTable(const std::string& path) {
+    const auto file = numtext::ReadTableFile(path);
+    if (!file) return numtext::Failure{file.error()};
+    return CutTable(*file, std::filesystem::path(path).filename().string());
+}
+
+numtext::Result<RmaFit> FitReducedMajorAxis(const PointTable& table, const RmaInput& input) {
+    if (numtext::Status x = CheckColumn("x", input.xColumn, table.columnCount); !x) {
+        return numtext::Failure{x.error()};
+    }
+    if (numtext::Status y = CheckColumn("y", input.yColumn, table.columnCount); !y) {
+        return numtext::Failure{y.error()};
+    }
+    const float lambda = Stored(std::log(10.0));
+
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (std::size_t row = 1; row <= table.rowCount; ++row) {
+        const float x = table.at(row, static_cast<std::size_t>(input.xColumn));
+        const float y = table.at(row, static_cast<std::size_t>(input.yColumn));
+        if (input.logX && !(x > 0.0f)) continue;
+        if (input.logY && !(y > 0.0f)) continue;
+        xs.push_back(input.logX ? Stored(std::log(static_cast<double>(x)) / lambda) : x);
+        ys.push_back(input.logY ? Stored(std::log(static_cast<double>(y)) / lambda) : y);
+    }
+    const std::size_t n = xs.size();
+    if (n < 2) {
+        std::string condition;
+        if (input.logX && input.logY) {
+            condition = n == 1 ? "has x > 0 and y > 0" : "have x > 0 and y > 0";
+        } else if (input.logX) {
+            condition = n == 1 ? "has x > 0" : "have x > 0";
+        } else if (input.logY) {
+            condition = n == 1 ? "has y > 0" : "have y > 0";
+        } else {
+            condition = n == 1 ? "is loaded" : "are loaded";
+        }
+        return numtext::Failure{(n == 1 ? "only 1 row " : "no rows ") + condition +
+                                "; at least 2 are needed"};
+    }
+    const double count = static_cast<double>(n);
+
+    float sumX = 0.0f;
+    float sumY = 0.0f;
+    for (std::size_t k = 0; k < n; ++k) {
+        sumX = Stored(static_cast<double>(sumX) + xs[k]);
+        sumY = Stored(static_cast<double>(sumY) + ys[k]);
+    }
+    const float meanX = Stored(sumX / count);
+    const float meanY = Stored(sumY / count);
+
+    float sxx = 0.0f;
+    float syy = 0.0f;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double dx = static_cast<double>(xs[k]) - meanX;
+        const double dy = static_cast<double>(ys[k]) - meanY;
+        sxx = Stored(sxx + dx * dx);
+        syy = Stored(syy + dy * dy);
+    }
+    const float sx = Stored(std::sqrt(sxx / count));
+    const float sy = Stored(std::sqrt(syy / count));
+    if (!std::isfinite(sx) || !std::isfinite(sy)) {
+        return numtext::Failure{"the values are too large for single precision"};
+    }
+    if (sx == 0.0f) return numtext::Failure{"all used x values are equal: the slope is undefined"};
+    if (sy == 0.0f) return numtext::Failure{"all used y values are equal: the slope is undefined"};
+    float a = Stored(static_cast<double>(sy) / sx);
+
+    float q = 0.0f;
+    for (std::size_t k = 0; k < n; ++k) {
+        const float zx = Stored((static_cast<double>(xs[k]) - meanX) / sx);
+        const float zy = Stored((static_cast<double>(ys[k]) - meanY) / sy);
+        q = Stored(q + static_cast<double>(zx) * zy);
+    }
+    // The slope takes the sign of the correlation. r is Q ÷ n, the correlation coefficient
+    // of the standardised values (standardised with the deviations ÷ n).
+    if (q < 0.0f) a = -a;
+    RmaFit fit;
+    fit.a = a;
+    fit.b = Stored(meanY - static_cast<double>(a) * meanX);
+    fit.r = Stored(q / count);
+    fit.used = n;
+    if (!std::isfinite(fit.a) || !std::isfinite(fit.b) || !std::isfinite(fit.r)) {
+        return numtext::Failure{"the values are too large for single precision"};
+    }
+    return fit;
+}
+
+RmaTexts FormatRmaFit(const RmaFit& fit) {
+    return {numtext::FormatNumber(fit.a, "0.000E+00"), numtext::FormatNumber(fit.b, "0.000E+00"),
+            numtext::FormatNumber(fit.r, "#.###")};
+}
+
+}  // namespace regression

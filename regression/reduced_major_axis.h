@@ -1,0 +1,67 @@
+#pragma once
+// Reduced-major-axis regression Y = a·X + b of two columns of a table file: the slope is the
+// ratio of the two standard deviations, signed like the correlation, and the line passes
+// through the two means. Every quantity is held in single precision; each step is computed
+// in double and rounded to single when it is stored.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "numtext/result.h"
+#include "numtext/table_file.h"
+
+namespace regression {
+
+// What the window holds: 10000 rows of 200 columns, counted by a 16-bit value count.
+inline constexpr std::size_t kMaxTableRows = 10000;
+inline constexpr std::size_t kMaxTableColumns = 200;
+inline constexpr std::size_t kMaxTableValues = 32767;
+
+// The loaded table, rows and columns numbered from 1.
+struct PointTable {
+    std::size_t rowCount = 0;     // lines of the loaded file
+    std::size_t columnCount = 0;  // values per line: values ÷ lines, halves to even
+    std::vector<float> cells;     // row r, column c at cells[(r - 1) * columnCount + (c - 1)]
+
+    float at(std::size_t row, std::size_t column) const {
+        return cells[(row - 1) * columnCount + (column - 1)];
+    }
+};
+
+// Cuts the stream of values into `lineCount` rows of columns() values. A row that reaches
+// beyond the last value of a ragged file is filled with 0. Fails, naming the file, when the
+// file holds no number, or more values, lines or values per line than the window holds.
+numtext::Result<PointTable> CutTable(const numtext::TableFile& file, const std::string& name);
+
+// Reads a table file in two passes (all values, then whole lines) and cuts it into rows.
+numtext::Result<PointTable> LoadPointTable(const std::string& path);
+
+struct RmaInput {
+    std::int16_t xColumn = 1;
+    std::int16_t yColumn = 2;
+    bool logX = false;  // use log10 of x; only rows with x > 0
+    bool logY = false;  // use log10 of y; only rows with y > 0
+};
+
+struct RmaFit {
+    float a = 0.0f;  // slope, negative when the correlation is
+    float b = 0.0f;  // intercept
+    float r = 0.0f;  // Pearson correlation coefficient Q ÷ n, signed like the slope
+    std::size_t used = 0;
+};
+
+// Fails with a message naming the problem: a column outside 1 to the loaded column count,
+// fewer than two usable rows, all used X (or Y) equal, or results too large for a single.
+numtext::Result<RmaFit> FitReducedMajorAxis(const PointTable& table, const RmaInput& input);
+
+// The texts of the result fields: a and b with "0.000E+00", r with "#.###".
+struct RmaTexts {
+    std::string a;
+    std::string b;
+    std::string r;
+};
+RmaTexts FormatRmaFit(const RmaFit& fit);
+
+}  // namespace regression
