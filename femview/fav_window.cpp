@@ -1,3 +1,204 @@
 #include "femview/fav_window.h"
 
-FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 7932) { FinishDesign(); }
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/toolkit/desktop.h"
+#include "app/toolkit/fields.h"
+#include "app/toolkit/notice.h"
+#include "app/toolkit/picture_box.h"
+#include "app/toolkit/twips.h"
+#include "femview/canvas_surface.h"
+#include "femview/result_file.h"
+#include "femview/result_plot.h"
+
+using toolkit::FromUtf8;
+using toolkit::Utf8;
+
+namespace {
+
+const QColor kGrey(224, 224, 224);
+
+// The wait cursor for the length of a load.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// A progress bar that appears once a load has run for the delay. While it shows, paint
+// events get through but clicks and keys wait until the load is over, so no handler runs
+// inside another.
+class LoadProgress {
+public:
+    LoadProgress(QWidget* window, int delay) : window_(window), delay_(delay) { clock_.start(); }
+    ~LoadProgress() { delete bar_; }
+    LoadProgress(const LoadProgress&) = delete;
+    LoadProgress& operator=(const LoadProgress&) = delete;
+
+    void operator()(double fraction) {
+        if (!bar_) {
+            if (clock_.elapsed() < delay_) return;
+            bar_ = new QProgressDialog(QStringLiteral("Loading the result file..."), QString(), 0,
+                                       1000, window_);
+            bar_->setObjectName(QStringLiteral("progress"));
+            bar_->setWindowTitle(window_->windowTitle());
+            bar_->setMinimumDuration(0);
+            bar_->setAutoClose(false);
+            bar_->setAutoReset(false);
+            bar_->show();
+        }
+        bar_->setValue(static_cast<int>(fraction * 1000));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    QWidget* window_;
+    int delay_;
+    QElapsedTimer clock_;
+    QPointer<QProgressDialog> bar_;
+};
+
+}  // namespace
+
+FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 7932) {
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, kGrey);
+    setPalette(grey);
+
+    AddLabel("Label1", "Data file", 120, 120, 1092, 492);
+    dataFile_ = AddField("Text1", "", 840, 120, 3612, 372);
+    dataFile_->setEnabled(false);
+    AddLabel("Label2", "Plt file", 4560, 120, 1092, 492);
+    AddField("Text2", "", 5160, 120, 3612, 372)->setEnabled(false);
+    AddLabel("Label3", "Nod file", 120, 600, 1212, 492);
+    AddField("Text3", "", 840, 600, 3612, 372)->setEnabled(false);
+    AddButton("Command1", "Redraw", 6240, 720, 1212, 492)->setEnabled(false);
+    auto* copy = AddButton("Command2", "Copy", 9360, 600, 972, 732);
+    auto* clear = AddButton("Command4", "Clear", 10440, 600, 972, 732);
+    auto* load = AddButton("Command3", "Load file", 120, 1320, 1212, 492);
+    AddLabel("Label7", "Number of raws", 1680, 1320, 1092, 492);
+    columns_ = AddField("Text7", "", 2760, 1320, 1212, 492);
+    AddLabel("Label4", "x", 120, 1920, 1212, 492);
+    xColumn_ = AddField("Text4", "1", 360, 1920, 1092, 372);
+    AddLabel("Label10", "y", 1560, 1920, 732, 612);
+    yColumn_ = AddField("Text10", "2", 1800, 1920, 972, 372);
+    AddLabel("Label5", "z", 120, 2520, 972, 492);
+    zColumn_ = AddField("Text5", "3", 360, 2520, 1092, 372);
+    AddLabel("Label8", "Max", 2400, 2640, 732, 492);
+    max_ = AddField("Text8", "", 2880, 2640, 972, 372);
+    AddLabel("Label9", "Min", 2400, 3120, 732, 372);
+    min_ = AddField("Text9", "", 2880, 3120, 972, 372);
+    AddLabel("Label6", "Mesh size", 120, 3240, 852, 372);
+    meshSize_ = AddField("Text6", "1", 960, 3120, 1092, 372);
+    AddLabel("Label11", "Division", 2400, 3720, 732, 492);
+    division_ = AddField("Text11", "", 2880, 3960, 972, 492);
+    AddLabel("Label14", "Vector", 120, 4080, 852, 372);
+    vector_ = AddField("Text12", "0", 840, 4080, 1092, 372);
+    AddLabel("Label15", "Arrow length", 120, 4560, 732, 372);
+    arrowLength_ = AddField("Text13", "100", 840, 4560, 1212, 372);
+
+    // The option buttons lie in the frame; the design gives their places on the form.
+    constexpr int kFrameLeft = 2400, kFrameTop = 4680;
+    QGroupBox* scaling = AddFrame("Frame1", "Scaling", kFrameLeft, kFrameTop, 1572, 1212);
+    auto* autoscale = AddOption("Option2", "Autoscale", 2520 - kFrameLeft, 4920 - kFrameTop,
+                                1692, 492, scaling);
+    manual_ = AddOption("Option1", "Manual set", 2520 - kFrameLeft, 5280 - kFrameTop, 1572, 420,
+                        scaling);
+    autoscale->setChecked(true);
+
+    AddLabel("Label13", "Component", 360, 6000, 1812, 252);
+    QComboBox* components = AddCombo("Combo1", "", 360, 6360, 3612, 276);
+    components->addItems({"Elements & boundary conditions", "sx", "sy", "sxy", "s1 and angle",
+                          "s2 and angle", "ex", "ey", "gamxy", "e1 and angle", "e2 and angle",
+                          "Element failure", "Element temperature"});
+    components->setCurrentIndex(-1);
+    components->setEditText(QString());
+
+    AddLabel("Label17", "ymax", 1200, 6840, 732, 372);
+    ymax_ = AddField("Text17", "", 1680, 6720, 852, 372);
+    AddLabel("label19", "xmin", 120, 7200, 612, 372);
+    xmin_ = AddField("Text14", "", 600, 7080, 852, 372);
+    AddLabel("Label16", "xmax", 2280, 7200, 732, 372);
+    xmax_ = AddField("Text15", "", 2760, 7080, 852, 372);
+    AddLabel("Label18", "ymin", 1200, 7560, 732, 372);
+    ymin_ = AddField("Text16", "", 1680, 7440, 852, 372);
+
+    // The picture keeps the window's grey as its background.
+    picture_ = new toolkit::PictureBox(7000, 6000, this, kGrey);
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    picture_->setGeometry(toolkit::TwipsRect(4440, 1440, 7000, 6000));
+
+    connect(load, &QPushButton::clicked, this, &FavWindow::loadClicked);
+    connect(copy, &QPushButton::clicked, this, &FavWindow::copyClicked);
+    connect(clear, &QPushButton::clicked, this, &FavWindow::clearClicked);
+    FinishDesign();
+}
+
+void FavWindow::Refuse(const std::string& message) { toolkit::ShowNotice(this, FromUtf8(message)); }
+
+void FavWindow::loadClicked() {
+    // Everything is read, checked and planned before the picture is cleared, so that a load
+    // that cannot complete leaves the previous picture and fields as they were.
+    femview::PlotTexts texts;
+    texts.x = Utf8(xColumn_->text());
+    texts.y = Utf8(yColumn_->text());
+    texts.z = Utf8(zColumn_->text());
+    texts.meshSize = Utf8(meshSize_->text());
+    texts.manualScale = manual_->isChecked();
+    texts.max = Utf8(max_->text());
+    texts.min = Utf8(min_->text());
+    texts.vector = Utf8(vector_->text());
+    texts.arrowLength = Utf8(arrowLength_->text());
+    const auto inputs = femview::ReadPlotInputs(texts);
+    if (!inputs) return Refuse(inputs.error());
+
+    if (!dialog_.Show(this)) return Refuse("No file was chosen: nothing was loaded.");
+    const QString path = dialog_.fileName();
+
+    WaitCursor waitCursor;
+    LoadProgress progress(this, progressDelay_);
+    const auto table =
+        femview::ReadResultFile(Utf8(path), [&progress](double fraction) { progress(fraction); });
+    if (!table) return Refuse(table.error());
+    const auto plan = femview::PlanPlot(*table, *inputs);
+    if (!plan) return Refuse(plan.error());
+
+    toolkit::Canvas& canvas = picture_->canvas();
+    canvas.Clear();
+    {
+        femview::CanvasSurface surface(canvas);
+        femview::DrawPlot(*plan, *table, surface);
+    }
+    picture_->Refresh();
+
+    const femview::PlotFields& fields = plan->fields;
+    dataFile_->setText(path);
+    columns_->setText(FromUtf8(fields.columns));
+    xmin_->setText(FromUtf8(fields.xmin));
+    xmax_->setText(FromUtf8(fields.xmax));
+    ymin_->setText(FromUtf8(fields.ymin));
+    ymax_->setText(FromUtf8(fields.ymax));
+    if (fields.scaleWritten) {
+        max_->setText(FromUtf8(fields.max));
+        min_->setText(FromUtf8(fields.min));
+    }
+    division_->setText(FromUtf8(fields.division));
+}
+
+void FavWindow::copyClicked() { toolkit::PutImageOnClipboard(picture_->image()); }
+
+void FavWindow::clearClicked() {
+    picture_->canvas().Clear();
+    picture_->Refresh();
+}

@@ -1,1 +1,0 @@
-// Placeholder until the computations of this subsystem land.

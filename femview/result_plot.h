@@ -1,0 +1,96 @@
+#pragma once
+// The result plot: every row of the result table as a square cell filled with the colour of
+// its value's class, ten classes between the ends of the colour scale, optional white
+// direction bars through each cell's lower-left corner, and a legend of the ten colours with
+// their class limits.
+//
+// The plot lies in picture twips: the smallest x of the data at 1700, the smallest y at 5500,
+// the data filling at most the square from (1700, 500) to (6700, 5500).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "femview/plot_surface.h"
+#include "femview/result_file.h"
+#include "numtext/result.h"
+
+namespace femview {
+
+// π as the viewer turns degrees into radians: the six-decimal constant.
+inline constexpr double kPi = 3.141593;
+inline constexpr int kClassCount = 10;
+
+// What the window's fields hold at the press, as read from their texts.
+struct PlotInputs {
+    std::int16_t xColumn = 1;
+    std::int16_t yColumn = 2;
+    std::int16_t zColumn = 3;
+    double meshSize = 1.0;  // cell side m, in the file's length unit
+    bool manualScale = false;
+    double manualMax = 0.0;  // read only under "Manual set"
+    double manualMin = 0.0;
+    bool directionBars = false;  // the Vector field's number is not 0
+    std::int16_t vectorColumn = 0;
+    double arrowLength = 100.0;  // half length of a bar in twips; read only with bars
+};
+
+// The field texts of a press, and the names that messages give each field.
+struct PlotTexts {
+    std::string x = "1", y = "2", z = "3", meshSize = "1";
+    bool manualScale = false;
+    std::string max, min;
+    std::string vector = "0", arrowLength = "100";
+};
+struct PlotFieldNames {
+    std::string x = "x", y = "y", z = "z", meshSize = "Mesh size", max = "Max", min = "Min",
+                vector = "Vector", arrowLength = "Arrow length";
+};
+
+// Reads the texts as the viewer reads its fields: column numbers as 16-bit integers within 0
+// to 50, the mesh size, Max, Min and the arrow length as doubles. Max and Min are read only
+// under "Manual set" and must differ; the arrow length only when the Vector number is not 0.
+// Fails with a message naming the field.
+numtext::Result<PlotInputs> ReadPlotInputs(const PlotTexts& texts,
+                                           const PlotFieldNames& names = {});
+
+// The texts that a load writes into the window's fields.
+struct PlotFields {
+    std::string columns;                // Text7: C
+    std::string xmin, xmax, ymin, ymax; // Text14, Text15, Text16, Text17
+    bool scaleWritten = false;          // Text8 and Text9 are written under "Autoscale" only
+    std::string max, min;               // Text8, Text9
+    std::string division = "10";        // Text11
+};
+
+// Everything a load computes before it draws: once a plan exists the drawing cannot fail.
+struct PlotPlan {
+    PlotInputs inputs;
+    PlotFields fields;
+    float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    double plotScale = 0;  // PlotScale, twips per file unit
+    double scaleMax = 0;   // Max and Min, the ends of the colour scale
+    double scaleMin = 0;
+    double classWidth = 0; // w = (Max − Min) ÷ 10
+    std::array<std::string, 11> legendLabels; // label i + 1 = Min + i × w, "####.####"
+
+    // Picture twips of a data point, in double precision.
+    double X(double u) const { return 1700.0 + plotScale * (u - xmin); }
+    double Y(double v) const { return 5500.0 - plotScale * (v - ymin); }
+};
+
+// Ranges, scale, colour scale and legend of the table. Fails when the cells have no width
+// ((xmax − xmin) + m or (ymax − ymin) + m is 0 or less), when the colour scale has no width or
+// no finite one, or when the plot lies beyond what a picture can hold.
+numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& inputs);
+
+// The class of a value: the largest whole number not above (z − Min) ÷ w, where everything
+// from 9 up is 9 and everything below 1 is 0 (also a quotient that is not a number).
+int ColourClass(double z, double scaleMin, double classWidth);
+Rgb ClassColour(int colourClass);
+
+// Draws the cells row by row, the direction bars, then the legend. The picture is not
+// cleared first.
+void DrawPlot(const PlotPlan& plan, const ResultFile& table, PlotSurface& surface);
+
+}  // namespace femview
