@@ -2,10 +2,15 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "numtext/number_scan.h"
 
@@ -35,6 +40,23 @@ std::size_t LastLine(const std::string& text, std::size_t line) {
     return (line > 1 && !text.empty() && IsLineEnd(text.back())) ? line - 1 : line;
 }
 
+// A large file is read into memory page by page; asking for large pages saves most of the
+// page faults that filling a buffer of tens of megabytes costs. Only advice: ignored where
+// unsupported.
+void AdviseLargePages(std::string& buffer) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t kWorthIt = std::size_t{8} << 20;
+    if (buffer.capacity() < kWorthIt) return;
+    constexpr std::uintptr_t kPage = 4096;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(buffer.data()) + kPage - 1) & ~(kPage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(buffer.data()) + buffer.capacity()) &
+                     ~(kPage - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)buffer;
+#endif
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -55,7 +77,10 @@ Result<ItemReader> ItemReader::Open(const std::string& path) {
 
     std::string text;
     const auto size = std::filesystem::file_size(path, error);
-    if (!error) text.reserve(static_cast<std::size_t>(size));
+    if (!error) {
+        text.reserve(static_cast<std::size_t>(size));
+        AdviseLargePages(text);
+    }
     char chunk[1 << 16];
     for (;;) {
         const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
@@ -192,20 +217,47 @@ Result<std::string_view> ItemReader::ReadLine() {
     return line;
 }
 
-Status ReadItems(ItemReader& file, std::span<double> values) {
-    Failure failure;
-    for (double& value : values) {
-        if (!file.ReadNumber(value, failure)) return failure;
+template <class T>
+Status ItemReader::ReadValues(std::span<T> values) {
+    const char* const data = text_.data();
+    const char* const last = data + text_.size();
+    const char* at = data + pos_;
+    std::size_t line = line_;
+    for (T& value : values) {
+        // Blanks and line ends before the value.
+        for (; at != last; ++at) {
+            const char c = *at;
+            if (c == ' ' || c == '\t') continue;
+            if (c == '\n') {
+                ++line;
+                continue;
+            }
+            if (c != '\r') break;
+            ++line;
+            if (at + 1 != last && at[1] == '\n') ++at;
+        }
+        T read;
+        const char* end = at == last ? nullptr : detail::ScanNumber(at, last, read);
+        if (end == nullptr || (end != last && !EndsItem(*end))) {
+            pos_ = static_cast<std::size_t>(at - data);
+            line_ = line;
+            Failure failure;
+            ReadNumber(value, failure);  // the slow path finds the item and words the message
+            return failure;
+        }
+        value = read;
+        // Following blanks and at most one comma belong to this value.
+        at = end;
+        while (at != last && (*at == ' ' || *at == '\t')) ++at;
+        if (at != last && *at == ',') ++at;
     }
+    pos_ = static_cast<std::size_t>(at - data);
+    line_ = line;
     return {};
 }
 
-Status ReadItems(ItemReader& file, std::span<float> values) {
-    Failure failure;
-    for (float& value : values) {
-        if (!file.ReadNumber(value, failure)) return failure;
-    }
-    return {};
-}
+Status ReadItems(ItemReader& file, std::span<double> values) { return file.ReadValues(values); }
+
+Status ReadItems(ItemReader& file, std::span<float> values) { return file.ReadValues(values); }
 
 }  // namespace numtext

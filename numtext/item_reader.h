@@ -65,6 +65,9 @@ private:
     // Reads the next value; on failure fills `failure` and returns false.
     template <class T>
     bool ReadNumber(T& value, Failure& failure);
+    // The loop of ReadItems, kept on local pointers for speed.
+    template <class T>
+    Status ReadValues(std::span<T> values);
 
     std::string text_;
     std::string name_;
@@ -72,7 +75,8 @@ private:
     std::size_t line_ = 1;
 };
 
-// Reads values.size() values from `file` into `values`, each held as the element's kind.
+// Reads values.size() values from `file` into `values`, each held as the element's kind. On
+// failure the values before the failing one have been stored and the rest are untouched.
 Status ReadItems(ItemReader& file, std::span<double> values);
 Status ReadItems(ItemReader& file, std::span<float> values);
 

@@ -45,12 +45,12 @@ void IncrementDigits(std::string& digits) {
 // The digits kept when `digits` × 10^exponent is rounded to `keep` leading places, half away
 // from zero on the decimal digits themselves.
 std::string RoundedDigits(const std::string& digits, int keep) {
-    if (keep < 0) return "0";
+    if (keep < 0) return std::string(1, '0');
     const auto size = static_cast<int>(digits.size());
     std::string kept = digits.substr(0, static_cast<std::size_t>(std::min(keep, size)));
     if (keep > size) kept.append(static_cast<std::size_t>(keep - size), '0');
     const bool roundUp = keep < size && digits[static_cast<std::size_t>(keep)] >= '5';
-    if (kept.empty()) kept = "0";
+    if (kept.empty()) kept.push_back('0');
     if (roundUp) IncrementDigits(kept);
     return kept;
 }
@@ -93,7 +93,7 @@ Pattern ParsePattern(std::string_view text) {
 
 std::string FormatFixed(const DecimalDigits& value, bool zero, const Pattern& pattern) {
     const int decimals = pattern.maxDecimals;
-    std::string scaled = zero ? "0" : RoundedDigits(value.digits, value.exponent + 1 + decimals);
+    std::string scaled = zero ? std::string(1, '0') : RoundedDigits(value.digits, value.exponent + 1 + decimals);
     if (static_cast<int>(scaled.size()) < decimals + 1) {
         scaled.insert(0, static_cast<std::size_t>(decimals + 1) - scaled.size(), '0');
     }
@@ -103,7 +103,7 @@ std::string FormatFixed(const DecimalDigits& value, bool zero, const Pattern& pa
 
     std::string text;
     if (integer.find_first_not_of('0') == std::string::npos) {
-        if (!pattern.integerPart.empty() && pattern.integerPart.back() == '0') text = "0";
+        if (!pattern.integerPart.empty() && pattern.integerPart.back() == '0') text.push_back('0');
     } else {
         text = integer.substr(integer.find_first_not_of('0'));
     }
