@@ -17,6 +17,16 @@ numtext::Result<double> Fit(std::span<const Element> abscissa, std::span<const d
                             std::size_t firstRecord, std::size_t lastRecord,
                             const std::string& what, const std::string& slopeUse) {
     const std::size_t count = abscissa.size();
+    // Equal abscissae make the normal matrix singular; with single abscissae its squares are
+    // rounded, so the pivot need not come out exactly zero and the solver would return a
+    // slope of noise. Two or more equal abscissae are therefore refused here.
+    bool allEqual = count >= 2;
+    for (std::size_t k = 1; k < count && allEqual; ++k) allEqual = abscissa[k] == abscissa[0];
+    if (allEqual) {
+        return numtext::Failure{"Can't fit the stress against the " + what + " over " +
+                                Records(firstRecord, lastRecord) +
+                                ": the strain does not change there."};
+    }
     std::vector<Element> design(2 * count);
     for (std::size_t k = 0; k < count; ++k) {
         design[2 * k] = abscissa[k];
@@ -32,9 +42,7 @@ numtext::Result<double> Fit(std::span<const Element> abscissa, std::span<const d
             return numtext::Failure{fit.message};
         case regression::SolveStatus::Singular:
             return numtext::Failure{"Can't fit the stress against the " + what + " over " +
-                                    Records(firstRecord, lastRecord) +
-                                    ": the strain does not change there. (" + fit.message +
-                                    ")"};
+                                    Records(firstRecord, lastRecord) + ": " + fit.message};
     }
     const double slope = fit.x[0];
     if (slope == 0.0) {
