@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "regression/least_tool.h"
@@ -19,7 +21,8 @@ int RunLeast(Words words) {
     const auto arguments = ParseArguments(kSpec, words, exitCode);
     if (!arguments) return exitCode;
     if (arguments->positionals().size() != 1) {
-        return Fail("tamsu-cli least: give exactly one data FILE");
+        std::cerr << "tamsu-cli least: give exactly one data FILE\n" << Usage(kSpec);
+        return 2;
     }
     const regression::Notation notation = arguments->Has("fixed")
                                               ? regression::Notation::Fixed

@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "numtext/number_format.h"
@@ -22,7 +24,8 @@ int RunRma(Words words) {
     const auto arguments = ParseArguments(kSpec, words, exitCode);
     if (!arguments) return exitCode;
     if (arguments->positionals().size() != 1) {
-        return Fail("tamsu-cli rma: give exactly one table FILE");
+        std::cerr << "tamsu-cli rma: give exactly one table FILE\n" << Usage(kSpec);
+        return 2;
     }
     OptionValues values(*arguments);
     regression::RmaInput input;

@@ -1,0 +1,433 @@
+// The windows least1 and rma, driven through the launcher.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/toolkit/design_form.h"
+#include "app/toolkit/file_dialog.h"
+#include "app/toolkit/notice.h"
+#include "regression/least_help.h"
+#include "tests/support/window_driver.h"
+
+using namespace testing_support;
+
+namespace {
+
+QString Fixture(const QString& relative) {
+    return QDir(QString::fromLocal8Bit(qgetenv("TAMSU_TEST_DATA"))).filePath(relative);
+}
+
+// The next file-open dialog answers `path`; an empty path is a cancel.
+void AnswerDialog(const QString& path) {
+    toolkit::FileOpenDialog::SetTestAnswer([path](const QString&) { return path; });
+}
+
+const char* const kEstimates[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+const char* const kErrors[] = {"Text7", "Text8", "Text9", "Text10", "Text13", "Text14"};
+
+QStringList ResultTexts(QWidget* window) {
+    QStringList texts;
+    for (const char* field : kEstimates) texts << Text(window, field);
+    for (const char* field : kErrors) texts << Text(window, field);
+    return texts;
+}
+
+const QStringList kLineExponential{"2.500e+00", "-6.667e-01", "0.000e+00", "0.000e+00",
+                                   "0.000e+00", "0.000e+00", "2.887e-01", "6.236e-01",
+                                   "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00"};
+
+QWidget* OpenLeast() { return OpenFromLauncher("Command2", "least1"); }
+QWidget* OpenRma() { return OpenFromLauncher("Command9", "rma"); }
+
+void LoadRma(QWidget* window, const QString& path) {
+    AnswerDialog(path);
+    Click(window, "Command3");
+}
+
+}  // namespace
+
+class RegressionWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+    void cleanup() {
+        toolkit::FileOpenDialog::SetTestAnswer({});
+        CloseAll();
+    }
+
+    void leastDesign();
+    void leastHelpTextIsRestoredByTheLauncher();
+    void leastFits_data();
+    void leastFits();
+    void leastNotationIsReadAtGo();
+    void leastDialogKeepsTheLastChoice();
+    void leastProblemsKeepTheResults_data();
+    void leastProblemsKeepTheResults();
+    void leastCloseDoesNotShowTheLauncher();
+
+    void rmaDesign();
+    void rmaCancelChangesNothing();
+    void rmaLoadAndCalculate_data();
+    void rmaLoadAndCalculate();
+    void rmaBadFilesKeepTheLastLoad_data();
+    void rmaBadFilesKeepTheLastLoad();
+    void rmaTooManyLines();
+    void rmaBadColumnsKeepTheResults_data();
+    void rmaBadColumnsKeepTheResults();
+    void rmaNarrowerFileAfterAWiderOne();
+};
+
+void RegressionWindowsTest::leastDesign() {
+    QWidget* window = OpenLeast();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QString("least"));
+    QVERIFY(Find<QRadioButton>(window, "Option2")->isChecked());
+    QVERIFY(!Find<QRadioButton>(window, "Option1")->isChecked());
+    QCOMPARE(Find<QRadioButton>(window, "Option1")->parentWidget(),
+             static_cast<QWidget*>(Find<QGroupBox>(window, "Frame1")));
+    QCOMPARE(Find<QPushButton>(window, "Command2")->text(), QString("Go!"));
+    QCOMPARE(Find<QLabel>(window, "Label15")->text(), QString("Err6"));
+    QCOMPARE(Find<QLabel>(window, "Label14")->text(), QString("x6"));
+    for (const QString& text : ResultTexts(window)) QCOMPARE(text, QString());
+}
+
+void RegressionWindowsTest::leastHelpTextIsRestoredByTheLauncher() {
+    QWidget* window = OpenLeast();
+    auto* help = Find<QPlainTextEdit>(window, "Text11");
+    const QString expected = QString::fromUtf8(regression::kLeastHelpText);
+    QCOMPARE(toolkit::TextBoxText(help), expected);
+    QCOMPARE(expected.count(QStringLiteral("\r\n")), 5);
+    QVERIFY(expected.startsWith(QString::fromUtf8("これは重みなし最小二乗法")));
+    QVERIFY(expected.endsWith(QString::fromUtf8("nline+1行目：A(nline,1),,,A(nline,ncol),B(nline)")));
+
+    AnswerDialog(Fixture("least/line.txt"));
+    Click(window, "Command1");
+    Click(window, "Command2");
+    help->setPlainText("edited");
+    QCOMPARE(OpenLeast(), window);
+    QCOMPARE(toolkit::TextBoxText(help), expected);
+    QCOMPARE(Text(window, "FileName"), Fixture("least/line.txt"));
+    QCOMPARE(ResultTexts(window), kLineExponential);
+}
+
+void RegressionWindowsTest::leastFits_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("line, exponential") << "least/line.txt" << false << kLineExponential << "";
+    QTest::newRow("line, fixed")
+        << "least/line.txt" << true
+        << QStringList{"2.50000", "-0.66667", "0.00000", "0.00000", "0.00000", "0.00000",
+                       "0.28868", "0.62361", "0.00000", "0.00000", "0.00000", "0.00000"}
+        << "";
+    QTest::newRow("all on one line") << "least/line_one_line.txt" << false << kLineExponential << "";
+    QTest::newRow("as many rows as unknowns")
+        << "least/square.txt" << false
+        << QStringList{"2.000e+00", "1.000e+00", "0.000e+00", "0.000e+00", "0.000e+00",
+                       "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00",
+                       "0.000e+00", "0.000e+00"}
+        << "Can't calculate errors!";
+    QTest::newRow("on a line, fixed")
+        << "least/exact.txt" << true
+        << QStringList{"2.00000", "0.00000", "0.00000", "0.00000", "0.00000", "0.00000",
+                       "0.00000", "0.00000", "0.00000", "0.00000", "0.00000", "0.00000"}
+        << "";
+}
+
+void RegressionWindowsTest::leastFits() {
+    QFETCH(QString, file);
+    QFETCH(bool, fixed);
+    QFETCH(QStringList, results);
+    QWidget* window = OpenLeast();
+    Type(window, "FileName", Fixture(file));
+    if (fixed) Find<QRadioButton>(window, "Option1")->click();
+    Click(window, "Command2");
+    QCOMPARE(ResultTexts(window), results);
+    QTEST(Text(window, "Text12"), "message");
+    // The file is read afresh on every press.
+    Click(window, "Command2");
+    QCOMPARE(ResultTexts(window), results);
+}
+
+void RegressionWindowsTest::leastNotationIsReadAtGo() {
+    QWidget* window = OpenLeast();
+    Type(window, "FileName", Fixture("least/line.txt"));
+    Click(window, "Command2");
+    Find<QRadioButton>(window, "Option1")->click();
+    QCOMPARE(ResultTexts(window), kLineExponential);
+    Click(window, "Command2");
+    QCOMPARE(Text(window, "Text1"), QString("2.50000"));
+    Find<QRadioButton>(window, "Option2")->click();
+    Click(window, "Command2");
+    QCOMPARE(ResultTexts(window), kLineExponential);
+}
+
+void RegressionWindowsTest::leastDialogKeepsTheLastChoice() {
+    QWidget* window = OpenLeast();
+    QString filterSeen;
+    toolkit::FileOpenDialog::SetTestAnswer([&filterSeen](const QString& filter) {
+        filterSeen = filter;
+        return QString();
+    });
+    Click(window, "Command1");
+    QCOMPARE(filterSeen, QString("All files|*.*|"));
+    QCOMPARE(Text(window, "FileName"), QString());
+
+    AnswerDialog(Fixture("least/line.txt"));
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "FileName"), Fixture("least/line.txt"));
+    Type(window, "FileName", "typed.txt");
+    AnswerDialog(QString());
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "FileName"), Fixture("least/line.txt"));
+}
+
+void RegressionWindowsTest::leastProblemsKeepTheResults_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fewer rows than unknowns")
+        << "least/too_few.txt" << "NLINE IS LESS THAN NCOL SOLUTION WAS NOT OBTAINED";
+    QTest::newRow("zero pivot")
+        << "least/zero_column.txt"
+        << "The normal equations are singular: unknown x1 cannot be determined.";
+    QTest::newRow("missing file")
+        << "least/missing.txt"
+        << QString("cannot open \"%1\": No such file or directory").arg(Fixture("least/missing.txt"));
+    QTest::newRow("empty file") << "least/empty.txt" << "empty.txt is empty";
+    QTest::newRow("ends early")
+        << "least/short.txt"
+        << "short.txt ends at line 4 before all values were read (row 3 of 3, item 3 of 3)";
+    QTest::newRow("not a number")
+        << "least/not_number.txt"
+        << "not_number.txt, line 3: \"x\" is not a number (row 2 of 3, item 2 of 3)";
+    QTest::newRow("NCOL 7") << "least/ncol_7.txt"
+                            << "ncol_7.txt: NCOL is 7; it must be a whole number from 1 to 6";
+    QTest::newRow("NCOL 0") << "least/ncol_0.txt"
+                            << "ncol_0.txt: NCOL is 0; it must be a whole number from 1 to 6";
+    QTest::newRow("NLINE 10001")
+        << "least/nline_10001.txt"
+        << "nline_10001.txt: NLINE is 10001; it must be a whole number from 1 to 10000";
+    QTest::newRow("NLINE 0")
+        << "least/nline_0.txt" << "nline_0.txt: NLINE is 0; it must be a whole number from 1 to 10000";
+}
+
+void RegressionWindowsTest::leastProblemsKeepTheResults() {
+    QFETCH(QString, file);
+    QWidget* window = OpenLeast();
+    Type(window, "FileName", Fixture("least/line.txt"));
+    Click(window, "Command2");
+    Type(window, "FileName", Fixture(file));
+    Click(window, "Command2");
+    QTEST(Text(window, "Text12"), "message");
+    QCOMPARE(ResultTexts(window), kLineExponential);
+    // A good file afterwards clears the message.
+    Type(window, "FileName", Fixture("least/line.txt"));
+    Click(window, "Command2");
+    QCOMPARE(Text(window, "Text12"), QString());
+}
+
+void RegressionWindowsTest::leastCloseDoesNotShowTheLauncher() {
+    QWidget* window = OpenLeast();
+    QPointer<QWidget> launcher = Registry().Find("Main");
+    Click(launcher, "Command7");  // Exit unloads only the launcher
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window->isVisible());
+    Click(window, "Command3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Registry().Find("least1"));
+    QVERIFY(!Registry().Find("Main"));
+}
+
+void RegressionWindowsTest::rmaDesign() {
+    QWidget* window = OpenRma();
+    QCOMPARE(window->windowTitle(), QString("rma"));
+    QVERIFY(!Find<QLineEdit>(window, "Text1")->isEnabled());
+    QVERIFY(!Find<QPushButton>(window, "Command1")->isEnabled());
+    QCOMPARE(Find<QPushButton>(window, "Command3")->text(), QString("Load file"));
+    QCOMPARE(Text(window, "Text4"), QString("1"));
+    QCOMPARE(Text(window, "Text10"), QString("2"));
+    QVERIFY(!Find<QCheckBox>(window, "Check1")->isChecked());
+    QVERIFY(!Find<QCheckBox>(window, "Check2")->isChecked());
+    QCOMPARE(Find<QLabel>(window, "Label7")->text(), QString("Number of raws"));
+}
+
+void RegressionWindowsTest::rmaCancelChangesNothing() {
+    QWidget* window = OpenRma();
+    LoadRma(window, QString());
+    QVERIFY(!Find<QPushButton>(window, "Command1")->isEnabled());
+    QCOMPARE(Text(window, "Text1"), QString());
+    QCOMPARE(toolkit::NoticeText(window), QString());
+
+    LoadRma(window, Fixture("rma/rising.txt"));
+    Click(window, "Command1");
+    LoadRma(window, QString());
+    QCOMPARE(Text(window, "Text1"), Fixture("rma/rising.txt"));
+    QCOMPARE(Text(window, "Text7"), QString("2"));
+    QCOMPARE(Text(window, "Text8"), QString("2.000E+00"));
+    QVERIFY(Find<QPushButton>(window, "Command1")->isEnabled());
+}
+
+void RegressionWindowsTest::rmaLoadAndCalculate_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<bool>("logX");
+    QTest::addColumn<bool>("logY");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("rising") << "rma/rising.txt" << "1" << "2" << false << false << "2"
+                            << QStringList{"2.000E+00", "0.000E+00", "1."};
+    QTest::newRow("falling") << "rma/falling.txt" << "1" << "2" << false << false << "2"
+                             << QStringList{"-2.000E+00", "8.000E+00", "-1."};
+    QTest::newRow("weak correlation") << "rma/weak.txt" << "1" << "2" << false << false << "2"
+                                      << QStringList{"1.000E+00", "0.000E+00", ".053"};
+    QTest::newRow("10 values on 4 lines") << "rma/ten_on_four.txt" << "1" << "2" << false << false
+                                          << "2" << QStringList{"1.000E+00", "1.000E+00", "1."};
+    QTest::newRow("columns 1 and 3") << "rma/three_columns.txt" << "1" << "3" << false << false
+                                     << "3" << QStringList{"-1.000E+00", "1.000E+01", "-1."};
+    QTest::newRow("column typed 2.5 reads 2")
+        << "rma/three_columns.txt" << "3" << "2.5" << false << false << "3"
+        << QStringList{"-2.000E+00", "2.000E+01", "-1."};
+    QTest::newRow("both logs") << "rma/log.txt" << "1" << "2" << true << true << "2"
+                               << QStringList{"2.000E+00", "0.000E+00", "1."};
+}
+
+void RegressionWindowsTest::rmaLoadAndCalculate() {
+    QFETCH(QString, file);
+    QFETCH(bool, logX);
+    QFETCH(bool, logY);
+    QFETCH(QStringList, results);
+    QWidget* window = OpenRma();
+    LoadRma(window, Fixture(file));
+    QCOMPARE(Text(window, "Text1"), Fixture(file));
+    QTEST(Text(window, "Text7"), "columns");
+    QVERIFY(Find<QPushButton>(window, "Command1")->isEnabled());
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    Type(window, "Text4", x);
+    Type(window, "Text10", y);
+    Find<QCheckBox>(window, "Check1")->setChecked(logX);
+    Find<QCheckBox>(window, "Check2")->setChecked(logY);
+    Click(window, "Command1");
+    QCOMPARE(toolkit::NoticeText(window), QString());
+    QCOMPARE((QStringList{Text(window, "Text8"), Text(window, "Text9"), Text(window, "Text12")}),
+             results);
+}
+
+void RegressionWindowsTest::rmaBadFilesKeepTheLastLoad_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("missing") << "rma/missing.txt"
+                             << QString("cannot open \"%1\": No such file or directory")
+                                    .arg(Fixture("rma/missing.txt"));
+    QTest::newRow("empty") << "rma/empty.txt" << "empty.txt is empty";
+    QTest::newRow("blank lines") << "rma/blank_lines.txt" << "blank_lines.txt holds no numbers";
+    QTest::newRow("not a number") << "rma/not_number.txt"
+                                  << "not_number.txt, line 2: \"abc\" is not a number";
+    QTest::newRow("201 columns")
+        << "rma/wide_201.txt" << "wide_201.txt has 201 values per line; the window holds at most 200";
+}
+
+void RegressionWindowsTest::rmaBadFilesKeepTheLastLoad() {
+    QFETCH(QString, file);
+    QWidget* window = OpenRma();
+    LoadRma(window, Fixture("rma/three_columns.txt"));
+    Type(window, "Text10", "3");
+    Click(window, "Command1");
+    LoadRma(window, Fixture(file));
+    QTEST(toolkit::NoticeText(window), "notice");
+    QCOMPARE(Text(window, "Text1"), Fixture("rma/three_columns.txt"));
+    QCOMPARE(Text(window, "Text7"), QString("3"));
+    QCOMPARE(Text(window, "Text8"), QString("-1.000E+00"));
+    // The table of the last good load is still there.
+    Type(window, "Text10", "2");
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "Text8"), QString("2.000E+00"));
+}
+
+void RegressionWindowsTest::rmaTooManyLines() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath("long.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int line = 1; line <= 10001; ++line) file.write(QByteArray::number(line) + "\n");
+    file.close();
+    QWidget* window = OpenRma();
+    LoadRma(window, file.fileName());
+    QCOMPARE(toolkit::NoticeText(window),
+             QString("long.txt has 10001 lines; the window holds at most 10000"));
+    QVERIFY(!Find<QPushButton>(window, "Command1")->isEnabled());
+    QCOMPARE(Text(window, "Text7"), QString());
+}
+
+void RegressionWindowsTest::rmaBadColumnsKeepTheResults_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<bool>("logX");
+    QTest::addColumn<QString>("notice");
+    const QString three = "rma/three_columns.txt";
+    QTest::newRow("x beyond") << three << "7" << "2" << false
+                              << "x column 7 is beyond the 3 columns loaded";
+    QTest::newRow("y zero") << three << "1" << "0" << false
+                            << "y column 0 is not a column: columns are numbered from 1 to 3";
+    QTest::newRow("x not a number") << three << "abc" << "2" << false
+                                    << "x column: \"abc\" is not a number";
+    QTest::newRow("y empty") << three << "1" << "" << false << "y column is empty";
+    QTest::newRow("y out of range") << three << "1" << "40000" << false
+                                    << "y column: \"40000\" is outside -32768 to 32767";
+    QTest::newRow("one row with x > 0") << "rma/one_positive_x.txt" << "1" << "2" << true
+                                        << "only 1 row has x > 0; at least 2 are needed";
+    QTest::newRow("one row") << "rma/one_row.txt" << "1" << "2" << false
+                             << "only 1 row is loaded; at least 2 are needed";
+    QTest::newRow("all x equal") << "rma/same_x.txt" << "1" << "2" << false
+                                 << "all used x values are equal: the slope is undefined";
+    QTest::newRow("all y equal") << "rma/same_y.txt" << "1" << "2" << false
+                                 << "all used y values are equal: the slope is undefined";
+}
+
+// Results of an earlier file stay when the next calculation cannot be done.
+void RegressionWindowsTest::rmaBadColumnsKeepTheResults() {
+    QFETCH(QString, file);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(bool, logX);
+    QWidget* window = OpenRma();
+    LoadRma(window, Fixture("rma/three_columns.txt"));
+    Click(window, "Command1");
+    const QStringList before{Text(window, "Text8"), Text(window, "Text9"), Text(window, "Text12")};
+    QCOMPARE(before, (QStringList{"2.000E+00", "0.000E+00", "1."}));
+    LoadRma(window, Fixture(file));
+    QCOMPARE(toolkit::NoticeText(window), QString());
+    Type(window, "Text4", x);
+    Type(window, "Text10", y);
+    Find<QCheckBox>(window, "Check1")->setChecked(logX);
+    Click(window, "Command1");
+    QTEST(toolkit::NoticeText(window), "notice");
+    QCOMPARE((QStringList{Text(window, "Text8"), Text(window, "Text9"), Text(window, "Text12")}),
+             before);
+}
+
+void RegressionWindowsTest::rmaNarrowerFileAfterAWiderOne() {
+    QWidget* window = OpenRma();
+    LoadRma(window, Fixture("rma/three_columns.txt"));
+    Type(window, "Text10", "3");
+    Click(window, "Command1");
+    LoadRma(window, Fixture("rma/rising.txt"));
+    QCOMPARE(Text(window, "Text7"), QString("2"));
+    Click(window, "Command1");
+    // Column 3 of the earlier file is not read as part of the new one.
+    QCOMPARE(toolkit::NoticeText(window), QString("y column 3 is beyond the 2 columns loaded"));
+    QCOMPARE(Text(window, "Text8"), QString("-1.000E+00"));
+}
+
+QTEST_MAIN(RegressionWindowsTest)
+#include "regression_windows_test.moc"
