@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace toolkit {
@@ -60,6 +61,13 @@ void PreparePainter(QPainter& painter, QColor color) {
 // Pixel centres, so that a line from a to b covers the pixels of both ends.
 QPointF Centre(QPointF p) { return QPointF(std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5); }
 
+// The pixels from a to b, both included, whichever way round they are given. (QRect's
+// normalized() would drop the first and last row or column of a reversed pair.)
+QRect Spanning(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 }  // namespace
 
 void Canvas::Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, foreground); }
@@ -87,7 +95,7 @@ void Canvas::FilledBox(float x1, float y1, float x2, float y2, QColor color) {
     // both included.
     const QPoint a = ToImagePixel(x1, y1);
     const QPoint b = ToImagePixel(x2, y2);
-    const QRect pixels = QRect(a, b).normalized();
+    const QRect pixels = Spanning(a, b);
     QPainter painter(&image_);
     const qreal ratio = image_.devicePixelRatio();
     painter.scale(1.0 / ratio, 1.0 / ratio);
@@ -119,7 +127,7 @@ QRect Canvas::FilledBoxPixels(float x1, float y1, float x2, float y2) const {
         };
         return QPoint(clamped(p.x(), image_.width()), clamped(p.y(), image_.height()));
     };
-    return QRect(pixel(x1, y1), pixel(x2, y2)).normalized().intersected(image_.rect());
+    return Spanning(pixel(x1, y1), pixel(x2, y2)).intersected(image_.rect());
 }
 
 void Canvas::Lines(std::span<const QLineF> lines, QColor color) {
