@@ -1,0 +1,500 @@
+// The window `fav`, driven through the launcher: its design, "Load file" reading and drawing
+// checked on the picture's pixels, "Copy" and "Clear", bad input that leaves the previous load
+// as it was, the wait cursor and progress bar, and tamsu-cli fav drawing the same picture.
+
+#include <QtTest>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "app/toolkit/file_dialog.h"
+#include "app/toolkit/notice.h"
+#include "app/toolkit/picture_box.h"
+#include "app/toolkit/twips.h"
+#include "femview/canvas_surface.h"
+#include "femview/fav_window.h"
+#include "femview/result_plot.h"
+#include "tests/support/cli_runner.h"
+#include "tests/support/window_driver.h"
+
+using namespace testing_support;
+using toolkit::NoticeText;
+
+namespace {
+
+const QColor kGrey(224, 224, 224);
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kClass5(127, 255, 0);
+
+QString DataPath(const QString& name) { return QDir::current().absoluteFilePath("data/" + name); }
+
+QWidget* OpenFav() { return OpenFromLauncher("Command10", "fav"); }
+
+toolkit::PictureBox* Picture(QWidget* window) {
+    return Find<toolkit::PictureBox>(window, "Picture1");
+}
+
+// The colour of the image pixel under a point of the picture, in twips.
+QColor PixelAt(QWidget* window, float x, float y) {
+    toolkit::Canvas& canvas = Picture(window)->canvas();
+    return canvas.image().pixelColor(canvas.ToImagePixel(x, y));
+}
+
+// Presses "Load file" and answers the dialog with `path` (empty: cancel).
+void Load(QWidget* window, const QString& path) {
+    toolkit::FileOpenDialog::SetTestAnswer([path](const QString&) { return path; });
+    Click(window, "Command3");
+    toolkit::FileOpenDialog::SetTestAnswer({});
+}
+
+const char* const kLoadFields[] = {"Text1",  "Text7",  "Text8",  "Text9", "Text11",
+                                   "Text14", "Text15", "Text16", "Text17"};
+
+QStringList LoadFields(QWidget* window) {
+    QStringList texts;
+    for (const char* name : kLoadFields) texts << Text(window, name);
+    return texts;
+}
+
+}  // namespace
+
+class FavWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+    void cleanup() {
+        CloseAll();
+        toolkit::FileOpenDialog::SetTestAnswer({});
+    }
+
+    void design();
+    void oneRowFillsThePlotSquare();
+    void equalValuesAndTheLegend();
+    void largestRedSmallestBlack();
+    void manualScaleReversed();
+    void directionBars();
+    void secondLoadReplacesTheFirst();
+    void badInputKeepsThePreviousLoad_data();
+    void badInputKeepsThePreviousLoad();
+    void copyAndClear();
+    void longLoadShowsWaitCursorAndProgress();
+    void cliPrintsTheFieldsAndDrawsThePicture();
+    void cliRefusesBadValues();
+    void fastDrawingEqualsCallByCall();
+};
+
+void FavWindowTest::design() {
+    QWidget* window = OpenFav();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QString("fav"));
+    QCOMPARE(window->palette().color(QPalette::Window), kGrey);
+
+    struct Field {
+        const char* name;
+        const char* text;
+        bool enabled;
+    };
+    for (const Field& f : {Field{"Text1", "", false}, Field{"Text2", "", false},
+                           Field{"Text3", "", false}, Field{"Text7", "", true},
+                           Field{"Text4", "1", true}, Field{"Text10", "2", true},
+                           Field{"Text5", "3", true}, Field{"Text8", "", true},
+                           Field{"Text9", "", true}, Field{"Text6", "1", true},
+                           Field{"Text11", "", true}, Field{"Text12", "0", true},
+                           Field{"Text13", "100", true}, Field{"Text17", "", true},
+                           Field{"Text14", "", true}, Field{"Text15", "", true},
+                           Field{"Text16", "", true}}) {
+        auto* field = Find<QLineEdit>(window, f.name);
+        QCOMPARE(field->text(), QString(f.text));
+        QCOMPARE(field->isEnabled(), f.enabled);
+    }
+    QCOMPARE(Find<QPushButton>(window, "Command1")->text(), QString("Redraw"));
+    QVERIFY(!Find<QPushButton>(window, "Command1")->isEnabled());
+    QCOMPARE(Find<QPushButton>(window, "Command2")->text(), QString("Copy"));
+    QCOMPARE(Find<QPushButton>(window, "Command3")->text(), QString("Load file"));
+    QCOMPARE(Find<QPushButton>(window, "Command4")->text(), QString("Clear"));
+    QCOMPARE(Find<QLabel>(window, "Label7")->text(), QString("Number of raws"));
+    QCOMPARE(Find<QLabel>(window, "label19")->text(), QString("xmin"));
+    QCOMPARE(Find<QLabel>(window, "Label15")->text(), QString("Arrow length"));
+    QCOMPARE(Find<QGroupBox>(window, "Frame1")->title(), QString("Scaling"));
+    auto* autoscale = Find<QRadioButton>(window, "Option2");
+    auto* manual = Find<QRadioButton>(window, "Option1");
+    QCOMPARE(autoscale->text(), QString("Autoscale"));
+    QCOMPARE(manual->text(), QString("Manual set"));
+    QVERIFY(autoscale->isChecked() && !manual->isChecked());
+    QCOMPARE(autoscale->parentWidget()->objectName(), QString("Frame1"));
+
+    auto* components = Find<QComboBox>(window, "Combo1");
+    const QStringList entries{"Elements & boundary conditions", "sx", "sy", "sxy",
+                              "s1 and angle", "s2 and angle", "ex", "ey", "gamxy",
+                              "e1 and angle", "e2 and angle", "Element failure",
+                              "Element temperature"};
+    QCOMPARE(components->count(), entries.size());
+    for (int i = 0; i < entries.size(); ++i) QCOMPARE(components->itemText(i), entries[i]);
+    QCOMPARE(components->currentIndex(), -1);
+    QCOMPARE(components->currentText(), QString());
+
+    auto* picture = Picture(window);
+    QCOMPARE(picture->geometry(), toolkit::TwipsRect(4440, 1440, 7000, 6000));
+    QCOMPARE(Find<QLineEdit>(window, "Text7")->geometry(), toolkit::TwipsRect(2760, 1320, 1212, 492));
+    QCOMPARE(picture->image().pixelColor(0, 0), kGrey);
+}
+
+void FavWindowTest::oneRowFillsThePlotSquare() {
+    QWidget* window = OpenFav();
+    Load(window, DataPath("one_row.txt"));
+    QCOMPARE(NoticeText(window), QString());
+    QCOMPARE(LoadFields(window), (QStringList{DataPath("one_row.txt"), "3", "5.5", "4.5", "10",
+                                              "0", "0", "0", "0"}));
+    // The cell covers (1700, 500) to (6700, 5500), both corners' pixels included.
+    for (auto [x, y] : {std::pair{1700.f, 500.f}, std::pair{6700.f, 5500.f},
+                        std::pair{1700.f, 5500.f}, std::pair{6700.f, 500.f},
+                        std::pair{4200.f, 3000.f}}) {
+        QCOMPARE(PixelAt(window, x, y), kClass5);
+    }
+    const QPoint first = Picture(window)->canvas().ToImagePixel(1700, 500);
+    const QPoint last = Picture(window)->canvas().ToImagePixel(6700, 5500);
+    const QImage& image = Picture(window)->image();
+    QCOMPARE(image.pixelColor(first - QPoint(1, 0)), kGrey);
+    QCOMPARE(image.pixelColor(first - QPoint(0, 1)), kGrey);
+    QCOMPARE(image.pixelColor(last + QPoint(1, 0)), kGrey);
+    QCOMPARE(image.pixelColor(last + QPoint(0, 1)), kGrey);
+}
+
+void FavWindowTest::equalValuesAndTheLegend() {
+    QWidget* window = OpenFav();
+    Type(window, "Text11", "7");  // overwritten by every load
+    Load(window, DataPath("equal_values.txt"));
+    QCOMPARE(Text(window, "Text8"), QString("2.5"));
+    QCOMPARE(Text(window, "Text9"), QString("1.5"));
+    QCOMPARE(Text(window, "Text11"), QString("10"));
+    for (auto [x, y] : {std::pair{2950.f, 4250.f}, std::pair{5450.f, 4250.f},
+                        std::pair{2950.f, 1750.f}}) {
+        QCOMPARE(PixelAt(window, x, y), kClass5);
+    }
+    // Cell (1, 1) is not in the file.
+    QCOMPARE(PixelAt(window, 5450, 1750), kGrey);
+
+    // The legend, pixel for pixel: the white ground, the ten swatches, and the labels 1.5 to
+    // 2.5 from the bottom up, drawn as the picture draws them.
+    toolkit::Canvas expected(7000, 6000, toolkit::PixelsPerTwip(),
+                             Picture(window)->image().devicePixelRatio(), kGrey);
+    expected.FilledBox(100, 3250, 1400, 5500, kWhite);
+    const QColor swatches[] = {{255, 0, 0},   {255, 85, 0}, {255, 170, 0}, {255, 255, 0},
+                               {127, 255, 0}, {0, 255, 0},  {0, 127, 255}, {0, 0, 255},
+                               {0, 0, 127},   {0, 0, 0}};
+    for (int i = 0; i < 10; ++i) expected.FilledBox(200, 3450 + 200 * i, 500, 3600 + 200 * i, swatches[i]);
+    const char* labels[] = {"1.5", "1.6", "1.7", "1.8", "1.9", "2.", "2.1", "2.2", "2.3", "2.4", "2.5"};
+    for (int i = 1; i <= 11; ++i) {
+        expected.SetCurrentPosition(600, 5500 - 200 * i);
+        expected.Print(labels[i - 1], numtext::Separator::LineEnd);
+    }
+    const QRect legend = QRect(expected.ToImagePixel(100, 3250), expected.ToImagePixel(1400, 5500));
+    QCOMPARE(Picture(window)->image().copy(legend), expected.image().copy(legend));
+}
+
+void FavWindowTest::largestRedSmallestBlack() {
+    QWidget* window = OpenFav();
+    Load(window, DataPath("grid_with_directions.txt"));
+    QCOMPARE(Text(window, "Text8"), QString("4"));
+    QCOMPARE(Text(window, "Text9"), QString("1"));
+    QCOMPARE(PixelAt(window, 2950, 4250), kBlack);  // z = 1 at (0, 0)
+    QCOMPARE(PixelAt(window, 5450, 1750), kRed);    // z = 4 at (1, 1)
+    QCOMPARE(PixelAt(window, 5450, 4250), QColor(0, 127, 255));  // z = 2: class 3
+    QCOMPARE(PixelAt(window, 2950, 1750), QColor(255, 255, 0));  // z = 3: class 6
+}
+
+void FavWindowTest::manualScaleReversed() {
+    QWidget* window = OpenFav();
+    Find<QRadioButton>(window, "Option1")->setChecked(true);
+    Type(window, "Text8", "1");
+    Type(window, "Text9", "4");
+    Load(window, DataPath("grid_with_directions.txt"));
+    QCOMPARE(NoticeText(window), QString());
+    QCOMPARE(Text(window, "Text8"), QString("1"));
+    QCOMPARE(Text(window, "Text9"), QString("4"));
+    // Min above Max: the largest value is black and the smallest red.
+    QCOMPARE(PixelAt(window, 5450, 1750), kBlack);
+    QCOMPARE(PixelAt(window, 2950, 4250), kRed);
+}
+
+void FavWindowTest::directionBars() {
+    QWidget* window = OpenFav();
+    Load(window, DataPath("grid_with_directions.txt"));
+    const QImage withoutBars = Picture(window)->image();
+    QCOMPARE(withoutBars.pixelColor(Picture(window)->canvas().ToImagePixel(4200, 3000)), kRed);
+
+    Type(window, "Text12", "4");  // a column of zeros: horizontal bars
+    Type(window, "Text13", "150");
+    Load(window, DataPath("grid_with_directions.txt"));
+    toolkit::Canvas& canvas = Picture(window)->canvas();
+    // Each bar is 2h = 300 twips long, centred on the cell's lower-left corner.
+    for (auto [x, y] : {std::pair{1700.f, 5500.f}, std::pair{4200.f, 5500.f},
+                        std::pair{1700.f, 3000.f}, std::pair{4200.f, 3000.f}}) {
+        for (float dx : {-140.f, -70.f, 0.f, 70.f, 140.f}) QCOMPARE(PixelAt(window, x + dx, y), kWhite);
+        QVERIFY(PixelAt(window, x + 200, y) != kWhite);
+        QVERIFY(PixelAt(window, x, y - 30) != kWhite);
+    }
+    // Only the bars changed the picture.
+    const QImage& withBars = canvas.image();
+    int changed = 0;
+    for (int y = 0; y < withBars.height(); ++y) {
+        for (int x = 0; x < withBars.width(); ++x) {
+            if (withBars.pixel(x, y) != withoutBars.pixel(x, y)) {
+                QCOMPARE(withBars.pixelColor(x, y), kWhite);
+                ++changed;
+            }
+        }
+    }
+    QVERIFY(changed > 0);
+}
+
+void FavWindowTest::secondLoadReplacesTheFirst() {
+    QWidget* window = OpenFav();
+    Load(window, DataPath("grid_with_directions.txt"));
+    Load(window, DataPath("second_grid.txt"));
+    QCOMPARE(LoadFields(window), (QStringList{DataPath("second_grid.txt"), "4", "8", "7", "10",
+                                              "3", "4", "3", "3"}));
+    // x 3 to 4 + 1, y 3 + 1: the scale is 2500; the first load's cells are gone.
+    QCOMPARE(PixelAt(window, 2950, 4250), kBlack);
+    QCOMPARE(PixelAt(window, 5450, 4250), kRed);
+    QCOMPARE(PixelAt(window, 2950, 1750), kGrey);
+    QCOMPARE(PixelAt(window, 5450, 1750), kGrey);
+}
+
+void FavWindowTest::badInputKeepsThePreviousLoad_data() {
+    QTest::addColumn<QStringList>("fields");  // "Text4=a"; "Option1" selects Manual set
+    QTest::addColumn<QString>("file");        // empty: the dialog is cancelled
+    QTest::addColumn<QString>("notice");
+    const QString grid = "grid_with_directions.txt";
+    QTest::newRow("cancelled dialog") << QStringList{} << "" << "No file was chosen: nothing was loaded.";
+    QTest::newRow("cannot be opened") << QStringList{} << "no_such_file.txt"
+                                      << "cannot open \"" + DataPath("no_such_file.txt") + "\": No such file or directory";
+    QTest::newRow("empty file") << QStringList{} << "empty.txt" << "empty.txt holds no values.";
+    QTest::newRow("not a number") << QStringList{} << "not_a_number.txt"
+                                  << "not_a_number.txt, line 2: \"abc\" is not a number";
+    QTest::newRow("too many values a line")
+        << QStringList{} << "too_many_values_a_line.txt"
+        << "too_many_values_a_line.txt has 51 values a line (51 values on 1 lines); at most 50 "
+           "can be read.";
+    QTest::newRow("x beyond 50") << QStringList{"Text4=51"} << grid << "x: column 51 is outside 0 to 50.";
+    QTest::newRow("z below 0") << QStringList{"Text5=-1"} << grid << "z: column -1 is outside 0 to 50.";
+    QTest::newRow("vector beyond 50") << QStringList{"Text12=70"} << grid
+                                      << "Vector: column 70 is outside 0 to 50.";
+    QTest::newRow("no cell width")
+        << QStringList{"Text6=0"} << "one_column_of_cells.txt"
+        << "Mesh size: (xmax − xmin) + mesh size is 0, so the cells have no width.";
+    QTest::newRow("max equals min") << QStringList{"Option1", "Text8=3", "Text9=3"} << grid
+                                    << "Max equals Min: the colour scale has no width.";
+    QTest::newRow("x not a number") << QStringList{"Text4=a"} << grid << "x: \"a\" is not a number";
+    QTest::newRow("y empty") << QStringList{"Text10="} << grid << "y is empty";
+    QTest::newRow("z not a number") << QStringList{"Text5=3x"} << grid << "z: \"3x\" is not a number";
+    QTest::newRow("mesh not a number") << QStringList{"Text6=one"} << grid
+                                       << "Mesh size: \"one\" is not a number";
+    QTest::newRow("max not a number") << QStringList{"Option1", "Text8=high", "Text9=0"} << grid
+                                      << "Max: \"high\" is not a number";
+    QTest::newRow("min empty") << QStringList{"Option1", "Text8=5", "Text9="} << grid << "Min is empty";
+    QTest::newRow("vector not a number") << QStringList{"Text12=v"} << grid
+                                         << "Vector: \"v\" is not a number";
+    QTest::newRow("arrow length not a number") << QStringList{"Text12=4", "Text13=far"} << grid
+                                               << "Arrow length: \"far\" is not a number";
+}
+
+void FavWindowTest::badInputKeepsThePreviousLoad() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, file);
+    QFETCH(QString, notice);
+    QWidget* window = OpenFav();
+    Load(window, DataPath("equal_values.txt"));
+    QCOMPARE(NoticeText(window), QString());
+    const QStringList before = LoadFields(window);
+    const QImage picture = Picture(window)->image();
+
+    for (const QString& field : fields) {
+        if (field == "Option1") {
+            Find<QRadioButton>(window, "Option1")->setChecked(true);
+            continue;
+        }
+        const QStringList parts = field.split('=');
+        Type(window, qPrintable(parts[0]), parts[1]);
+    }
+    Load(window, file.isEmpty() ? QString() : DataPath(file));
+    QCOMPARE(NoticeText(window), notice);
+    // Text8 and Text9 are the ones typed for the row; every other field and the picture are
+    // as the previous load left them.
+    QStringList after = LoadFields(window);
+    for (int i : {2, 3}) {
+        if (fields.contains("Option1")) after[i] = before[i];
+    }
+    QCOMPARE(after, before);
+    QCOMPARE(Picture(window)->image(), picture);
+}
+
+void FavWindowTest::copyAndClear() {
+    QWidget* window = OpenFav();
+    Load(window, DataPath("grid_with_directions.txt"));
+    const QImage drawn = Picture(window)->image();
+    Click(window, "Command2");
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(drawn.format()), drawn);
+
+    // The kept drawing survives being hidden and shown.
+    window->hide();
+    window->show();
+    QCOMPARE(Picture(window)->image(), drawn);
+
+    const QStringList fields = LoadFields(window);
+    Click(window, "Command4");
+    QImage grey(drawn.size(), drawn.format());
+    grey.fill(kGrey);
+    QCOMPARE(Picture(window)->image(), grey);
+    QCOMPARE(LoadFields(window), fields);
+}
+
+void FavWindowTest::longLoadShowsWaitCursorAndProgress() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("big.txt");
+    {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        for (int r = 0; r < 300; ++r) {
+            for (int c = 0; c < 300; ++c) big.write(QString("%1 %2 %3\n").arg(c).arg(r).arg(c * r).toUtf8());
+        }
+    }
+    auto* window = static_cast<FavWindow*>(OpenFav());
+    window->SetProgressDelay(0);
+
+    // Watches for the progress bar appearing, and the cursor while it shows.
+    struct Watcher : QObject {
+        bool shown = false;
+        bool waitCursor = false;
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() == QEvent::Show && object->objectName() == "progress") {
+                shown = true;
+                waitCursor = QApplication::overrideCursor() &&
+                             QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            }
+            return false;
+        }
+    } watcher;
+    qApp->installEventFilter(&watcher);
+    Load(window, path);
+    qApp->removeEventFilter(&watcher);
+    QCOMPARE(NoticeText(window), QString());
+    QCOMPARE(Text(window, "Text15"), QString("299"));
+    QVERIFY(watcher.shown);
+    QVERIFY(watcher.waitCursor);
+    QVERIFY(!window->findChild<QProgressDialog*>("progress"));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void FavWindowTest::cliPrintsTheFieldsAndDrawsThePicture() {
+    QTemporaryDir folder;
+    const QString png = folder.filePath("fav.png");
+    const CliRun run = RunCli({"fav", "data/grid_with_directions.txt", "--vector", "4",
+                               "--arrow-length", "150", "--png", png.toStdString()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromStdString(run.out),
+             QString("columns\t4\nxmin\t0\nxmax\t1\nymin\t0\nymax\t1\nmax\t4\nmin\t1\n"
+                     "division\t10\n"));
+
+    QWidget* window = OpenFav();
+    Type(window, "Text12", "4");
+    Type(window, "Text13", "150");
+    Load(window, DataPath("grid_with_directions.txt"));
+    if (toolkit::PixelsPerTwip() != 1.0 / 15 || Picture(window)->image().devicePixelRatio() != 1.0) {
+        QSKIP("the window's picture is not drawn at 96 dpi here");
+    }
+    const QImage written(png);
+    QCOMPARE(written.convertToFormat(QImage::Format_RGB32), Picture(window)->image());
+
+    // Under --manual the typed ends are shown as typed.
+    const CliRun manual = RunCli({"fav", "data/equal_values.txt", "--manual", "--max", "3.0",
+                                  "--min", "1"});
+    QCOMPARE(manual.exitCode, 0);
+    QVERIFY(manual.out.find("max\t3.0\nmin\t1\n") != std::string::npos);
+}
+
+void FavWindowTest::cliRefusesBadValues() {
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"fav", "data/grid_with_directions.txt", "--x", "a"}, 1, "--x: \"a\" is not a number\n"},
+        {{"fav", "data/grid_with_directions.txt", "--manual"}, 1, "--max is empty\n"},
+        {{"fav", "data/grid_with_directions.txt", "--vector", "99"}, 1,
+         "--vector: column 99 is outside 0 to 50.\n"},
+        {{"fav", "data/empty.txt"}, 1, "empty.txt holds no values.\n"},
+        {{"fav", "data/one_column_of_cells.txt", "--mesh-size", "0"}, 1,
+         "Mesh size: (xmax − xmin) + mesh size is 0, so the cells have no width.\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        QCOMPARE(run.exitCode, c.exitCode);
+        QCOMPARE(run.out, std::string());
+        QCOMPARE(run.err, c.error);
+    }
+    const CliRun noFile = RunCli({"fav"});
+    QCOMPARE(noFile.exitCode, 2);
+    QCOMPARE(noFile.out, std::string());
+    const CliRun unknown = RunCli({"fav", "data/one_row.txt", "--colour", "red"});
+    QCOMPARE(unknown.exitCode, 2);
+}
+
+// Draws through the Canvas one call at a time, as the picture's operations are defined.
+struct CallByCall : femview::PlotSurface {
+    explicit CallByCall(toolkit::Canvas& canvas) : canvas(canvas) {}
+    void FilledBox(float x1, float y1, float x2, float y2, femview::Rgb c) override {
+        canvas.FilledBox(x1, y1, x2, y2, QColor(c.red, c.green, c.blue));
+    }
+    void Line(float x1, float y1, float x2, float y2, femview::Rgb c) override {
+        canvas.Line(x1, y1, x2, y2, QColor(c.red, c.green, c.blue));
+    }
+    void PrintLine(float x, float y, std::string_view text) override {
+        canvas.SetCurrentPosition(x, y);
+        canvas.Print(text, numtext::Separator::LineEnd);
+    }
+    toolkit::Canvas& canvas;
+};
+
+void FavWindowTest::fastDrawingEqualsCallByCall() {
+    // Cells of odd sizes and overlaps, some reaching beyond the picture, a negative mesh size
+    // that turns the cells over, and bars in every direction.
+    QString text;
+    for (int i = 0; i < 400; ++i) {
+        text += QString("%1 %2 %3 %4\n").arg(i % 23 * 0.37).arg(i / 23 * 0.61 - 2).arg(i % 7 - 3.3).arg(i * 17);
+    }
+    const auto file = femview::ReadResultText(text.toStdString(), "mixed.txt");
+    QVERIFY(file);
+    for (double mesh : {0.41, -0.2, 3.0, -8.0}) {
+        for (double dpr : {1.0, 2.0}) {
+            femview::PlotInputs inputs;
+            inputs.meshSize = mesh;
+            inputs.directionBars = true;
+            inputs.vectorColumn = 4;
+            inputs.arrowLength = 260;
+            const auto plan = femview::PlanPlot(*file, inputs);
+            QVERIFY2(plan, plan.error().c_str());
+            toolkit::Canvas fast(7000, 6000, 1.0 / 15, dpr, kGrey);
+            toolkit::Canvas slow(7000, 6000, 1.0 / 15, dpr, kGrey);
+            {
+                femview::CanvasSurface surface(fast);
+                femview::DrawPlot(*plan, *file, surface);
+            }
+            CallByCall surface(slow);
+            femview::DrawPlot(*plan, *file, surface);
+            QCOMPARE(fast.image(), slow.image());
+        }
+    }
+}
+
+QTEST_MAIN(FavWindowTest)
+#include "fav_window_test.moc"
