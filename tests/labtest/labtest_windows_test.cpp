@@ -1,4 +1,252 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+// The windows tamsumain ("Instron") and triaxial, driven through the launcher: design
+// contents, the file buttons with their filters, "Go!" with results and plot files, failures
+// that keep the earlier results, and "Close" bringing back the launcher.
+
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/toolkit/file_dialog.h"
+#include "scratch_dir.h"
+#include "tests/support/window_driver.h"
+
+using namespace testing_support;
+using labtest_testing::ReadFile;
+using labtest_testing::ScratchDir;
+
+namespace {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Answers the next file dialogs with `path` and records the filter each was shown with.
+void Answer(const QString& path, QStringList* filters = nullptr) {
+    toolkit::FileOpenDialog::SetTestAnswer([path, filters](const QString& filter) {
+        if (filters) filters->append(filter);
+        return path;
+    });
+}
+}  // namespace
+
+class LabtestWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+    void cleanup() {
+        toolkit::FileOpenDialog::SetTestAnswer({});
+        CloseAll();
+    }
+
+    void instronDesign();
+    void instronChooseDerivesThePlotName();
+    void instronGo_data();
+    void instronGo();
+    void instronFailureKeepsResults();
+    void instronGoNeedsBothNames();
+    void instronClose();
+    void triaxialDesign();
+    void triaxialFileButtons();
+    void triaxialGo();
+    void triaxialDefaultOutputIsNotAFile();
+    void triaxialBadField();
+};
+
+void LabtestWindowsTest::instronDesign() {
+    QWidget* window = OpenFromLauncher("Command1", "tamsumain");
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QString("Instron"));
+    QCOMPARE(Text(window, "Text1"), QString("*.raw"));
+    QCOMPARE(Text(window, "Text2"), QString());
+    QCOMPARE(Text(window, "Text3"), QString("30"));
+    QCOMPARE(Text(window, "Text4"), QString("60"));
+    for (const char* result : {"Text5", "Text6", "Text7", "Text8", "Text9"}) {
+        QCOMPARE(Text(window, result), QString("0"));
+    }
+    QCOMPARE(Text(window, "Text10"), QString("Remove all comments from raw file first!\n"));
+    QVERIFY(Find<QRadioButton>(window, "Option1")->isChecked());
+    QCOMPARE(Find<QRadioButton>(window, "Option2")->text(), QString("Option2"));
+    QCOMPARE(Find<QLabel>(window, "Label13")->text(), QString("Bluehill"));
+    QCOMPARE(Find<QPushButton>(window, "Command3")->text(), QString("Go!"));
+}
+
+void LabtestWindowsTest::instronChooseDerivesThePlotName() {
+    QWidget* window = OpenFromLauncher("Command1", "tamsumain");
+    QStringList filters;
+    Answer("/lab/test1.raw", &filters);
+    Click(window, "Command1");
+    QCOMPARE(filters, QStringList{"raw files (*.raw)|*.raw|All files|*.*|"});
+    QCOMPARE(Text(window, "Text1"), QString("/lab/test1.raw"));
+    QCOMPARE(Text(window, "Text2"), QString("/lab/test1.plt"));
+    Answer("/lab/run.data");
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "Text2"), QString("/lab/run.dplt"));
+    // A cancelled dialog empties both names instead of cutting three characters from nothing.
+    Answer(QString());
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "Text1"), QString());
+    QCOMPARE(Text(window, "Text2"), QString());
+}
+
+void LabtestWindowsTest::instronGo_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("new merlin") << "elastic_new_merlin.raw" << "Option1";
+    QTest::newRow("old merlin") << "elastic_old_merlin.raw" << "Option2";
+    QTest::newRow("bluehill") << "elastic_bluehill.raw" << "Option3";
+}
+
+void LabtestWindowsTest::instronGo() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, option);
+    ScratchDir dir;
+    const QString raw = Q(dir.Copy(fixture.toStdString()));
+    QWidget* window = OpenFromLauncher("Command1", "tamsumain");
+    Answer(raw);
+    Click(window, "Command1");
+    QTest::mouseClick(Find<QRadioButton>(window, option.toLatin1().constData()), Qt::LeftButton,
+                      {}, QPoint(4, 4));
+    QVERIFY(Find<QRadioButton>(window, option.toLatin1().constData())->isChecked());
+    Click(window, "Command3");
+    const QString plt = Text(window, "Text2");
+    QCOMPARE(Text(window, "Text10"), plt + " was created");
+    QCOMPARE(Text(window, "Text5"), QString("99.03"));
+    QCOMPARE(Text(window, "Text6"), QString("50.00"));
+    QCOMPARE(Text(window, "Text7"), QString("0.250"));
+    QCOMPARE(Text(window, "Text8"), QString("0.19806"));
+    QCOMPARE(Text(window, "Text9"), QString("-0.04951"));
+    QCOMPARE(ReadFile(plt.toStdString()), ReadFile("data/elastic_uniaxial.plt"));
+}
+
+void LabtestWindowsTest::instronFailureKeepsResults() {
+    ScratchDir dir;
+    QWidget* window = OpenFromLauncher("Command1", "tamsumain");
+    Answer(Q(dir.Copy("elastic_new_merlin.raw")));
+    Click(window, "Command1");
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text6"), QString("50.00"));
+
+    // Two records in the range: the solver's message, the results stay.
+    Answer(Q(dir.Copy("two_record_range.raw")));
+    Click(window, "Command1");
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text10"), QString("Can't calculate errors!"));
+    QCOMPARE(Text(window, "Text6"), QString("50.00"));
+    QVERIFY(!QFile::exists(Text(window, "Text2")));
+
+    // A plot-file name that is the input: refused, the input untouched.
+    const std::string raw = dir.Copy("elastic_new_merlin.raw", "run.plt");
+    Answer(Q(raw));
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "Text2"), Q(raw));
+    Click(window, "Command3");
+    QVERIFY(Text(window, "Text10").contains("is the input file itself"));
+    QCOMPARE(ReadFile(raw), ReadFile("data/elastic_new_merlin.raw"));
+
+    // A diameter that is not a number.
+    Type(window, "Text1", Q(dir / "elastic_new_merlin.raw"));
+    Type(window, "Text2", Q(dir / "again.plt"));
+    Type(window, "Text3", "3O");
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text10"), QString("Diameter (mm): \"3O\" is not a number"));
+    QCOMPARE(Text(window, "Text5"), QString("99.03"));
+}
+
+void LabtestWindowsTest::instronGoNeedsBothNames() {
+    QWidget* window = OpenFromLauncher("Command1", "tamsumain");
+    Type(window, "Text1", "data/elastic_new_merlin.raw");  // Text2 is still empty
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text10"), QString("Remove all comments from raw file first!\n"));
+    QCOMPARE(Text(window, "Text5"), QString("0"));
+}
+
+void LabtestWindowsTest::instronClose() {
+    QWidget* window = OpenFromLauncher("Command1", "tamsumain");
+    Type(window, "Text3", "54");
+    Registry().Unload("Main");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Click(window, "Command4");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Registry().Find("tamsumain"));
+    QVERIFY(Registry().Find("Main") && Registry().Find("Main")->isVisible());
+    // Opened again, it has its design contents.
+    window = OpenFromLauncher("Command1", "tamsumain");
+    QCOMPARE(Text(window, "Text3"), QString("30"));
+}
+
+void LabtestWindowsTest::triaxialDesign() {
+    QWidget* window = OpenFromLauncher("Command8", "triaxial");
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QString("Triaxial"));
+    const std::pair<const char*, const char*> initial[] = {
+        {"Text1", "*.dat"}, {"Text2", "*.plt"}, {"Text3", "30"},    {"Text4", "60"},
+        {"Text11", "50"},   {"Text15", "1"},    {"Text16", "-30"},  {"Text17", "2"},
+        {"Text18", "-1"},   {"Text19", "3"},    {"Text20", "0.04"}, {"Text24", "4"},
+        {"Text25", "10"},   {"Text21", "1"},    {"Text12", "66.5"}, {"Text13", "0.856"},
+        {"Text14", "-1.712"}, {"Text26", "1"},  {"Text5", "0"},     {"Text9", "0"},
+        {"Text10", ""},
+    };
+    for (const auto& [field, text] : initial) QCOMPARE(Text(window, field), QString(text));
+    QCOMPARE(Find<QLabel>(window, "Label5")->text(), QString("Peak strength  (MPa)"));
+    QCOMPARE(Find<QLabel>(window, "Lebel21")->text(), QString("Pc (MPa)"));
+    QCOMPARE(Find<QLabel>(window, "label11")->text(), QString("Piston dia (mm)"));
+}
+
+void LabtestWindowsTest::triaxialFileButtons() {
+    QWidget* window = OpenFromLauncher("Command8", "triaxial");
+    QStringList filters;
+    Answer("/lab/t.dat", &filters);
+    Click(window, "Command1");
+    Answer("/lab/out.plt", &filters);
+    Click(window, "Command2");
+    QCOMPARE(filters, (QStringList{"dat files (*.dat)|*.dat|All files|*.*|",
+                                   "plt files (*.plt)|*.plt|All files|*.*|"}));
+    QCOMPARE(Text(window, "Text1"), QString("/lab/t.dat"));
+    QCOMPARE(Text(window, "Text2"), QString("/lab/out.plt"));
+    Answer(QString());
+    Click(window, "Command2");
+    QCOMPARE(Text(window, "Text2"), QString());
+}
+
+void LabtestWindowsTest::triaxialGo() {
+    ScratchDir dir;
+    QWidget* window = OpenFromLauncher("Command8", "triaxial");
+    Type(window, "Text1", "data/elastic.dat");
+    Type(window, "Text2", Q(dir / "t.plt"));
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text10"), QString("Plot file was created"));
+    QCOMPARE(Text(window, "Text5"), QString("162.00"));
+    QCOMPARE(Text(window, "Text6"), QString("40.00"));
+    QCOMPARE(Text(window, "Text7"), QString("0.20"));
+    QCOMPARE(Text(window, "Text8"), QString("0.39500"));
+    QCOMPARE(Text(window, "Text9"), QString("-0.06100"));
+    QCOMPARE(ReadFile(dir / "t.plt"), ReadFile("data/elastic_triaxial.plt"));
+
+    // A column outside 0 to 4: a message, the results stay.
+    Type(window, "Text19", "6");
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text10"),
+             QString("The column of Radial disp. (mm) is 6: a dat record holds items 1 to 4 (0 "
+                     "reads 0)."));
+    QCOMPARE(Text(window, "Text6"), QString("40.00"));
+}
+
+void LabtestWindowsTest::triaxialDefaultOutputIsNotAFile() {
+    // "*.plt" names no single file: the results are shown, no file is created.
+    QWidget* window = OpenFromLauncher("Command8", "triaxial");
+    Type(window, "Text1", "data/elastic.dat");
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text5"), QString("162.00"));
+    QCOMPARE(Text(window, "Text10"),
+             QString("The plot file *.plt was not written (the name is a pattern, not a file); "
+                     "an earlier file of that name is left as it was."));
+    QVERIFY(!QFile::exists("*.plt"));
+}
+
+void LabtestWindowsTest::triaxialBadField() {
+    QWidget* window = OpenFromLauncher("Command8", "triaxial");
+    Type(window, "Text1", "data/elastic.dat");
+    Type(window, "Text13", "");
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text10"), QString("B is empty"));
+    QCOMPARE(Text(window, "Text5"), QString("0"));
+}
+
+QTEST_MAIN(LabtestWindowsTest)
 #include "labtest_windows_test.moc"
