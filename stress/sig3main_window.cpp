@@ -1,5 +1,6 @@
 #include "stress/sig3main_window.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
@@ -126,12 +127,21 @@ Sig3MainWindow::Sig3MainWindow() : DesignForm("sig3main", "sig3", 8508, 7152) {
             "QGroupBox { border: none; margin: 0; padding: 0; }"
             "QGroupBox::title { color: transparent; }"));
     }
-    AddOption("Option1", "Write all", 0, 0, 1092, 252, frame1)->setChecked(true);
+    QRadioButton* writeAll = AddOption("Option1", "Write all", 0, 0, 1092, 252, frame1);
     namesOnly_ = AddOption("Option2", "Omit stress values", 0, 240, 1932, 492, frame1);
     noCaptions_ = AddOption("Option3", "Omit all captions", 0, 720, 2412, 252, frame1);
     lettersXY_ = AddOption("Option4", "Write x and y", 3840, 6240, 1932, 1092);
-    AddOption("Option5", "Write ENWS", 3840, 6360, 1932, 180)->setChecked(true);
+    QRadioButton* compass = AddOption("Option5", "Write ENWS", 3840, 6360, 1932, 180);
     frame2->lower();
+    // Two groups of exclusive choices: the captions in Frame1, the letters on the window. The
+    // groups are explicit, since the window's own options would otherwise also take in those
+    // of the frame.
+    auto* captions = new QButtonGroup(frame1);
+    for (QRadioButton* option : {writeAll, namesOnly_, noCaptions_}) captions->addButton(option);
+    auto* letters = new QButtonGroup(this);
+    for (QRadioButton* option : {lettersXY_, compass}) letters->addButton(option);
+    writeAll->setChecked(true);
+    compass->setChecked(true);
 
     help_ = AddTextBox("Text16", "", 6720, 1320, 1692, 3372);
     auto* close = AddButton("Command2", "Close", 7320, 5520, 1092, 492);
