@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <cmath>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -126,7 +127,11 @@ int WritePlot(const std::string& path, const stress::PrincipalStresses& stresses
     if (!QGuiApplication::instance()) application.emplace(argc, argv);
 
     toolkit::Canvas canvas(stress::kStereoPictureTwips, stress::kStereoPictureTwips, scale / 15.0);
-    canvas.font.setPointSizeF(canvas.font.pointSizeF() * scale);
+    if (canvas.font.pointSizeF() > 0) {
+        canvas.font.setPointSizeF(canvas.font.pointSizeF() * scale);
+    } else {
+        canvas.font.setPixelSize(static_cast<int>(std::lround(canvas.font.pixelSize() * scale)));
+    }
     stress::SetStereoPlotScale(canvas);
     stress::DrawStereoPlot(canvas, stresses, options);
     if (!canvas.image().save(QString::fromStdString(path), "PNG")) {

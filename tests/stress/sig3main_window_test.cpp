@@ -464,6 +464,8 @@ void Sig3MainWindowTest::eastAxisOnTheWestSide() {
 void Sig3MainWindowTest::verticalAxisAtTheCentre() {
     QWidget* window = OpenSig3();
     toolkit::PictureBox* picture = Picture(window);
+    // Drawn at the screen's device pixel ratio, so that lines and texts stay crisp.
+    QCOMPARE(picture->image().devicePixelRatio(), qApp->devicePixelRatio());
     QCOMPARE(DiagonalRingPoints(picture, 0, 0), 0);
     TypeComponents(window, {"0", "0", "10", "0", "0", "0"});
     Click(window, "Command1");
