@@ -143,7 +143,7 @@ Sig3MainWindow::Sig3MainWindow() : DesignForm("sig3main", "sig3", 8508, 7152) {
     writeAll->setChecked(true);
     compass->setChecked(true);
 
-    help_ = AddTextBox("Text16", "", 6720, 1320, 1692, 3372);
+    AddTextBox("Text16", "", 6720, 1320, 1692, 3372);  // the help, written by the launcher
     auto* close = AddButton("Command2", "Close", 7320, 5520, 1092, 492);
 
     // The arrows of the four "Go!" buttons: right for Command1, left for Command7, down for

@@ -3,7 +3,6 @@
 #include "app/toolkit/design_form.h"
 
 class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
 
 namespace toolkit {
@@ -36,7 +35,6 @@ private:
     QLineEdit* yTheta_;         // Text20
     QLineEdit* axesComponents_[6];  // Text21 to Text26: sigx, sigy, sigz, tauxy, tauyz, tauzx
     QLineEdit* plane_[3];           // Text27 to Text29: s1, s2, alpha in the E-N plane
-    QPlainTextEdit* help_;          // Text16
     toolkit::PictureBox* picture_;  // Picture1
     QRadioButton* namesOnly_;       // Option2
     QRadioButton* noCaptions_;      // Option3

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
 #include <cmath>
 #include <iostream>
@@ -134,7 +135,9 @@ int WritePlot(const std::string& path, const stress::PrincipalStresses& stresses
     }
     stress::SetStereoPlotScale(canvas);
     stress::DrawStereoPlot(canvas, stresses, options);
-    if (!canvas.image().save(QString::fromStdString(path), "PNG")) {
+    // Written aside and put in place whole, so that a failed write leaves an earlier file.
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || !canvas.image().save(&file, "PNG") || !file.commit()) {
         return Fail("--plot: cannot write the picture \"" + path + "\"");
     }
     return 0;
