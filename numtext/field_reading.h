@@ -2,10 +2,12 @@
 // Reading a field's text as a number. Blanks around the number are ignored; accepted is an
 // optional sign, digits with an optional point (".5" and "5." are numbers) and an optional
 // exponent (E or e, optional sign, digits). The decimal separator is always a point, whatever
-// the process locale. Text that overflows to infinity, "inf" and "nan" are not numbers.
+// the process locale. Text that overflows to infinity, "inf" and "nan" are not numbers; a number
+// too small for the kind reads as zero. Texts of any length are handled.
 // On failure the message names the field and quotes its text, for example
 //   sigx: "abc" is not a number
 //   sigx is empty
+// (a text longer than 60 characters is quoted cut short, ending in "...").
 
 #include <cstdint>
 #include <string_view>

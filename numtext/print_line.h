@@ -1,7 +1,9 @@
 #pragma once
 // Print lines in 14-column zones, for plot files. Items are written as their text; each is
 // followed by no separator, by the zone separator (the next item starts at the first zone
-// beginning beyond the column just after the item) or by the line end ("\r\n").
+// beginning beyond the column just after the item) or by the line end ("\r\n"). "Beyond" is
+// strict: an item that ends exactly at a zone boundary has the next item start one zone later,
+// so two items are always apart. Columns count characters (UTF-8 code points).
 
 #include <string>
 #include <string_view>
@@ -12,7 +14,8 @@ enum class Separator { None, Zone, LineEnd };
 
 inline constexpr int kZoneWidth = 14;
 
-// The column at which the item after one that ends just before `column` starts.
+// The column at which the item after one that ends just before `column` starts: the first
+// multiple of 14 greater than `column` (9 gives 14, 14 gives 28, 23 gives 28).
 int NextZoneColumn(int column);
 
 class PrintLine {
