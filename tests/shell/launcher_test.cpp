@@ -118,6 +118,7 @@ void LauncherTest::everyButtonOpensItsWindow() {
 }
 
 void LauncherTest::everyControlIsFullyVisible() {
+    Launcher();
     for (const char* kind : {"Main", "about", "Form2", "sig2", "sig3main", "tamsumain", "triaxial",
                              "least1", "rma", "fav", "quadratic", "cfai", "permeability"}) {
         QWidget* window = Registry().Show(kind);
@@ -228,6 +229,7 @@ void LauncherTest::aboutIsModeless() {
 }
 
 void LauncherTest::perpendicularNotice() {
+    Launcher();
     QWidget* notice = Registry().Show("Form2");
     QCOMPARE(notice->windowTitle(), QString("Form2"));
     QCOMPARE(Find<QLabel>(notice, "form2")->text(),

@@ -3,6 +3,7 @@
 // and clicks buttons found by their design names, and reads fields back.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
