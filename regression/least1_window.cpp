@@ -67,6 +67,8 @@ void Least1Window::goClicked() {
     for (std::size_t j = 0; j < estimates_.size(); ++j) {
         estimates_[j]->setText(FromUtf8(output.x[j]));
         errors_[j]->setText(FromUtf8(output.err[j]));
+        estimates_[j]->setCursorPosition(0);
+        errors_[j]->setCursorPosition(0);
     }
 }
 

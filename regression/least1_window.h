@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "app/toolkit/design_form.h"
 #include "app/toolkit/file_dialog.h"
-
-#include <array>
 
 class QLineEdit;
 class QRadioButton;
@@ -25,5 +25,5 @@ private:
     std::array<QLineEdit*, 6> errors_;     // Err1 … Err6
     QLineEdit* message_;
     QRadioButton* fixed_;
-    toolkit::FileOpenDialog dialog_;       // CommonDialog1
+    toolkit::FileOpenDialog dialog_;  // CommonDialog1
 };

@@ -9,8 +9,8 @@ namespace regression {
 namespace {
 
 // A count announced by the file: a whole number from 1 to `limit`.
-numtext::Result<std::size_t> Count(const numtext::ItemReader& file, const char* name,
-                                   double value, std::size_t limit) {
+numtext::Result<std::size_t> Count(const numtext::ItemReader& file, const char* name, double value,
+                                   std::size_t limit) {
     if (value >= 1.0 && value <= static_cast<double>(limit) && std::floor(value) == value) {
         return static_cast<std::size_t>(value);
     }

@@ -111,7 +111,8 @@ LeastSquaresResult SolveLeastSquares(std::size_t nline, std::size_t ncol,
         for (std::size_t k = 0; k < nline; ++k) {
             rhs[j] = rhs[j] + b[k] * static_cast<double>(element(k, j));
             for (std::size_t l = 0; l < ncol; ++l) {
-                normal[j * ncol + l] = normal[j * ncol + l] + ElementProduct(element(k, l), element(k, j));
+                normal[j * ncol + l] =
+                    normal[j * ncol + l] + ElementProduct(element(k, l), element(k, j));
             }
         }
     }
@@ -119,7 +120,8 @@ LeastSquaresResult SolveLeastSquares(std::size_t nline, std::size_t ncol,
     // pivot would quietly turn every estimate into 0.
     for (std::size_t j = 0; j < ncol; ++j) {
         bool finite = std::isfinite(rhs[j]);
-        for (std::size_t l = 0; l < ncol; ++l) finite = finite && std::isfinite(normal[j * ncol + l]);
+        for (std::size_t l = 0; l < ncol; ++l)
+            finite = finite && std::isfinite(normal[j * ncol + l]);
         if (!finite) return Overflow(j + 1);
     }
     const std::vector<double> saved = normal;
@@ -139,7 +141,8 @@ LeastSquaresResult SolveLeastSquares(std::size_t nline, std::size_t ncol,
 
     // Residuals v(k) replace B(k).
     for (std::size_t k = 0; k < nline; ++k) {
-        for (std::size_t j = 0; j < ncol; ++j) b[k] = b[k] - result.x[j] * static_cast<double>(element(k, j));
+        for (std::size_t j = 0; j < ncol; ++j)
+            b[k] = b[k] - result.x[j] * static_cast<double>(element(k, j));
     }
     double squares = 0.0;
     for (std::size_t k = 0; k < nline; ++k) squares = squares + b[k] * b[k];

@@ -52,8 +52,7 @@ struct EliminationResult {
 // Solves the n × n system N x = R in place, without row exchanges: `normal` holds N row by
 // row (row p, column q at normal[p * n + q]) and `rhs` holds R; both are changed. Stops at
 // the first pivot that is exactly zero instead of dividing by it. n must be at least 1.
-EliminationResult EliminateAndSolve(std::size_t n, std::span<double> normal,
-                                    std::span<double> rhs);
+EliminationResult EliminateAndSolve(std::size_t n, std::span<double> normal, std::span<double> rhs);
 
 // The Singular messages for the 1-based unknown `unknown`: a zero pivot or an estimate that is
 // not finite, and normal equations or errors that overflow.

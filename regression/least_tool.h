@@ -18,11 +18,11 @@ struct LeastToolOutput {
     // False when the result fields keep their texts: a file problem, too few observations,
     // or singular normal equations.
     bool hasResults = false;
-    bool fileProblem = false;       // the file could not be read; `message` says why
+    bool fileProblem = false;  // the file could not be read; `message` says why
     SolveStatus status = SolveStatus::NotSolved;
-    std::array<std::string, 6> x;   // x1 … x6: X(j), or zero for j > NCOL
-    std::array<std::string, 6> err; // Err1 … Err6: E(j), or zero for j > NCOL
-    std::string message;            // the Message field: empty, or the solver's or file's message
+    std::array<std::string, 6> x;    // x1 … x6: X(j), or zero for j > NCOL
+    std::array<std::string, 6> err;  // Err1 … Err6: E(j), or zero for j > NCOL
+    std::string message;             // the Message field: empty, or the solver's or file's message
 };
 
 LeastToolOutput RunLeastSquaresTool(const std::string& path, Notation notation);

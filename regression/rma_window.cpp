@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <utility>
 
 #include "app/toolkit/fields.h"
 #include "app/toolkit/notice.h"
@@ -52,8 +53,8 @@ void RmaWindow::loadClicked() {
     if (!table) return toolkit::ShowNotice(this, FromUtf8(table.error()));
     table_ = std::move(*table);
     path_->setText(path);
-    columns_->setText(FromUtf8(
-        numtext::NumberToText(static_cast<std::int16_t>(table_.columnCount))));
+    columns_->setText(
+        FromUtf8(numtext::NumberToText(static_cast<std::int16_t>(table_.columnCount))));
     calculate_->setEnabled(true);
 }
 
@@ -62,11 +63,14 @@ void RmaWindow::calculateClicked() {
     if (!x) return toolkit::ShowNotice(this, FromUtf8(x.error()));
     const auto y = toolkit::ReadInteger(yColumn_, "y column");
     if (!y) return toolkit::ShowNotice(this, FromUtf8(y.error()));
-    const auto fit = regression::FitReducedMajorAxis(
-        table_, {*x, *y, logX_->isChecked(), logY_->isChecked()});
+    const auto fit =
+        regression::FitReducedMajorAxis(table_, {*x, *y, logX_->isChecked(), logY_->isChecked()});
     if (!fit) return toolkit::ShowNotice(this, FromUtf8(fit.error()));
     const regression::RmaTexts texts = regression::FormatRmaFit(*fit);
-    slope_->setText(FromUtf8(texts.a));
-    intercept_->setText(FromUtf8(texts.b));
-    correlation_->setText(FromUtf8(texts.r));
+    // A narrow field shows the start of its number, never a tail that reads as another value.
+    for (auto [field, text] : {std::pair{slope_, &texts.a}, std::pair{intercept_, &texts.b},
+                               std::pair{correlation_, &texts.r}}) {
+        field->setText(FromUtf8(*text));
+        field->setCursorPosition(0);
+    }
 }

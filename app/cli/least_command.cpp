@@ -24,9 +24,8 @@ int RunLeast(Words words) {
         std::cerr << "tamsu-cli least: give exactly one data FILE\n" << Usage(kSpec);
         return 2;
     }
-    const regression::Notation notation = arguments->Has("fixed")
-                                              ? regression::Notation::Fixed
-                                              : regression::Notation::Exponential;
+    const regression::Notation notation =
+        arguments->Has("fixed") ? regression::Notation::Fixed : regression::Notation::Exponential;
     const auto output = regression::RunLeastSquaresTool(arguments->positionals().front(), notation);
     if (output.fileProblem) return Fail(output.message);
     // A solver message without results: the fields of a fresh window stay empty.

@@ -15,7 +15,8 @@ using regression::SolveStatus;
 template <class Element>
 regression::LeastSquaresResult Solve(std::size_t nline, std::size_t ncol,
                                      const std::vector<Element>& a, std::vector<double>& b) {
-    return SolveLeastSquares<Element>(nline, ncol, std::span<const Element>(a), std::span<double>(b));
+    return SolveLeastSquares<Element>(nline, ncol, std::span<const Element>(a),
+                                      std::span<double>(b));
 }
 
 // The same fits must come out of both element kinds when the data are exact in single.
@@ -131,14 +132,14 @@ const double kHuge = 1e200;
 
 INSTANTIATE_TEST_SUITE_P(
     SolveLeastSquares, SingularNormalEquations,
-    ::testing::Values(
-        SingularCase{"FirstColumnAllZero", 3, 2, {0, 1, 0, 1, 0, 1}, {1, 2, 3}, 1},
-        SingularCase{"SecondColumnAllZero", 3, 2, {1, 0, 2, 0, 3, 0}, {1, 2, 3}, 2},
-        SingularCase{"OneUnknownAllZero", 2, 1, {0, 0}, {1, 2}, 1},
-        SingularCase{"RepeatedColumn", 3, 2, {1, 1, 2, 2, 3, 3}, {1, 2, 3}, 2},
-        SingularCase{"SquareSystemWithZeroRow", 2, 2, {1, 2, 0, 0}, {1, 2}, 2},
-        SingularCase{"ProductsOverflow", 2, 1, {kHuge, kHuge}, {1, 1}, 1, true},
-        SingularCase{"ResidualsOverflow", 3, 1, {1, 1, 1}, {kHuge, -kHuge, kHuge}, 1, true}),
+    ::testing::Values(SingularCase{"FirstColumnAllZero", 3, 2, {0, 1, 0, 1, 0, 1}, {1, 2, 3}, 1},
+                      SingularCase{"SecondColumnAllZero", 3, 2, {1, 0, 2, 0, 3, 0}, {1, 2, 3}, 2},
+                      SingularCase{"OneUnknownAllZero", 2, 1, {0, 0}, {1, 2}, 1},
+                      SingularCase{"RepeatedColumn", 3, 2, {1, 1, 2, 2, 3, 3}, {1, 2, 3}, 2},
+                      SingularCase{"SquareSystemWithZeroRow", 2, 2, {1, 2, 0, 0}, {1, 2}, 2},
+                      SingularCase{"ProductsOverflow", 2, 1, {kHuge, kHuge}, {1, 1}, 1, true},
+                      SingularCase{
+                          "ResidualsOverflow", 3, 1, {1, 1, 1}, {kHuge, -kHuge, kHuge}, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EliminateAndSolve, SolvesWithoutRowExchanges) {

@@ -1,13 +1,14 @@
 // The least-squares tool without its window: the data file, the solver's statuses and the
 // texts of the result fields.
 
-#include "regression/least_file.h"
 #include "regression/least_tool.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+
+#include "regression/least_file.h"
 
 namespace {
 
@@ -44,23 +45,36 @@ INSTANTIATE_TEST_SUITE_P(
     Least, LeastToolFits,
     ::testing::Values(
         FitCase{"LineExponential", "line.txt", Notation::Exponential, kLineX, kLineErr, ""},
-        FitCase{"LineFixed", "line.txt", Notation::Fixed,
+        FitCase{"LineFixed",
+                "line.txt",
+                Notation::Fixed,
                 {"2.50000", "-0.66667", "0.00000", "0.00000", "0.00000", "0.00000"},
-                {"0.28868", "0.62361", "0.00000", "0.00000", "0.00000", "0.00000"}, ""},
+                {"0.28868", "0.62361", "0.00000", "0.00000", "0.00000", "0.00000"},
+                ""},
         FitCase{"AllOnOneLine", "line_one_line.txt", Notation::Exponential, kLineX, kLineErr, ""},
         FitCase{"ValuesAfterTheLastRowAreNotRead", "line_trailing.txt", Notation::Exponential,
                 kLineX, kLineErr, ""},
-        FitCase{"AsManyRowsAsUnknowns", "square.txt", Notation::Exponential,
+        FitCase{"AsManyRowsAsUnknowns",
+                "square.txt",
+                Notation::Exponential,
                 {"2.000e+00", "1.000e+00", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00"},
-                kExpZeros, "Can't calculate errors!"},
-        FitCase{"AsManyRowsAsUnknownsFixed", "square.txt", Notation::Fixed,
+                kExpZeros,
+                "Can't calculate errors!"},
+        FitCase{"AsManyRowsAsUnknownsFixed",
+                "square.txt",
+                Notation::Fixed,
                 {"2.00000", "1.00000", "0.00000", "0.00000", "0.00000", "0.00000"},
                 {"0.00000", "0.00000", "0.00000", "0.00000", "0.00000", "0.00000"},
                 "Can't calculate errors!"},
-        FitCase{"PointsExactlyOnALine", "exact.txt", Notation::Exponential,
+        FitCase{"PointsExactlyOnALine",
+                "exact.txt",
+                Notation::Exponential,
                 {"2.000e+00", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00"},
-                kExpZeros, ""},
-        FitCase{"ThreeUnknowns", "three_unknowns.txt", Notation::Exponential,
+                kExpZeros,
+                ""},
+        FitCase{"ThreeUnknowns",
+                "three_unknowns.txt",
+                Notation::Exponential,
                 {"1.125e+00", "2.125e+00", "3.125e+00", "0.000e+00", "0.000e+00", "0.000e+00"},
                 {"2.165e-01", "2.165e-01", "2.165e-01", "0.000e+00", "0.000e+00", "0.000e+00"},
                 ""}),

@@ -49,16 +49,16 @@ TEST(LeastCli, SolverMessagesLeaveTheFieldsEmpty) {
     EXPECT_EQ(tooFew.out, empty + "message\tNLINE IS LESS THAN NCOL SOLUTION WAS NOT OBTAINED\n");
     const auto singular = RunCli({"least", "data/least/zero_column.txt"});
     EXPECT_EQ(singular.exitCode, 1);
-    EXPECT_EQ(singular.out, empty + "message\tThe normal equations are singular: unknown x1 "
-                                    "cannot be determined.\n");
+    EXPECT_EQ(singular.out, empty +
+                                "message\tThe normal equations are singular: unknown x1 "
+                                "cannot be determined.\n");
 }
 
 TEST(LeastCli, FileProblemsGoToStandardError) {
     const auto run = RunCli({"least", "data/least/not_number.txt"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "not_number.txt, line 3: \"x\" is not a number (row 2 of 3, item 2 of 3)\n");
+    EXPECT_EQ(run.err, "not_number.txt, line 3: \"x\" is not a number (row 2 of 3, item 2 of 3)\n");
     const auto noFile = RunCli({"least"});
     EXPECT_EQ(noFile.exitCode, 2);
     EXPECT_EQ(noFile.out, "");

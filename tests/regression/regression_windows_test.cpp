@@ -40,8 +40,8 @@ QStringList ResultTexts(QWidget* window) {
 }
 
 const QStringList kLineExponential{"2.500e+00", "-6.667e-01", "0.000e+00", "0.000e+00",
-                                   "0.000e+00", "0.000e+00", "2.887e-01", "6.236e-01",
-                                   "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00"};
+                                   "0.000e+00", "0.000e+00",  "2.887e-01", "6.236e-01",
+                                   "0.000e+00", "0.000e+00",  "0.000e+00", "0.000e+00"};
 
 QWidget* OpenLeast() { return OpenFromLauncher("Command2", "least1"); }
 QWidget* OpenRma() { return OpenFromLauncher("Command9", "rma"); }
@@ -105,7 +105,8 @@ void RegressionWindowsTest::leastHelpTextIsRestoredByTheLauncher() {
     QCOMPARE(toolkit::TextBoxText(help), expected);
     QCOMPARE(expected.count(QStringLiteral("\r\n")), 5);
     QVERIFY(expected.startsWith(QString::fromUtf8("これは重みなし最小二乗法")));
-    QVERIFY(expected.endsWith(QString::fromUtf8("nline+1行目：A(nline,1),,,A(nline,ncol),B(nline)")));
+    QVERIFY(
+        expected.endsWith(QString::fromUtf8("nline+1行目：A(nline,1),,,A(nline,ncol),B(nline)")));
 
     AnswerDialog(Fixture("least/line.txt"));
     Click(window, "Command1");
@@ -123,17 +124,17 @@ void RegressionWindowsTest::leastFits_data() {
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QString>("message");
     QTest::newRow("line, exponential") << "least/line.txt" << false << kLineExponential << "";
-    QTest::newRow("line, fixed")
-        << "least/line.txt" << true
-        << QStringList{"2.50000", "-0.66667", "0.00000", "0.00000", "0.00000", "0.00000",
-                       "0.28868", "0.62361", "0.00000", "0.00000", "0.00000", "0.00000"}
-        << "";
-    QTest::newRow("all on one line") << "least/line_one_line.txt" << false << kLineExponential << "";
+    QTest::newRow("line, fixed") << "least/line.txt" << true
+                                 << QStringList{"2.50000", "-0.66667", "0.00000", "0.00000",
+                                                "0.00000", "0.00000",  "0.28868", "0.62361",
+                                                "0.00000", "0.00000",  "0.00000", "0.00000"}
+                                 << "";
+    QTest::newRow("all on one line")
+        << "least/line_one_line.txt" << false << kLineExponential << "";
     QTest::newRow("as many rows as unknowns")
         << "least/square.txt" << false
-        << QStringList{"2.000e+00", "1.000e+00", "0.000e+00", "0.000e+00", "0.000e+00",
-                       "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00",
-                       "0.000e+00", "0.000e+00"}
+        << QStringList{"2.000e+00", "1.000e+00", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00",
+                       "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00"}
         << "Can't calculate errors!";
     QTest::newRow("on a line, fixed")
         << "least/exact.txt" << true
@@ -194,14 +195,16 @@ void RegressionWindowsTest::leastProblemsKeepTheResults_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
     QTest::newRow("fewer rows than unknowns")
-        << "least/too_few.txt" << "NLINE IS LESS THAN NCOL SOLUTION WAS NOT OBTAINED";
+        << "least/too_few.txt"
+        << "NLINE IS LESS THAN NCOL SOLUTION WAS NOT OBTAINED";
     QTest::newRow("zero pivot")
         << "least/zero_column.txt"
         << "The normal equations are singular: unknown x1 cannot be determined.";
-    QTest::newRow("missing file")
-        << "least/missing.txt"
-        << QString("cannot open \"%1\": No such file or directory").arg(Fixture("least/missing.txt"));
-    QTest::newRow("empty file") << "least/empty.txt" << "empty.txt is empty";
+    QTest::newRow("missing file") << "least/missing.txt"
+                                  << QString("cannot open \"%1\": No such file or directory")
+                                         .arg(Fixture("least/missing.txt"));
+    QTest::newRow("empty file") << "least/empty.txt"
+                                << "empty.txt is empty";
     QTest::newRow("ends early")
         << "least/short.txt"
         << "short.txt ends at line 4 before all values were read (row 3 of 3, item 3 of 3)";
@@ -216,7 +219,8 @@ void RegressionWindowsTest::leastProblemsKeepTheResults_data() {
         << "least/nline_10001.txt"
         << "nline_10001.txt: NLINE is 10001; it must be a whole number from 1 to 10000";
     QTest::newRow("NLINE 0")
-        << "least/nline_0.txt" << "nline_0.txt: NLINE is 0; it must be a whole number from 1 to 10000";
+        << "least/nline_0.txt"
+        << "nline_0.txt: NLINE is 0; it must be a whole number from 1 to 10000";
 }
 
 void RegressionWindowsTest::leastProblemsKeepTheResults() {
@@ -283,20 +287,33 @@ void RegressionWindowsTest::rmaLoadAndCalculate_data() {
     QTest::addColumn<bool>("logY");
     QTest::addColumn<QString>("columns");
     QTest::addColumn<QStringList>("results");
-    QTest::newRow("rising") << "rma/rising.txt" << "1" << "2" << false << false << "2"
+    QTest::newRow("rising") << "rma/rising.txt"
+                            << "1"
+                            << "2" << false << false << "2"
                             << QStringList{"2.000E+00", "0.000E+00", "1."};
-    QTest::newRow("falling") << "rma/falling.txt" << "1" << "2" << false << false << "2"
+    QTest::newRow("falling") << "rma/falling.txt"
+                             << "1"
+                             << "2" << false << false << "2"
                              << QStringList{"-2.000E+00", "8.000E+00", "-1."};
-    QTest::newRow("weak correlation") << "rma/weak.txt" << "1" << "2" << false << false << "2"
-                                      << QStringList{"1.000E+00", "0.000E+00", ".053"};
-    QTest::newRow("10 values on 4 lines") << "rma/ten_on_four.txt" << "1" << "2" << false << false
-                                          << "2" << QStringList{"1.000E+00", "1.000E+00", "1."};
-    QTest::newRow("columns 1 and 3") << "rma/three_columns.txt" << "1" << "3" << false << false
-                                     << "3" << QStringList{"-1.000E+00", "1.000E+01", "-1."};
+    QTest::newRow("weak correlation")
+        << "rma/weak.txt"
+        << "1"
+        << "2" << false << false << "2" << QStringList{"1.000E+00", "0.000E+00", ".053"};
+    QTest::newRow("10 values on 4 lines")
+        << "rma/ten_on_four.txt"
+        << "1"
+        << "2" << false << false << "2" << QStringList{"1.000E+00", "1.000E+00", "1."};
+    QTest::newRow("columns 1 and 3")
+        << "rma/three_columns.txt"
+        << "1"
+        << "3" << false << false << "3" << QStringList{"-1.000E+00", "1.000E+01", "-1."};
     QTest::newRow("column typed 2.5 reads 2")
-        << "rma/three_columns.txt" << "3" << "2.5" << false << false << "3"
-        << QStringList{"-2.000E+00", "2.000E+01", "-1."};
-    QTest::newRow("both logs") << "rma/log.txt" << "1" << "2" << true << true << "2"
+        << "rma/three_columns.txt"
+        << "3"
+        << "2.5" << false << false << "3" << QStringList{"-2.000E+00", "2.000E+01", "-1."};
+    QTest::newRow("both logs") << "rma/log.txt"
+                               << "1"
+                               << "2" << true << true << "2"
                                << QStringList{"2.000E+00", "0.000E+00", "1."};
 }
 
@@ -325,15 +342,18 @@ void RegressionWindowsTest::rmaLoadAndCalculate() {
 void RegressionWindowsTest::rmaBadFilesKeepTheLastLoad_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("missing") << "rma/missing.txt"
-                             << QString("cannot open \"%1\": No such file or directory")
-                                    .arg(Fixture("rma/missing.txt"));
-    QTest::newRow("empty") << "rma/empty.txt" << "empty.txt is empty";
-    QTest::newRow("blank lines") << "rma/blank_lines.txt" << "blank_lines.txt holds no numbers";
+    QTest::newRow("missing")
+        << "rma/missing.txt"
+        << QString("cannot open \"%1\": No such file or directory").arg(Fixture("rma/missing.txt"));
+    QTest::newRow("empty") << "rma/empty.txt"
+                           << "empty.txt is empty";
+    QTest::newRow("blank lines") << "rma/blank_lines.txt"
+                                 << "blank_lines.txt holds no numbers";
     QTest::newRow("not a number") << "rma/not_number.txt"
                                   << "not_number.txt, line 2: \"abc\" is not a number";
     QTest::newRow("201 columns")
-        << "rma/wide_201.txt" << "wide_201.txt has 201 values per line; the window holds at most 200";
+        << "rma/wide_201.txt"
+        << "wide_201.txt has 201 values per line; the window holds at most 200";
 }
 
 void RegressionWindowsTest::rmaBadFilesKeepTheLastLoad() {
@@ -375,22 +395,32 @@ void RegressionWindowsTest::rmaBadColumnsKeepTheResults_data() {
     QTest::addColumn<bool>("logX");
     QTest::addColumn<QString>("notice");
     const QString three = "rma/three_columns.txt";
-    QTest::newRow("x beyond") << three << "7" << "2" << false
-                              << "x column 7 is beyond the 3 columns loaded";
-    QTest::newRow("y zero") << three << "1" << "0" << false
+    QTest::newRow("x beyond") << three << "7"
+                              << "2" << false << "x column 7 is beyond the 3 columns loaded";
+    QTest::newRow("y zero") << three << "1"
+                            << "0" << false
                             << "y column 0 is not a column: columns are numbered from 1 to 3";
-    QTest::newRow("x not a number") << three << "abc" << "2" << false
-                                    << "x column: \"abc\" is not a number";
-    QTest::newRow("y empty") << three << "1" << "" << false << "y column is empty";
-    QTest::newRow("y out of range") << three << "1" << "40000" << false
-                                    << "y column: \"40000\" is outside -32768 to 32767";
-    QTest::newRow("one row with x > 0") << "rma/one_positive_x.txt" << "1" << "2" << true
-                                        << "only 1 row has x > 0; at least 2 are needed";
-    QTest::newRow("one row") << "rma/one_row.txt" << "1" << "2" << false
-                             << "only 1 row is loaded; at least 2 are needed";
-    QTest::newRow("all x equal") << "rma/same_x.txt" << "1" << "2" << false
+    QTest::newRow("x not a number") << three << "abc"
+                                    << "2" << false << "x column: \"abc\" is not a number";
+    QTest::newRow("y empty") << three << "1"
+                             << "" << false << "y column is empty";
+    QTest::newRow("y out of range")
+        << three << "1"
+        << "40000" << false << "y column: \"40000\" is outside -32768 to 32767";
+    QTest::newRow("one row with x > 0")
+        << "rma/one_positive_x.txt"
+        << "1"
+        << "2" << true << "only 1 row has x > 0; at least 2 are needed";
+    QTest::newRow("one row") << "rma/one_row.txt"
+                             << "1"
+                             << "2" << false << "only 1 row is loaded; at least 2 are needed";
+    QTest::newRow("all x equal") << "rma/same_x.txt"
+                                 << "1"
+                                 << "2" << false
                                  << "all used x values are equal: the slope is undefined";
-    QTest::newRow("all y equal") << "rma/same_y.txt" << "1" << "2" << false
+    QTest::newRow("all y equal") << "rma/same_y.txt"
+                                 << "1"
+                                 << "2" << false
                                  << "all used y values are equal: the slope is undefined";
 }
 
