@@ -102,8 +102,11 @@ numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
     std::array<float, kItems + 1> item{};
     while (!reader.AtEnd()) {
         const std::size_t n = series.time.size();
-        const numtext::Status read = ReadRecord(reader, n, std::span<float>(item).subspan(1), 0);
-        if (!read) return numtext::Failure{read.error()};
+        const numtext::Status read = ReadRecord(reader, std::span<float>(item).subspan(1), 0);
+        if (!read) {
+            return numtext::Failure{
+                LocateFailure(reader.text(), reader.name(), kItems, 0, read.error())};
+        }
 
         const float time = static_cast<float>(n - 1) / k.frequency;
         // A reading times its calibration is in the label's unit (kN, mm, mm, MPa).

@@ -6,10 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
-
 namespace labtest {
 
 namespace fs = std::filesystem;
@@ -59,45 +55,65 @@ numtext::Status CheckPlotFileName(const std::string& inputFile, const std::strin
     return {};
 }
 
-numtext::Status WritePlotFile(const std::string& path, std::string_view contents) {
-    if (path.empty()) return numtext::Failure{"No plot file is named: no plot file was written."};
-    if (IsPattern(path)) return NotWritten(path, "the name is a pattern, not a file");
-    std::error_code ignored;
-    if (fs::is_directory(path, ignored)) return NotWritten(path, "the name is a folder");
+PlotFileWriter::~PlotFileWriter() {
+    if (file_) std::fclose(file_);
+    if (!temporary_.empty()) {
+        std::error_code ignored;
+        fs::remove(temporary_, ignored);
+    }
+}
 
-    const fs::path target(path);
+numtext::Status PlotFileWriter::Open(const std::string& path) {
+    path_ = path;
+    if (path.empty()) return failure_ = numtext::Failure{"No plot file is named: no plot file was written."};
+    if (IsPattern(path)) return failure_ = NotWritten(path, "the name is a pattern, not a file");
+    std::error_code ignored;
+    if (fs::is_directory(path, ignored)) return failure_ = NotWritten(path, "the name is a folder");
     fs::path temporary;
     int error = 0;
-    std::FILE* file = CreateTemporary(target, temporary, error);
-    if (!file) return NotWritten(path, std::strerror(error));
+    file_ = CreateTemporary(fs::path(path), temporary, error);
+    if (!file_) return failure_ = NotWritten(path, std::strerror(error));
+    temporary_ = temporary.string();
+    std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);  // few, large writes
+    return {};
+}
 
-    bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    if (!written) error = errno;
-    if (written && std::fflush(file) != 0) {
-        written = false;
-        error = errno;
+void PlotFileWriter::Write(std::string_view text) {
+    if (!file_ || !failure_.ok()) return;
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+        failure_ = NotWritten(path_, std::strerror(errno));
     }
-#if defined(__unix__) || defined(__APPLE__)
-    if (written && ::fsync(fileno(file)) != 0) {
-        written = false;
-        error = errno;
-    }
-#endif
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        fs::remove(temporary, ignored);
-        return NotWritten(path, std::strerror(error));
+}
+
+numtext::Status PlotFileWriter::Commit() {
+    if (!file_) return failure_.ok() ? numtext::Status(NotWritten(path_, "it was not opened")) : failure_;
+    if (failure_.ok() && std::fflush(file_) != 0) failure_ = NotWritten(path_, std::strerror(errno));
+    const int closed = std::fclose(file_);
+    const int error = errno;
+    file_ = nullptr;
+    if (failure_.ok() && closed != 0) failure_ = NotWritten(path_, std::strerror(error));
+    std::error_code ignored;
+    if (!failure_.ok()) {
+        fs::remove(temporary_, ignored);
+        temporary_.clear();
+        return failure_;
     }
     std::error_code renamed;
-    fs::rename(temporary, target, renamed);
+    fs::rename(temporary_, path_, renamed);
     if (renamed) {
-        fs::remove(temporary, ignored);
-        return NotWritten(path, renamed.message());
+        fs::remove(temporary_, ignored);
+        temporary_.clear();
+        return failure_ = NotWritten(path_, renamed.message());
     }
+    temporary_.clear();
     return {};
+}
+
+numtext::Status WritePlotFile(const std::string& path, std::string_view contents) {
+    PlotFileWriter writer;
+    if (const numtext::Status opened = writer.Open(path); !opened) return opened;
+    writer.Write(contents);
+    return writer.Commit();
 }
 
 }  // namespace labtest

@@ -21,9 +21,9 @@ numtext::Result<RawRecords> ReadRawRecords(numtext::ItemReader& reader, RawLayou
     RawRecords records(1);
     std::array<float, kUsed> items{};
     while (!reader.AtEnd()) {
-        const std::size_t record = records.size();
-        if (const numtext::Status read = ReadRecord(reader, record, items, skipped); !read) {
-            return numtext::Failure{read.error()};
+        if (const numtext::Status read = ReadRecord(reader, items, skipped); !read) {
+            return numtext::Failure{
+                LocateFailure(reader.text(), reader.name(), kUsed, skipped, read.error())};
         }
         records.push_back({items[0], items[1], items[2], items[3], items[4]});
     }

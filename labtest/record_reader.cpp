@@ -1,43 +1,56 @@
 #include "labtest/record_reader.h"
 
+#include <vector>
+
 namespace labtest {
 
 namespace {
-numtext::Failure EndsInside(const numtext::ItemReader& reader, std::size_t record,
-                            std::size_t item, std::size_t items) {
-    return {reader.name() + " ends inside record " + std::to_string(record) + ": item " +
-            std::to_string(item) + " of " + std::to_string(items) + " is missing."};
+
+std::string EndsInside(const numtext::ItemReader& reader, std::size_t record, std::size_t item,
+                       std::size_t items) {
+    return reader.name() + " ends inside record " + std::to_string(record) + ": item " +
+           std::to_string(item) + " of " + std::to_string(items) + " is missing.";
 }
 
 // The reader's message ("run.raw, line 12: "abc" is not a number") with the record and the
 // item put after the file's name.
-numtext::Failure NotANumber(const numtext::ItemReader& reader, const std::string& message,
-                            std::size_t record, std::size_t item) {
+std::string NotANumber(const numtext::ItemReader& reader, const std::string& message,
+                       std::size_t record, std::size_t item) {
     const std::string where =
         "record " + std::to_string(record) + ", item " + std::to_string(item);
     const std::string prefix = reader.name() + ", ";
-    if (message.starts_with(prefix)) {
-        return {prefix + where + ", " + message.substr(prefix.size())};
-    }
-    return {reader.name() + ", " + where + ": " + message};
+    if (message.starts_with(prefix)) return prefix + where + ", " + message.substr(prefix.size());
+    return reader.name() + ", " + where + ": " + message;
 }
 
 }  // namespace
 
-numtext::Status ReadRecord(numtext::ItemReader& reader, std::size_t record,
-                           std::span<float> used, std::size_t skipped) {
-    const std::size_t items = used.size() + skipped;
-    for (std::size_t k = 0; k < used.size(); ++k) {
-        if (reader.AtEnd()) return EndsInside(reader, record, k + 1, items);
-        const numtext::Status read = numtext::ReadItems(reader, used.subspan(k, 1));
-        if (!read) return NotANumber(reader, read.error(), record, k + 1);
-    }
-    for (std::size_t k = used.size(); k < items; ++k) {
-        if (reader.AtEnd()) return EndsInside(reader, record, k + 1, items);
-        const auto text = reader.ReadText();
-        if (!text) return EndsInside(reader, record, k + 1, items);
+numtext::Status ReadRecord(numtext::ItemReader& reader, std::span<float> used,
+                           std::size_t skipped) {
+    if (const numtext::Status read = numtext::ReadItems(reader, used); !read) return read;
+    for (std::size_t k = 0; k < skipped; ++k) {
+        if (const auto text = reader.ReadText(); !text) return numtext::Failure{text.error()};
     }
     return {};
+}
+
+std::string LocateFailure(const std::string& text, const std::string& name, std::size_t usedCount,
+                          std::size_t skipped, const std::string& fallback) {
+    numtext::ItemReader reader(text, name);
+    const std::size_t items = usedCount + skipped;
+    float value = 0.0f;
+    for (std::size_t record = 1; !reader.AtEnd(); ++record) {
+        for (std::size_t k = 0; k < items; ++k) {
+            if (reader.AtEnd()) return EndsInside(reader, record, k + 1, items);
+            if (k < usedCount) {
+                const numtext::Status read = numtext::ReadItems(reader, std::span<float>(&value, 1));
+                if (!read) return NotANumber(reader, read.error(), record, k + 1);
+            } else if (!reader.ReadText()) {
+                return EndsInside(reader, record, k + 1, items);
+            }
+        }
+    }
+    return fallback;
 }
 
 }  // namespace labtest

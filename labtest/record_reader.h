@@ -1,7 +1,7 @@
 #pragma once
-// One record of a free-format data file: a fixed number of items, of which the first few are
-// numbers held as singles and the rest are skipped as text, whatever they hold. Shared by the
-// raw files of the uniaxial tool and the dat files of the triaxial tool.
+// Records of a free-format data file: a fixed number of items each, of which the first few
+// are numbers held as singles and the rest are skipped as text, whatever they hold. Shared by
+// the raw files of the uniaxial tool and the dat files of the triaxial tool.
 
 #include <cstddef>
 #include <span>
@@ -12,11 +12,17 @@
 
 namespace labtest {
 
-// Reads record `record` (1-based, for messages): `used.size()` numbers into `used`, then
-// `skipped` items as text. The end of the data is tested before every item, so a file that
-// ends inside a record is told apart from an item that is not a number. Every failure names
-// the file, the record and the item.
-numtext::Status ReadRecord(numtext::ItemReader& reader, std::size_t record,
-                           std::span<float> used, std::size_t skipped);
+// Reads the next record: `used.size()` numbers into `used`, then `skipped` items as text.
+// The end of the data is tested by the caller before the record. On failure the message is
+// the reader's own; LocateFailure then tells which record and item failed.
+numtext::Status ReadRecord(numtext::ItemReader& reader, std::span<float> used,
+                           std::size_t skipped);
+
+// Reads `text` again from its start, record by record and item by item, and returns the
+// message for the first failure: the file, the record and the item, and whether the file
+// ends inside the record or the item is not a number. `fallback` is returned when the
+// second reading finds no failure.
+std::string LocateFailure(const std::string& text, const std::string& name, std::size_t usedCount,
+                          std::size_t skipped, const std::string& fallback);
 
 }  // namespace labtest

@@ -36,9 +36,14 @@ TestRunOutcome RunUniaxialTest(const UniaxialRun& run) {
                        numtext::FormatNumber(r.poisson, "####0.000"),
                        numtext::FormatNumber(r.criticalCompressive, "#0.00000"),
                        numtext::FormatNumber(r.criticalTensile, "#0.00000")};
-    const std::string text =
-        UniaxialPlotText(run.diameter, run.length, r.area, r.startRecord, *records, r.axialStrain);
-    if (const numtext::Status written = WritePlotFile(run.plotFile, text); !written) {
+    PlotFileWriter file;
+    numtext::Status written = file.Open(run.plotFile);
+    if (written) {
+        PrintUniaxialPlot(run.diameter, run.length, r.area, r.startRecord, *records, r.axialStrain,
+                          [&file](std::string_view block) { file.Write(block); });
+        written = file.Commit();
+    }
+    if (!written) {
         outcome.message = written.error();
         return outcome;
     }
@@ -65,9 +70,14 @@ TestRunOutcome RunTriaxialTest(const TriaxialRun& run) {
                        numtext::FormatNumber(r.poisson, "####0.00"),
                        numtext::FormatNumber(r.criticalCompressive, "#0.00000"),
                        numtext::FormatNumber(r.criticalExtensile, "#0.00000")};
-    if (const numtext::Status written =
-            WritePlotFile(run.plotFile, TriaxialPlotText(*series, r.axialStrain));
-        !written) {
+    PlotFileWriter file;
+    numtext::Status written = file.Open(run.plotFile);
+    if (written) {
+        PrintTriaxialPlot(*series, r.axialStrain,
+                          [&file](std::string_view block) { file.Write(block); });
+        written = file.Commit();
+    }
+    if (!written) {
         outcome.message = written.error();
         return outcome;
     }

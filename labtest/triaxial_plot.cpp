@@ -1,25 +1,42 @@
 #include "labtest/triaxial_plot.h"
 
-#include "numtext/number_format.h"
+#include <algorithm>
+
+#include "labtest/plot_number.h"
 #include "numtext/print_line.h"
 
 namespace labtest {
 
-using numtext::FormatNumber;
 using numtext::Separator;
 
-std::string TriaxialPlotText(const TriaxialSeries& series, const std::vector<double>& axialStrain) {
-    numtext::PrintLine file;
-    file.Print("Triaxial plt file created by tamsu.", Separator::LineEnd);
-    file.Print("Time (s), eA, eR, sA(MPa), pC(MPa)", Separator::LineEnd);
-    for (std::size_t n = 1; n <= series.size(); ++n) {
-        file.Print(FormatNumber(series.time[n], "####0.00"), Separator::Zone);
-        file.Print(FormatNumber(axialStrain[n], "####0.0000000"), Separator::Zone);
-        file.Print(FormatNumber(series.radialStrain[n], "####0.0000000"), Separator::Zone);
-        file.Print(FormatNumber(series.axialStress[n] / 1000000, "####0.00"), Separator::Zone);
-        file.Print(FormatNumber(series.confining[n] / 1000000, "####0.00"), Separator::LineEnd);
+void PrintTriaxialPlot(const TriaxialSeries& series, const std::vector<double>& axialStrain,
+                       const PlotSink& sink) {
+    {
+        numtext::PrintLine header;
+        header.Print("Triaxial plt file created by tamsu.", Separator::LineEnd);
+        header.Print("Time (s), eA, eR, sA(MPa), pC(MPa)", Separator::LineEnd);
+        sink(header.text());
     }
-    return file.text();
+    // The columns: "####0.00", "####0.0000000", "####0.0000000", "####0.00", "####0.00".
+    PlotNumber number;
+    for (std::size_t block = 1; block <= series.size(); block += kPlotBlockLines) {
+        numtext::PrintLine lines;
+        const std::size_t end = std::min(series.size() + 1, block + kPlotBlockLines);
+        for (std::size_t n = block; n < end; ++n) {
+            lines.Print(number.Format(series.time[n], 2), Separator::Zone);
+            lines.Print(number.Format(axialStrain[n], 7), Separator::Zone);
+            lines.Print(number.Format(series.radialStrain[n], 7), Separator::Zone);
+            lines.Print(number.Format(series.axialStress[n] / 1000000, 2), Separator::Zone);
+            lines.Print(number.Format(series.confining[n] / 1000000, 2), Separator::LineEnd);
+        }
+        sink(lines.text());
+    }
+}
+
+std::string TriaxialPlotText(const TriaxialSeries& series, const std::vector<double>& axialStrain) {
+    std::string text;
+    PrintTriaxialPlot(series, axialStrain, [&text](std::string_view block) { text += block; });
+    return text;
 }
 
 }  // namespace labtest

@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "labtest/dat_file.h"
+#include "labtest/plot_number.h"
 
 namespace labtest {
+
+// Prints the file block by block into `sink`; the same text as TriaxialPlotText.
+void PrintTriaxialPlot(const TriaxialSeries& series, const std::vector<double>& axialStrain,
+                       const PlotSink& sink);
 
 // The whole file's text, lines ended by "\r\n"; `axialStrain` is εa as the reduction left it.
 std::string TriaxialPlotText(const TriaxialSeries& series, const std::vector<double>& axialStrain);

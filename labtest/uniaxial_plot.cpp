@@ -1,5 +1,8 @@
 #include "labtest/uniaxial_plot.h"
 
+#include <algorithm>
+
+#include "labtest/plot_number.h"
 #include "numtext/number_format.h"
 #include "numtext/print_line.h"
 
@@ -8,26 +11,45 @@ namespace labtest {
 using numtext::FormatNumber;
 using numtext::Separator;
 
+void PrintUniaxialPlot(float diameter, float length, double area, std::size_t startRecord,
+                       const RawRecords& records, const std::vector<double>& axialStrain,
+                       const PlotSink& sink) {
+    {
+        numtext::PrintLine header;
+        header.Print("This plt file was converted from raw file.", Separator::LineEnd);
+        // "Diamater" is how the file has always spelled it; programs that read these files
+        // may look for it.
+        header.Print("Diamater and length are", Separator::Zone);
+        header.Print(FormatNumber(diameter, "###0.00"), Separator::Zone);
+        header.Print(FormatNumber(length, "###0.00"), Separator::LineEnd);
+        header.Print("Time (s), eA, eC, sA (MPa), Stroke (mm)", Separator::LineEnd);
+        sink(header.text());
+    }
+    // The columns: "####0.00", "####0.0000000", "####0.0000000", "####0.00", "####0.00000000".
+    // Lines are printed in blocks that stay in the cache and then go to the sink.
+    PlotNumber number;
+    for (std::size_t block = startRecord; block < records.size(); block += kPlotBlockLines) {
+        numtext::PrintLine lines;
+        const std::size_t end = std::min(records.size(), block + kPlotBlockLines);
+        for (std::size_t i = block; i < end; ++i) {
+            const RawRecord& r = records[i];
+            lines.Print(number.Format(r.time, 2), Separator::Zone);
+            lines.Print(number.Format(axialStrain[i] / 100, 7), Separator::Zone);
+            lines.Print(number.Format(static_cast<double>(r.circumferentialStrain) / 100, 7),
+                        Separator::Zone);
+            lines.Print(number.Format(-static_cast<double>(r.load) / area, 2), Separator::Zone);
+            lines.Print(number.Format(-r.stroke, 8), Separator::LineEnd);
+        }
+        sink(lines.text());
+    }
+}
+
 std::string UniaxialPlotText(float diameter, float length, double area, std::size_t startRecord,
                              const RawRecords& records, const std::vector<double>& axialStrain) {
-    numtext::PrintLine file;
-    file.Print("This plt file was converted from raw file.", Separator::LineEnd);
-    // "Diamater" is how the file has always spelled it; programs that read these files
-    // may look for it.
-    file.Print("Diamater and length are", Separator::Zone);
-    file.Print(FormatNumber(diameter, "###0.00"), Separator::Zone);
-    file.Print(FormatNumber(length, "###0.00"), Separator::LineEnd);
-    file.Print("Time (s), eA, eC, sA (MPa), Stroke (mm)", Separator::LineEnd);
-    for (std::size_t i = startRecord; i < records.size(); ++i) {
-        const RawRecord& r = records[i];
-        file.Print(FormatNumber(r.time, "####0.00"), Separator::Zone);
-        file.Print(FormatNumber(axialStrain[i] / 100, "####0.0000000"), Separator::Zone);
-        file.Print(FormatNumber(static_cast<double>(r.circumferentialStrain) / 100, "####0.0000000"),
-                   Separator::Zone);
-        file.Print(FormatNumber(-static_cast<double>(r.load) / area, "####0.00"), Separator::Zone);
-        file.Print(FormatNumber(-r.stroke, "####0.00000000"), Separator::LineEnd);
-    }
-    return file.text();
+    std::string text;
+    PrintUniaxialPlot(diameter, length, area, startRecord, records, axialStrain,
+                      [&text](std::string_view block) { text += block; });
+    return text;
 }
 
 }  // namespace labtest

@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "labtest/plot_number.h"
 #include "labtest/raw_file.h"
 
 namespace labtest {
+
+// Prints the file block by block into `sink`; the same text as UniaxialPlotText.
+void PrintUniaxialPlot(float diameter, float length, double area, std::size_t startRecord,
+                       const RawRecords& records, const std::vector<double>& axialStrain,
+                       const PlotSink& sink);
 
 // The whole file's text, lines ended by "\r\n". `axialStrain` is the composite axial strain
 // in %, records 0..N; `area` the cross-section in mm². Slot 0, when it is the start record,

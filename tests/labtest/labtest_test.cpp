@@ -7,12 +7,16 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <bit>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "labtest/dat_file.h"
 #include "labtest/line_fit.h"
 #include "labtest/plot_file.h"
+#include "labtest/plot_number.h"
 #include "labtest/raw_file.h"
 #include "labtest/run_reduction.h"
 #include "labtest/triaxial_reduction.h"
@@ -379,6 +383,49 @@ TEST(LineFit, ZeroSlopeAndEqualAbscissaeAreMessagesNotNumbers) {
     EXPECT_EQ(singular.error(),
               "Can't fit the stress against the axial strain over records 1 to 3: the strain "
               "does not change there.");
+}
+
+TEST(PlotNumber, GivesExactlyTheTextOfFormatNumber) {
+    // The shortcut of the plot-file columns against FormatNumber itself: random values of
+    // every magnitude, and values on or next to the half-way points where the two roundings
+    // (to 15 or 7 digits, then to the decimals) could part.
+    labtest::PlotNumber number;
+    std::mt19937_64 random(20240607);
+    const int decimalsUsed[] = {2, 7, 8};
+    auto pattern = [](int decimals) { return "####0." + std::string(decimals, '0'); };
+    std::vector<double> doubles = {0.0, -0.0, 1.005, 2.675, -0.004, 0.005, 123456.789,
+                                   1234567.891, 0.00123456789, -0.123456789, 1e-300, 1e20,
+                                   0.000000015, 0.00000005, 99.995, -99.995, 1e14, 9.9999999995};
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-12, 16);
+    for (int i = 0; i < 100000; ++i) {
+        const double v = mantissa(random) * std::pow(10.0, exponent(random));
+        doubles.push_back(i % 2 ? v : -v);
+    }
+    for (int d : decimalsUsed) {
+        for (int k = 0; k < 3000; ++k) {  // k + 0.5 units of the last decimal, and neighbours
+            const double tie = (k + 0.5) / std::pow(10.0, d);
+            doubles.insert(doubles.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1.0)});
+        }
+    }
+    for (double v : doubles) {
+        for (int d : decimalsUsed) {
+            ASSERT_EQ(number.Format(v, d), numtext::FormatNumber(v, pattern(d))) << v << " " << d;
+        }
+    }
+    std::vector<float> singles = {0.0f, -0.0f, 0.445f, 12345675.0f, 1234567.5f, 9999999.0f,
+                                  0.0001f, 0.00009999999f, 1e-30f, 3e38f, 5000.005f, -0.125f};
+    std::uniform_int_distribution<std::uint32_t> bits(0, 0x7f7fffffu);
+    std::uniform_real_distribution<float> plain(-20000.0f, 20000.0f);
+    for (int i = 0; i < 100000; ++i) {
+        singles.push_back(std::bit_cast<float>(bits(random) | (i % 2 ? 0x80000000u : 0u)));
+        singles.push_back(plain(random));
+    }
+    for (float v : singles) {
+        for (int d : decimalsUsed) {
+            ASSERT_EQ(number.Format(v, d), numtext::FormatNumber(v, pattern(d))) << v << " " << d;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,0 +1,128 @@
+// Reducing a uniaxial test of 100,000 raw records (New merlin, 15 items a record): reading,
+// the three fits and writing the plot file, against ReadItems alone reading the same file.
+// Besides the Google Benchmark figures, the run ends with the ratio of the two, measured in
+// the same run; the reduction should take at most twice the time of the bare reading.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "labtest/raw_file.h"
+#include "labtest/run_reduction.h"
+#include "numtext/item_reader.h"
+
+namespace {
+
+constexpr std::size_t kRecords = 100000;
+
+std::filesystem::path Folder() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / "tamsu_labtest_bench";
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+// A linear-elastic specimen loaded to a peak at 80 % of the records, then failing. The
+// skipped items are numbers, so that ReadItems alone can read every item of the file.
+const std::string& RawFile() {
+    static const std::string path = [] {
+        const std::string file = (Folder() / "long.raw").string();
+        std::ofstream out(file, std::ios::binary);
+        const double area = 30.0 * 30.0 * 3.141593 / 4;
+        char line[256];
+        for (std::size_t i = 0; i < kRecords; ++i) {
+            const double progress = static_cast<double>(i) / (kRecords * 0.8);
+            const double load = progress <= 1 ? -70000 * progress : -70000 * (2 - progress);
+            const double stress = -load / area;
+            const double axial = -stress / 500;
+            const double stroke = -0.02 - 60 * (stress / 50000 + 1e-5 * stress) -
+                                  (progress > 1 ? (progress - 1) : 0);
+            std::snprintf(line, sizeof line,
+                          "%.2f  %.6f  %.7g  %.7g  %.1f  0  1.25  -3.5  12  0.001  7  1e-3  42  8.5  0.25\r\n",
+                          0.05 * i, stroke, axial, 0.25 * axial, load);
+            out << line;
+        }
+        return file;
+    }();
+    return path;
+}
+
+std::size_t ReadItemsAlone(const std::string& path) {
+    auto reader = numtext::ItemReader::Open(path);
+    std::vector<float> record(15);
+    std::size_t records = 0;
+    while (!reader->AtEnd()) {
+        if (!numtext::ReadItems(*reader, std::span<float>(record))) break;
+        ++records;
+    }
+    return records;
+}
+
+labtest::TestRunOutcome Reduce(const std::string& path) {
+    labtest::UniaxialRun run;
+    run.rawFile = path;
+    run.plotFile = (Folder() / "long.plt").string();
+    return labtest::RunUniaxialTest(run);
+}
+
+void BM_ReadItemsAlone(benchmark::State& state) {
+    const std::string& path = RawFile();
+    for (auto _ : state) benchmark::DoNotOptimize(ReadItemsAlone(path));
+}
+BENCHMARK(BM_ReadItemsAlone)->Unit(benchmark::kMillisecond);
+
+void BM_UniaxialReduction(benchmark::State& state) {
+    const std::string& path = RawFile();
+    for (auto _ : state) {
+        const auto outcome = Reduce(path);
+        if (!outcome.plotWritten) state.SkipWithError(outcome.message.c_str());
+    }
+}
+BENCHMARK(BM_UniaxialReduction)->Unit(benchmark::kMillisecond);
+
+template <class Work>
+double MedianSeconds(Work work, int runs) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const std::string& path = RawFile();
+    if (ReadItemsAlone(path) != kRecords) {
+        std::fprintf(stderr, "the raw file was not read whole\n");
+        return 1;
+    }
+    const auto outcome = Reduce(path);
+    if (!outcome.plotWritten) {
+        std::fprintf(stderr, "%s\n", outcome.message.c_str());
+        return 1;
+    }
+    const double reading = MedianSeconds([&] { ReadItemsAlone(path); }, 7);
+    const double reducing = MedianSeconds([&] { Reduce(path); }, 7);
+    const double ratio = reducing / reading;
+    std::printf("%zu records: ReadItems alone %.1f ms, reduction with plot file %.1f ms, "
+                "ratio %.2f (at most 2)\n",
+                kRecords, reading * 1000, reducing * 1000, ratio);
+    std::filesystem::remove_all(Folder());
+    return ratio <= 2.0 ? 0 : 1;
+}
