@@ -1,6 +1,7 @@
 #include "labtest/plot_number.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "numtext/number_format.h"
 
@@ -30,41 +31,56 @@ std::string_view PlotNumber::Fallback(float value, int decimals) {
     return fallback_;
 }
 
+namespace {
+
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes `count` digits of `value` ending just before `at`, two at a time; returns the start.
+template <class Unsigned>
+char* WriteDigits(char* at, Unsigned value, int count) {
+    for (; count >= 2; count -= 2) {
+        const auto pair = static_cast<unsigned>(value % 100);
+        value /= 100;
+        at -= 2;
+        at[0] = kPairs[2 * pair];
+        at[1] = kPairs[2 * pair + 1];
+    }
+    if (count == 1) *--at = static_cast<char>('0' + value % 10);
+    return at;
+}
+
+int DigitCount(unsigned long long value) {
+    int count = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
 std::string_view PlotNumber::Digits(bool negative, unsigned long long scaled, int decimals) {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    // Written from the right, two digits at a time: the decimals, the point, then the
-    // integer part (at least "0").
-    char* end = buffer_ + sizeof buffer_;
-    char* at = end;
-    int left = decimals;
-    for (; left >= 2; left -= 2) {
-        const auto pair = static_cast<unsigned>(scaled % 100);
-        scaled /= 100;
-        at -= 2;
-        at[0] = kPairs[2 * pair];
-        at[1] = kPairs[2 * pair + 1];
+    // The decimals, the point, then the integer part (at least "0"), written from the right.
+    // The divisions by the plot files' decimal counts are by constants.
+    unsigned long long integer;
+    unsigned long long fraction;
+    switch (decimals) {
+        case 2: integer = scaled / 100; fraction = scaled % 100; break;
+        case 7: integer = scaled / 10000000; fraction = scaled % 10000000; break;
+        case 8: integer = scaled / 100000000; fraction = scaled % 100000000; break;
+        default: integer = scaled / kIntPow10[decimals]; fraction = scaled % kIntPow10[decimals];
     }
-    if (left == 1) {
-        *--at = static_cast<char>('0' + scaled % 10);
-        scaled /= 10;
-    }
+    char* const end = buffer_ + sizeof buffer_;
+    char* at = WriteDigits(end, static_cast<std::uint32_t>(fraction), decimals);
     *--at = '.';
-    while (scaled >= 100) {
-        const auto pair = static_cast<unsigned>(scaled % 100);
-        scaled /= 100;
-        at -= 2;
-        at[0] = kPairs[2 * pair];
-        at[1] = kPairs[2 * pair + 1];
-    }
-    if (scaled >= 10) {
-        at -= 2;
-        at[0] = kPairs[2 * scaled];
-        at[1] = kPairs[2 * scaled + 1];
+    if (integer <= 0xffffffffULL) {
+        at = WriteDigits(at, static_cast<std::uint32_t>(integer), DigitCount(integer));
     } else {
-        *--at = static_cast<char>('0' + scaled);
+        at = WriteDigits(at, integer, DigitCount(integer));
     }
     if (negative) *--at = '-';
     return std::string_view(at, static_cast<std::size_t>(end - at));
