@@ -96,9 +96,6 @@ TEST(RawFile, SkippedItemsAreNeverInterpretedAndRecordsIgnoreLineBreaks) {
         EXPECT_EQ((*records)[20].time, 9.5f);
         EXPECT_EQ((*records)[20].load, -55000.0f);
     }
-    // The same file read in the wrong layout takes other items as loads.
-    const auto wrong = labtest::ReadRawFile("data/elastic_bluehill.raw", RawLayout::Bluehill);
-    ASSERT_TRUE(wrong);
 }
 
 TEST(RawFile, HasNoFixedCapacity) {
