@@ -1,0 +1,126 @@
+// Fuzz target: a finite-element result file through "Load file" of the viewer as the window
+// and tamsu-cli fav run it: the file is written to disk, read into the result table, the plot
+// is planned (ranges, scale, colour scale, the fields' texts, the legend) and drawn onto a
+// surface that records the drawing instead of painting it. Several settings of the fields are
+// tried on each file.
+//
+// Checked beyond the sanitizers: the table is what the file holds (C = values ÷ lines, halves
+// to even, at most 50); every position handed to the picture is a finite number; the fields
+// and the legend never show an empty text, "inf" or "nan"; every failure has a message.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "femview/plot_surface.h"
+#include "femview/result_file.h"
+#include "femview/result_plot.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+// A picture that only checks and counts what it is told to draw.
+class CheckingSurface : public femview::PlotSurface {
+public:
+    void FilledBox(float x1, float y1, float x2, float y2, femview::Rgb) override {
+        CheckPoint(x1, y1);
+        CheckPoint(x2, y2);
+        ++boxes;
+    }
+    void Line(float x1, float y1, float x2, float y2, femview::Rgb) override {
+        CheckPoint(x1, y1);
+        CheckPoint(x2, y2);
+        ++lines;
+    }
+    void PrintLine(float x, float y, std::string_view text) override {
+        CheckPoint(x, y);
+        fuzz::CheckShownNumber(text, "legend label");
+        ++labels;
+    }
+
+    std::size_t boxes = 0;
+    std::size_t lines = 0;
+    std::size_t labels = 0;
+
+private:
+    static void CheckPoint(float x, float y) {
+        fuzz::Check(std::isfinite(x) && std::isfinite(y), "a position in the picture is not finite",
+                    std::to_string(x) + ", " + std::to_string(y));
+    }
+};
+
+void Plot(const femview::ResultFile& table, const femview::PlotTexts& texts) {
+    const auto inputs = femview::ReadPlotInputs(texts);
+    fuzz::Check(inputs.ok(), "the settings of the fuzz target are refused", inputs.error());
+    const auto plan = femview::PlanPlot(table, *inputs);
+    if (!plan) {
+        fuzz::Check(!plan.error().empty(), "a plot failed without a message");
+        return;
+    }
+    const femview::PlotFields& fields = plan->fields;
+    for (const std::string* text : {&fields.columns, &fields.xmin, &fields.xmax, &fields.ymin,
+                                    &fields.ymax, &fields.division}) {
+        fuzz::CheckShownNumber(*text, "a field of the viewer");
+    }
+    if (fields.scaleWritten) {
+        fuzz::CheckShownNumber(fields.max, "Max field");
+        fuzz::CheckShownNumber(fields.min, "Min field");
+    }
+    fuzz::Check(std::isfinite(plan->plotScale) && plan->plotScale > 0, "the plot scale");
+    fuzz::Check(std::isfinite(plan->classWidth) && plan->classWidth != 0, "the class width");
+
+    CheckingSurface surface;
+    femview::DrawPlot(*plan, table, surface);
+    fuzz::Check(surface.boxes == table.rowCount() + 1 + femview::kClassCount,
+                "not every cell, the legend ground and the swatches were drawn");
+    fuzz::Check(surface.lines == (inputs->directionBars ? table.rowCount() : 0),
+                "not every direction bar was drawn");
+    fuzz::Check(surface.labels == 11, "not every legend label was drawn");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto& scratch = fuzz::ScratchFolder::instance();
+    const std::string path = scratch.Write("result.txt", data, size);
+
+    const auto table = femview::ReadResultFile(path);
+    if (!table) {
+        fuzz::Check(!table.error().empty(), "a load failed without a message");
+        return 0;
+    }
+    fuzz::Check(!table->values.empty() && table->lineCount >= 1, "an empty table was loaded");
+    fuzz::Check(table->columns >= 0 && table->columns <= femview::kMaxColumns,
+                "the values per line are out of range");
+    fuzz::Check(table->columns == femview::ValuesPerLine(table->values.size(), table->lineCount),
+                "the values per line are not values ÷ lines");
+    for (const float value : table->values) fuzz::CheckFinite(value, "a value is not finite");
+
+    // The window's first settings.
+    Plot(*table, femview::PlotTexts{});
+
+    // Other columns, a finer mesh, a manual colour scale and direction bars.
+    femview::PlotTexts other;
+    other.x = "2";
+    other.y = "1";
+    other.z = "4";
+    other.meshSize = "0.25";
+    other.manualScale = true;
+    other.max = "1";
+    other.min = "-1";
+    other.vector = "3";
+    other.arrowLength = "150";
+    Plot(*table, other);
+
+    // A mesh size of 0 and columns beyond those loaded.
+    femview::PlotTexts edge;
+    edge.x = "50";
+    edge.y = "3";
+    edge.z = "1";
+    edge.meshSize = "0";
+    edge.vector = "50";
+    edge.arrowLength = "-1e30";
+    Plot(*table, edge);
+    return 0;
+}
