@@ -47,11 +47,14 @@ public:
     void FilledBox(float x1, float y1, float x2, float y2, QColor color);
     void Circle(float centreX, float centreY, float radius);
 
-    // For pictures of very many boxes and lines. The image pixels that FilledBox(x1, y1, x2,
-    // y2) covers, clipped to the image (empty when it covers none), so that a caller may write
-    // them directly; and lines in one colour drawn exactly as Line draws them, through one
-    // painter.
-    QRect FilledBoxPixels(float x1, float y1, float x2, float y2) const;
+    // For pictures of very many boxes and lines: each box is drawn exactly as FilledBox draws
+    // it, but written straight into the image's pixels; the lines are drawn exactly as Line
+    // draws them, in one colour, through one painter.
+    struct BoxFill {
+        float x1, y1, x2, y2;
+        QRgb color;  // opaque
+    };
+    void FilledBoxes(std::span<const BoxFill> boxes);
     void Lines(std::span<const QLineF> lines, QColor color);
 
     // The point in logical pixels, and the image pixel that covers it.
