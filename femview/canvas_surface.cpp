@@ -1,42 +1,21 @@
 #include "femview/canvas_surface.h"
 
-#include <QImage>
-#include <algorithm>
-
 namespace femview {
 
 namespace {
-constexpr std::size_t kLineBatch = 1 << 16;
-
-QColor ToColour(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
+constexpr std::size_t kBatch = 1 << 14;
 }  // namespace
 
 void CanvasSurface::FilledBox(float x1, float y1, float x2, float y2, Rgb colour) {
-    Finish();
-    QImage& image = canvas_.image();
-    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32 &&
-        image.format() != QImage::Format_ARGB32_Premultiplied) {
-        canvas_.FilledBox(x1, y1, x2, y2, ToColour(colour));
-        return;
-    }
-    const QRect pixels = canvas_.FilledBoxPixels(x1, y1, x2, y2);
-    if (!pixels.isEmpty()) {
-        // An opaque colour is stored alike in all three formats.
-        const QRgb value = qRgb(colour.red, colour.green, colour.blue);
-        uchar* bits = image.bits();
-        const qsizetype stride = image.bytesPerLine();
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-            std::fill(row + pixels.left(), row + pixels.right() + 1, value);
-        }
-    }
-    canvas_.SetCurrentPosition(x2, y2);
+    FinishLines();
+    if (boxes_.size() >= kBatch) FinishBoxes();
+    boxes_.push_back({x1, y1, x2, y2, qRgb(colour.red, colour.green, colour.blue)});
 }
 
 void CanvasSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
-    const QColor wanted = ToColour(colour);
-    if (!lines_.empty() && (wanted != lineColour_ || lines_.size() >= kLineBatch)) Finish();
-    lineColour_ = wanted;
+    FinishBoxes();
+    if (!lines_.empty() && (colour != lineColour_ || lines_.size() >= kBatch)) FinishLines();
+    lineColour_ = colour;
     lines_.emplace_back(x1, y1, x2, y2);
 }
 
@@ -47,8 +26,19 @@ void CanvasSurface::PrintLine(float x, float y, std::string_view text) {
 }
 
 void CanvasSurface::Finish() {
+    FinishBoxes();
+    FinishLines();
+}
+
+void CanvasSurface::FinishBoxes() {
+    if (boxes_.empty()) return;
+    canvas_.FilledBoxes(boxes_);
+    boxes_.clear();
+}
+
+void CanvasSurface::FinishLines() {
     if (lines_.empty()) return;
-    canvas_.Lines(lines_, lineColour_);
+    canvas_.Lines(lines_, QColor(lineColour_.red, lineColour_.green, lineColour_.blue));
     lines_.clear();
 }
 

@@ -11,8 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numtext/result.h"
@@ -22,8 +25,29 @@ namespace femview {
 // The most values a line of a result file may hold: the table has columns 1 to 50.
 inline constexpr int kMaxColumns = 50;
 
+// Storage that is not cleared before the reading fills it.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+    template <class U>
+    void construct(U* place) {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+
 struct ResultFile {
-    std::vector<float> values;  // N values in file order; value n of the file is values[n - 1]
+    // N values in file order; value n of the file is values[n - 1].
+    std::vector<float, UninitialisedAllocator<float>> values;
     std::size_t lineCount = 0;  // L
     int columns = 0;            // C, 0 to kMaxColumns
 
@@ -42,8 +66,17 @@ struct ResultFile {
 using Progress = std::function<void(double fraction)>;
 
 // Whole lines of the text: every line end ("\r\n", "\n" or a lone "\r") ends one, and text
-// after the last line end makes one more. A blank line counts.
+// after the last line end makes one more. A blank line counts. A byte-order mark at the start
+// is not part of the text.
 std::size_t CountLines(std::string_view text);
+
+// The lines, and the items that are not empty: runs of characters other than blanks, tabs,
+// commas and line ends. In a file that reads without error each is one value.
+struct TextCounts {
+    std::size_t items = 0;
+    std::size_t lines = 0;
+};
+TextCounts CountItemsAndLines(std::string_view text);
 
 // N ÷ L rounded to the nearest whole number, a half to the even neighbour.
 std::int64_t ValuesPerLine(std::size_t valueCount, std::size_t lineCount);

@@ -467,7 +467,8 @@ struct CallByCall : femview::PlotSurface {
 
 void FavWindowTest::fastDrawingEqualsCallByCall() {
     // Cells of odd sizes and overlaps, some reaching beyond the picture, a negative mesh size
-    // that turns the cells over, and bars in every direction.
+    // that turns the cells over, and bars in every direction: short, of no length, and long
+    // enough to leave the picture.
     QString text;
     for (int i = 0; i < 400; ++i) {
         text += QString("%1 %2 %3 %4\n").arg(i % 23 * 0.37).arg(i / 23 * 0.61 - 2).arg(i % 7 - 3.3).arg(i * 17);
@@ -476,11 +477,12 @@ void FavWindowTest::fastDrawingEqualsCallByCall() {
     QVERIFY(file);
     for (double mesh : {0.41, -0.2, 3.0, -8.0}) {
         for (double dpr : {1.0, 2.0}) {
+          for (double arrowLength : {260.0, 0.0, 4000.0}) {
             femview::PlotInputs inputs;
             inputs.meshSize = mesh;
             inputs.directionBars = true;
             inputs.vectorColumn = 4;
-            inputs.arrowLength = 260;
+            inputs.arrowLength = arrowLength;
             const auto plan = femview::PlanPlot(*file, inputs);
             QVERIFY2(plan, plan.error().c_str());
             toolkit::Canvas fast(7000, 6000, 1.0 / 15, dpr, kGrey);
@@ -492,6 +494,7 @@ void FavWindowTest::fastDrawingEqualsCallByCall() {
             CallByCall surface(slow);
             femview::DrawPlot(*plan, *file, surface);
             QCOMPARE(fast.image(), slow.image());
+          }
         }
     }
 }

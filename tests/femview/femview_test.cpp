@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,61 @@ TEST(ResultText, BlankLinesCountAsLinesAndLineEndsOfEveryKindEndOne) {
         const auto table = numtext::ReadTableText(c.text, "t.txt");
         ASSERT_TRUE(table);
         EXPECT_EQ(table->lineCount, file->lineCount);
+    }
+}
+
+// The values are read in runs counted beforehand; the result must be that of reading value
+// after value until the end, as the shared table reader does, errors included.
+TEST(ResultText, ReadsAsValueAfterValueWouldRead) {
+    const char* texts[] = {
+        "1 2 3\n4 5 6\n",
+        "\xEF\xBB\xBF" "1 2\n3 4\n",  // byte-order mark
+        "1, 2 ,3\n\t4 ,5,6",
+        "1,,2\n",       // empty item in the middle
+        "1 2,,\n",      // empty item after the last value
+        "1 2,\n3,\n",  // a comma at each line end belongs to its value
+        ",1 2\n",       // empty item first
+        "1 2\n3 x4\n",
+        "1 2\r\n\r\n3 4\r",
+        "  \n",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const auto file = ReadResultText(text, "t.txt");
+        const auto table = numtext::ReadTableText(text, "t.txt");
+        ASSERT_EQ(file.ok(), table.ok() && !table->values.empty()) << file.error();
+        if (!table) {
+            EXPECT_EQ(file.error(), table.error());
+        } else if (file) {
+            EXPECT_EQ(std::vector<float>(file->values.begin(), file->values.end()), table->values);
+            EXPECT_EQ(file->lineCount, table->lineCount);
+        }
+    }
+}
+
+// Items and lines are counted sixteen characters at a time where the processor allows;
+// the counts must be those of a plain walk through the characters, across block edges too.
+TEST(ResultText, CountsItemsAndLinesOfAnyText) {
+    const std::string alphabet = "12 ,\r\n\t.e-";
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const std::size_t length = random() % 70;
+        for (std::size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+        std::size_t items = 0, lines = 0;
+        bool afterSeparator = true;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool separator = std::string_view(" ,\r\n\t").find(text[i]) != std::string::npos;
+            if (afterSeparator && !separator) ++items;
+            afterSeparator = separator;
+            if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+                ++lines;
+            }
+        }
+        if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++lines;
+        const femview::TextCounts counts = femview::CountItemsAndLines(text);
+        ASSERT_EQ(counts.items, items) << testing::PrintToString(text);
+        ASSERT_EQ(counts.lines, lines) << testing::PrintToString(text);
     }
 }
 
