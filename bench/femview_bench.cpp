@@ -50,8 +50,8 @@ void AppendLine(std::string& out, long index, std::mt19937_64& random) {
     out += ", ";
     append(static_cast<double>(index / kGridSide), std::chars_format::scientific, 3, true);
     out += ' ';
-    append((unit(random) < 0.3 ? -1.0 : 1.0) * unit(random) * 9999.0,
-           std::chars_format::scientific, 3, false);
+    append((unit(random) < 0.3 ? -1.0 : 1.0) * unit(random) * 9999.0, std::chars_format::scientific,
+           3, false);
     out += ' ';
     append(unit(random) * 360.0, std::chars_format::fixed, 2, false);
     out += ' ';
@@ -173,8 +173,8 @@ int main(int argc, char** argv) {
             kept.seconds = std::min(kept.seconds, now.seconds);
             kept.peakKilobytes = std::max(kept.peakKilobytes, now.peakKilobytes);
         };
-        best(items, TimeChildren(argv[0], "read-items", path,
-                                 std::to_string(lines * kValuesPerLine), 1));
+        best(items,
+             TimeChildren(argv[0], "read-items", path, std::to_string(lines * kValuesPerLine), 1));
         best(plain, TimeChildren(argv[0], "load", path, "0", 1));
         best(bars, TimeChildren(argv[0], "load", path, "4", 1));
     }

@@ -111,10 +111,10 @@ FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 7932) {
     // The option buttons lie in the frame; the design gives their places on the form.
     constexpr int kFrameLeft = 2400, kFrameTop = 4680;
     QGroupBox* scaling = AddFrame("Frame1", "Scaling", kFrameLeft, kFrameTop, 1572, 1212);
-    auto* autoscale = AddOption("Option2", "Autoscale", 2520 - kFrameLeft, 4920 - kFrameTop,
-                                1692, 492, scaling);
-    manual_ = AddOption("Option1", "Manual set", 2520 - kFrameLeft, 5280 - kFrameTop, 1572, 420,
-                        scaling);
+    auto* autoscale =
+        AddOption("Option2", "Autoscale", 2520 - kFrameLeft, 4920 - kFrameTop, 1692, 492, scaling);
+    manual_ =
+        AddOption("Option1", "Manual set", 2520 - kFrameLeft, 5280 - kFrameTop, 1572, 420, scaling);
     autoscale->setChecked(true);
 
     AddLabel("Label13", "Component", 360, 6000, 1812, 252);

@@ -50,11 +50,10 @@ numtext::Result<ResultFile> ReadValues(numtext::ItemReader& reader, const Progre
     }
     const std::int64_t columns = ValuesPerLine(file.values.size(), file.lineCount);
     if (columns > kMaxColumns) {
-        return numtext::Failure{reader.name() + " has " + std::to_string(columns) +
-                                " values a line (" + std::to_string(file.values.size()) +
-                                " values on " + std::to_string(file.lineCount) +
-                                " lines); at most " + std::to_string(kMaxColumns) +
-                                " can be read."};
+        return numtext::Failure{
+            reader.name() + " has " + std::to_string(columns) + " values a line (" +
+            std::to_string(file.values.size()) + " values on " + std::to_string(file.lineCount) +
+            " lines); at most " + std::to_string(kMaxColumns) + " can be read."};
     }
     file.columns = static_cast<int>(columns);
     return file;

@@ -56,8 +56,8 @@ struct ResultFile {
     // stream, or 0 for column 0, a column beyond C, or a position beyond the values read.
     float At(std::size_t row, int column) const {
         if (column < 1 || column > columns) return 0.0f;
-        const std::size_t position = (row - 1) * static_cast<std::size_t>(columns) +
-                                     static_cast<std::size_t>(column) - 1;
+        const std::size_t position =
+            (row - 1) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column) - 1;
         return position < values.size() ? values[position] : 0.0f;
     }
 };

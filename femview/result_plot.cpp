@@ -65,8 +65,7 @@ numtext::Result<PlotInputs> ReadPlotInputs(const PlotTexts& texts, const PlotFie
         const auto min = numtext::TextToDouble(texts.min, names.min);
         if (!min) return Failure{min.error()};
         if (*max == *min) {
-            return Failure{names.max + " equals " + names.min +
-                           ": the colour scale has no width."};
+            return Failure{names.max + " equals " + names.min + ": the colour scale has no width."};
         }
         inputs.manualMax = *max;
         inputs.manualMin = *min;
@@ -205,7 +204,8 @@ numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& in
     }
     for (int i = 0; i < kLegendLabels; ++i) {
         const double limit = plan.scaleMin + i * plan.classWidth;
-        if (!std::isfinite(limit)) return Failure{"Max and Min lie too far apart for a colour scale."};
+        if (!std::isfinite(limit))
+            return Failure{"Max and Min lie too far apart for a colour scale."};
         plan.legendLabels[static_cast<std::size_t>(i)] = numtext::FormatNumber(limit, "####.####");
     }
     return plan;

@@ -56,11 +56,11 @@ numtext::Result<PlotInputs> ReadPlotInputs(const PlotTexts& texts,
 
 // The texts that a load writes into the window's fields.
 struct PlotFields {
-    std::string columns;                // Text7: C
-    std::string xmin, xmax, ymin, ymax; // Text14, Text15, Text16, Text17
-    bool scaleWritten = false;          // Text8 and Text9 are written under "Autoscale" only
-    std::string max, min;               // Text8, Text9
-    std::string division = "10";        // Text11
+    std::string columns;                 // Text7: C
+    std::string xmin, xmax, ymin, ymax;  // Text14, Text15, Text16, Text17
+    bool scaleWritten = false;           // Text8 and Text9 are written under "Autoscale" only
+    std::string max, min;                // Text8, Text9
+    std::string division = "10";         // Text11
 };
 
 // Everything a load computes before it draws: once a plan exists the drawing cannot fail.
@@ -71,8 +71,8 @@ struct PlotPlan {
     double plotScale = 0;  // PlotScale, twips per file unit
     double scaleMax = 0;   // Max and Min, the ends of the colour scale
     double scaleMin = 0;
-    double classWidth = 0; // w = (Max − Min) ÷ 10
-    std::array<std::string, 11> legendLabels; // label i + 1 = Min + i × w, "####.####"
+    double classWidth = 0;                     // w = (Max − Min) ÷ 10
+    std::array<std::string, 11> legendLabels;  // label i + 1 = Min + i × w, "####.####"
 
     // Picture twips of a data point, in double precision.
     double X(double u) const { return 1700.0 + plotScale * (u - xmin); }

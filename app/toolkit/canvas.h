@@ -47,9 +47,10 @@ public:
     void FilledBox(float x1, float y1, float x2, float y2, QColor color);
     void Circle(float centreX, float centreY, float radius);
 
-    // For pictures of very many boxes and lines: each box is drawn exactly as FilledBox draws
-    // it, but written straight into the image's pixels; the lines are drawn exactly as Line
-    // draws them, in one colour, through one painter.
+    // For pictures of very many boxes and lines: each box covers exactly the pixels FilledBox
+    // covers and each line those Line covers, in one colour, but written straight into the
+    // image's pixels where the image allows (lines leaving the image, lines of no length and
+    // high-DPI images go through one painter).
     struct BoxFill {
         float x1, y1, x2, y2;
         QRgb color;  // opaque

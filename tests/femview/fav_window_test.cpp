@@ -2,7 +2,7 @@
 // checked on the picture's pixels, "Copy" and "Clear", bad input that leaves the previous load
 // as it was, the wait cursor and progress bar, and tamsu-cli fav drawing the same picture.
 
-#include <QtTest>
+#include "femview/fav_window.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -12,13 +12,14 @@
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QtTest>
+#include <random>
 
 #include "app/toolkit/file_dialog.h"
 #include "app/toolkit/notice.h"
 #include "app/toolkit/picture_box.h"
 #include "app/toolkit/twips.h"
 #include "femview/canvas_surface.h"
-#include "femview/fav_window.h"
 #include "femview/result_plot.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/window_driver.h"
@@ -89,6 +90,7 @@ private slots:
     void cliPrintsTheFieldsAndDrawsThePicture();
     void cliRefusesBadValues();
     void fastDrawingEqualsCallByCall();
+    void batchedLinesEqualSingleLines();
 };
 
 void FavWindowTest::design() {
@@ -102,15 +104,13 @@ void FavWindowTest::design() {
         const char* text;
         bool enabled;
     };
-    for (const Field& f : {Field{"Text1", "", false}, Field{"Text2", "", false},
-                           Field{"Text3", "", false}, Field{"Text7", "", true},
-                           Field{"Text4", "1", true}, Field{"Text10", "2", true},
-                           Field{"Text5", "3", true}, Field{"Text8", "", true},
-                           Field{"Text9", "", true}, Field{"Text6", "1", true},
-                           Field{"Text11", "", true}, Field{"Text12", "0", true},
-                           Field{"Text13", "100", true}, Field{"Text17", "", true},
-                           Field{"Text14", "", true}, Field{"Text15", "", true},
-                           Field{"Text16", "", true}}) {
+    for (const Field& f :
+         {Field{"Text1", "", false}, Field{"Text2", "", false}, Field{"Text3", "", false},
+          Field{"Text7", "", true}, Field{"Text4", "1", true}, Field{"Text10", "2", true},
+          Field{"Text5", "3", true}, Field{"Text8", "", true}, Field{"Text9", "", true},
+          Field{"Text6", "1", true}, Field{"Text11", "", true}, Field{"Text12", "0", true},
+          Field{"Text13", "100", true}, Field{"Text17", "", true}, Field{"Text14", "", true},
+          Field{"Text15", "", true}, Field{"Text16", "", true}}) {
         auto* field = Find<QLineEdit>(window, f.name);
         QCOMPARE(field->text(), QString(f.text));
         QCOMPARE(field->isEnabled(), f.enabled);
@@ -132,9 +132,18 @@ void FavWindowTest::design() {
     QCOMPARE(autoscale->parentWidget()->objectName(), QString("Frame1"));
 
     auto* components = Find<QComboBox>(window, "Combo1");
-    const QStringList entries{"Elements & boundary conditions", "sx", "sy", "sxy",
-                              "s1 and angle", "s2 and angle", "ex", "ey", "gamxy",
-                              "e1 and angle", "e2 and angle", "Element failure",
+    const QStringList entries{"Elements & boundary conditions",
+                              "sx",
+                              "sy",
+                              "sxy",
+                              "s1 and angle",
+                              "s2 and angle",
+                              "ex",
+                              "ey",
+                              "gamxy",
+                              "e1 and angle",
+                              "e2 and angle",
+                              "Element failure",
                               "Element temperature"};
     QCOMPARE(components->count(), entries.size());
     for (int i = 0; i < entries.size(); ++i) QCOMPARE(components->itemText(i), entries[i]);
@@ -143,7 +152,8 @@ void FavWindowTest::design() {
 
     auto* picture = Picture(window);
     QCOMPARE(picture->geometry(), toolkit::TwipsRect(4440, 1440, 7000, 6000));
-    QCOMPARE(Find<QLineEdit>(window, "Text7")->geometry(), toolkit::TwipsRect(2760, 1320, 1212, 492));
+    QCOMPARE(Find<QLineEdit>(window, "Text7")->geometry(),
+             toolkit::TwipsRect(2760, 1320, 1212, 492));
     QCOMPARE(picture->image().pixelColor(0, 0), kGrey);
 }
 
@@ -151,12 +161,12 @@ void FavWindowTest::oneRowFillsThePlotSquare() {
     QWidget* window = OpenFav();
     Load(window, DataPath("one_row.txt"));
     QCOMPARE(NoticeText(window), QString());
-    QCOMPARE(LoadFields(window), (QStringList{DataPath("one_row.txt"), "3", "5.5", "4.5", "10",
-                                              "0", "0", "0", "0"}));
+    QCOMPARE(LoadFields(window),
+             (QStringList{DataPath("one_row.txt"), "3", "5.5", "4.5", "10", "0", "0", "0", "0"}));
     // The cell covers (1700, 500) to (6700, 5500), both corners' pixels included.
-    for (auto [x, y] : {std::pair{1700.f, 500.f}, std::pair{6700.f, 5500.f},
-                        std::pair{1700.f, 5500.f}, std::pair{6700.f, 500.f},
-                        std::pair{4200.f, 3000.f}}) {
+    for (auto [x, y] :
+         {std::pair{1700.f, 500.f}, std::pair{6700.f, 5500.f}, std::pair{1700.f, 5500.f},
+          std::pair{6700.f, 500.f}, std::pair{4200.f, 3000.f}}) {
         QCOMPARE(PixelAt(window, x, y), kClass5);
     }
     const QPoint first = Picture(window)->canvas().ToImagePixel(1700, 500);
@@ -175,8 +185,8 @@ void FavWindowTest::equalValuesAndTheLegend() {
     QCOMPARE(Text(window, "Text8"), QString("2.5"));
     QCOMPARE(Text(window, "Text9"), QString("1.5"));
     QCOMPARE(Text(window, "Text11"), QString("10"));
-    for (auto [x, y] : {std::pair{2950.f, 4250.f}, std::pair{5450.f, 4250.f},
-                        std::pair{2950.f, 1750.f}}) {
+    for (auto [x, y] :
+         {std::pair{2950.f, 4250.f}, std::pair{5450.f, 4250.f}, std::pair{2950.f, 1750.f}}) {
         QCOMPARE(PixelAt(window, x, y), kClass5);
     }
     // Cell (1, 1) is not in the file.
@@ -190,8 +200,10 @@ void FavWindowTest::equalValuesAndTheLegend() {
     const QColor swatches[] = {{255, 0, 0},   {255, 85, 0}, {255, 170, 0}, {255, 255, 0},
                                {127, 255, 0}, {0, 255, 0},  {0, 127, 255}, {0, 0, 255},
                                {0, 0, 127},   {0, 0, 0}};
-    for (int i = 0; i < 10; ++i) expected.FilledBox(200, 3450 + 200 * i, 500, 3600 + 200 * i, swatches[i]);
-    const char* labels[] = {"1.5", "1.6", "1.7", "1.8", "1.9", "2.", "2.1", "2.2", "2.3", "2.4", "2.5"};
+    for (int i = 0; i < 10; ++i)
+        expected.FilledBox(200, 3450 + 200 * i, 500, 3600 + 200 * i, swatches[i]);
+    const char* labels[] = {"1.5", "1.6", "1.7", "1.8", "1.9", "2.",
+                            "2.1", "2.2", "2.3", "2.4", "2.5"};
     for (int i = 1; i <= 11; ++i) {
         expected.SetCurrentPosition(600, 5500 - 200 * i);
         expected.Print(labels[i - 1], numtext::Separator::LineEnd);
@@ -205,8 +217,8 @@ void FavWindowTest::largestRedSmallestBlack() {
     Load(window, DataPath("grid_with_directions.txt"));
     QCOMPARE(Text(window, "Text8"), QString("4"));
     QCOMPARE(Text(window, "Text9"), QString("1"));
-    QCOMPARE(PixelAt(window, 2950, 4250), kBlack);  // z = 1 at (0, 0)
-    QCOMPARE(PixelAt(window, 5450, 1750), kRed);    // z = 4 at (1, 1)
+    QCOMPARE(PixelAt(window, 2950, 4250), kBlack);               // z = 1 at (0, 0)
+    QCOMPARE(PixelAt(window, 5450, 1750), kRed);                 // z = 4 at (1, 1)
     QCOMPARE(PixelAt(window, 5450, 4250), QColor(0, 127, 255));  // z = 2: class 3
     QCOMPARE(PixelAt(window, 2950, 1750), QColor(255, 255, 0));  // z = 3: class 6
 }
@@ -238,7 +250,8 @@ void FavWindowTest::directionBars() {
     // Each bar is 2h = 300 twips long, centred on the cell's lower-left corner.
     for (auto [x, y] : {std::pair{1700.f, 5500.f}, std::pair{4200.f, 5500.f},
                         std::pair{1700.f, 3000.f}, std::pair{4200.f, 3000.f}}) {
-        for (float dx : {-140.f, -70.f, 0.f, 70.f, 140.f}) QCOMPARE(PixelAt(window, x + dx, y), kWhite);
+        for (float dx : {-140.f, -70.f, 0.f, 70.f, 140.f})
+            QCOMPARE(PixelAt(window, x + dx, y), kWhite);
         QVERIFY(PixelAt(window, x + 200, y) != kWhite);
         QVERIFY(PixelAt(window, x, y - 30) != kWhite);
     }
@@ -260,8 +273,8 @@ void FavWindowTest::secondLoadReplacesTheFirst() {
     QWidget* window = OpenFav();
     Load(window, DataPath("grid_with_directions.txt"));
     Load(window, DataPath("second_grid.txt"));
-    QCOMPARE(LoadFields(window), (QStringList{DataPath("second_grid.txt"), "4", "8", "7", "10",
-                                              "3", "4", "3", "3"}));
+    QCOMPARE(LoadFields(window),
+             (QStringList{DataPath("second_grid.txt"), "4", "8", "7", "10", "3", "4", "3", "3"}));
     // x 3 to 4 + 1, y 3 + 1: the scale is 2500; the first load's cells are gone.
     QCOMPARE(PixelAt(window, 2950, 4250), kBlack);
     QCOMPARE(PixelAt(window, 5450, 4250), kRed);
@@ -274,20 +287,25 @@ void FavWindowTest::badInputKeepsThePreviousLoad_data() {
     QTest::addColumn<QString>("file");        // empty: the dialog is cancelled
     QTest::addColumn<QString>("notice");
     const QString grid = "grid_with_directions.txt";
-    QTest::newRow("cancelled dialog") << QStringList{} << "" << "No file was chosen: nothing was loaded.";
-    QTest::newRow("cannot be opened") << QStringList{} << "no_such_file.txt"
-                                      << "cannot open \"" + DataPath("no_such_file.txt") + "\": No such file or directory";
-    QTest::newRow("empty file") << QStringList{} << "empty.txt" << "empty.txt holds no values.";
+    QTest::newRow("cancelled dialog") << QStringList{} << ""
+                                      << "No file was chosen: nothing was loaded.";
+    QTest::newRow("cannot be opened")
+        << QStringList{} << "no_such_file.txt"
+        << "cannot open \"" + DataPath("no_such_file.txt") + "\": No such file or directory";
+    QTest::newRow("empty file") << QStringList{} << "empty.txt"
+                                << "empty.txt holds no values.";
     QTest::newRow("not a number") << QStringList{} << "not_a_number.txt"
                                   << "not_a_number.txt, line 2: \"abc\" is not a number";
     QTest::newRow("too many values a line")
         << QStringList{} << "too_many_values_a_line.txt"
         << "too_many_values_a_line.txt has 51 values a line (51 values on 1 lines); at most 50 "
            "can be read.";
-    QTest::newRow("x beyond 50") << QStringList{"Text4=51"} << grid << "x: column 51 is outside 0 to 50.";
-    QTest::newRow("z below 0") << QStringList{"Text5=-1"} << grid << "z: column -1 is outside 0 to 50.";
-    QTest::newRow("vector beyond 50") << QStringList{"Text12=70"} << grid
-                                      << "Vector: column 70 is outside 0 to 50.";
+    QTest::newRow("x beyond 50") << QStringList{"Text4=51"} << grid
+                                 << "x: column 51 is outside 0 to 50.";
+    QTest::newRow("z below 0") << QStringList{"Text5=-1"} << grid
+                               << "z: column -1 is outside 0 to 50.";
+    QTest::newRow("vector beyond 50")
+        << QStringList{"Text12=70"} << grid << "Vector: column 70 is outside 0 to 50.";
     QTest::newRow("no cell width")
         << QStringList{"Text6=0"} << "one_column_of_cells.txt"
         << "Mesh size: (xmax − xmin) + mesh size is 0, so the cells have no width.";
@@ -295,16 +313,18 @@ void FavWindowTest::badInputKeepsThePreviousLoad_data() {
                                     << "Max equals Min: the colour scale has no width.";
     QTest::newRow("x not a number") << QStringList{"Text4=a"} << grid << "x: \"a\" is not a number";
     QTest::newRow("y empty") << QStringList{"Text10="} << grid << "y is empty";
-    QTest::newRow("z not a number") << QStringList{"Text5=3x"} << grid << "z: \"3x\" is not a number";
-    QTest::newRow("mesh not a number") << QStringList{"Text6=one"} << grid
-                                       << "Mesh size: \"one\" is not a number";
+    QTest::newRow("z not a number")
+        << QStringList{"Text5=3x"} << grid << "z: \"3x\" is not a number";
+    QTest::newRow("mesh not a number")
+        << QStringList{"Text6=one"} << grid << "Mesh size: \"one\" is not a number";
     QTest::newRow("max not a number") << QStringList{"Option1", "Text8=high", "Text9=0"} << grid
                                       << "Max: \"high\" is not a number";
-    QTest::newRow("min empty") << QStringList{"Option1", "Text8=5", "Text9="} << grid << "Min is empty";
-    QTest::newRow("vector not a number") << QStringList{"Text12=v"} << grid
-                                         << "Vector: \"v\" is not a number";
-    QTest::newRow("arrow length not a number") << QStringList{"Text12=4", "Text13=far"} << grid
-                                               << "Arrow length: \"far\" is not a number";
+    QTest::newRow("min empty") << QStringList{"Option1", "Text8=5", "Text9="} << grid
+                               << "Min is empty";
+    QTest::newRow("vector not a number")
+        << QStringList{"Text12=v"} << grid << "Vector: \"v\" is not a number";
+    QTest::newRow("arrow length not a number")
+        << QStringList{"Text12=4", "Text13=far"} << grid << "Arrow length: \"far\" is not a number";
 }
 
 void FavWindowTest::badInputKeepsThePreviousLoad() {
@@ -364,7 +384,8 @@ void FavWindowTest::longLoadShowsWaitCursorAndProgress() {
         QFile big(path);
         QVERIFY(big.open(QIODevice::WriteOnly));
         for (int r = 0; r < 300; ++r) {
-            for (int c = 0; c < 300; ++c) big.write(QString("%1 %2 %3\n").arg(c).arg(r).arg(c * r).toUtf8());
+            for (int c = 0; c < 300; ++c)
+                big.write(QString("%1 %2 %3\n").arg(c).arg(r).arg(c * r).toUtf8());
         }
     }
     auto* window = static_cast<FavWindow*>(OpenFav());
@@ -408,15 +429,16 @@ void FavWindowTest::cliPrintsTheFieldsAndDrawsThePicture() {
     Type(window, "Text12", "4");
     Type(window, "Text13", "150");
     Load(window, DataPath("grid_with_directions.txt"));
-    if (toolkit::PixelsPerTwip() != 1.0 / 15 || Picture(window)->image().devicePixelRatio() != 1.0) {
+    if (toolkit::PixelsPerTwip() != 1.0 / 15 ||
+        Picture(window)->image().devicePixelRatio() != 1.0) {
         QSKIP("the window's picture is not drawn at 96 dpi here");
     }
     const QImage written(png);
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32), Picture(window)->image());
 
     // Under --manual the typed ends are shown as typed.
-    const CliRun manual = RunCli({"fav", "data/equal_values.txt", "--manual", "--max", "3.0",
-                                  "--min", "1"});
+    const CliRun manual =
+        RunCli({"fav", "data/equal_values.txt", "--manual", "--max", "3.0", "--min", "1"});
     QCOMPARE(manual.exitCode, 0);
     QVERIFY(manual.out.find("max\t3.0\nmin\t1\n") != std::string::npos);
 }
@@ -430,10 +452,12 @@ void FavWindowTest::cliRefusesBadValues() {
     const Case cases[] = {
         {{"fav", "data/grid_with_directions.txt", "--x", "a"}, 1, "--x: \"a\" is not a number\n"},
         {{"fav", "data/grid_with_directions.txt", "--manual"}, 1, "--max is empty\n"},
-        {{"fav", "data/grid_with_directions.txt", "--vector", "99"}, 1,
+        {{"fav", "data/grid_with_directions.txt", "--vector", "99"},
+         1,
          "--vector: column 99 is outside 0 to 50.\n"},
         {{"fav", "data/empty.txt"}, 1, "empty.txt holds no values.\n"},
-        {{"fav", "data/one_column_of_cells.txt", "--mesh-size", "0"}, 1,
+        {{"fav", "data/one_column_of_cells.txt", "--mesh-size", "0"},
+         1,
          "Mesh size: (xmax − xmin) + mesh size is 0, so the cells have no width.\n"},
     };
     for (const Case& c : cases) {
@@ -471,30 +495,54 @@ void FavWindowTest::fastDrawingEqualsCallByCall() {
     // enough to leave the picture.
     QString text;
     for (int i = 0; i < 400; ++i) {
-        text += QString("%1 %2 %3 %4\n").arg(i % 23 * 0.37).arg(i / 23 * 0.61 - 2).arg(i % 7 - 3.3).arg(i * 17);
+        text += QString("%1 %2 %3 %4\n")
+                    .arg(i % 23 * 0.37)
+                    .arg(i / 23 * 0.61 - 2)
+                    .arg(i % 7 - 3.3)
+                    .arg(i * 17);
     }
     const auto file = femview::ReadResultText(text.toStdString(), "mixed.txt");
     QVERIFY(file);
     for (double mesh : {0.41, -0.2, 3.0, -8.0}) {
         for (double dpr : {1.0, 2.0}) {
-          for (double arrowLength : {260.0, 0.0, 4000.0}) {
-            femview::PlotInputs inputs;
-            inputs.meshSize = mesh;
-            inputs.directionBars = true;
-            inputs.vectorColumn = 4;
-            inputs.arrowLength = arrowLength;
-            const auto plan = femview::PlanPlot(*file, inputs);
-            QVERIFY2(plan, plan.error().c_str());
-            toolkit::Canvas fast(7000, 6000, 1.0 / 15, dpr, kGrey);
-            toolkit::Canvas slow(7000, 6000, 1.0 / 15, dpr, kGrey);
-            {
-                femview::CanvasSurface surface(fast);
+            for (double arrowLength : {260.0, 0.0, 4000.0}) {
+                femview::PlotInputs inputs;
+                inputs.meshSize = mesh;
+                inputs.directionBars = true;
+                inputs.vectorColumn = 4;
+                inputs.arrowLength = arrowLength;
+                const auto plan = femview::PlanPlot(*file, inputs);
+                QVERIFY2(plan, plan.error().c_str());
+                toolkit::Canvas fast(7000, 6000, 1.0 / 15, dpr, kGrey);
+                toolkit::Canvas slow(7000, 6000, 1.0 / 15, dpr, kGrey);
+                {
+                    femview::CanvasSurface surface(fast);
+                    femview::DrawPlot(*plan, *file, surface);
+                }
+                CallByCall surface(slow);
                 femview::DrawPlot(*plan, *file, surface);
+                QCOMPARE(fast.image(), slow.image());
             }
-            CallByCall surface(slow);
-            femview::DrawPlot(*plan, *file, surface);
-            QCOMPARE(fast.image(), slow.image());
-          }
+        }
+    }
+}
+
+void FavWindowTest::batchedLinesEqualSingleLines() {
+    // Every direction and length, ends on the picture's edges and beyond them.
+    std::mt19937 random(11);
+    const auto twips = [&random](int span) { return static_cast<float>(random() % span) - 300.0f; };
+    for (int round = 0; round < 3000; ++round) {
+        const float x1 = twips(7600), y1 = twips(6600);
+        const int reach = round % 3 == 0 ? 4000 : 400;
+        const float x2 = x1 + twips(2 * reach) + 300 - reach,
+                    y2 = y1 + twips(2 * reach) + 300 - reach;
+        toolkit::Canvas batched(7000, 6000, 1.0 / 15, 1.0, kGrey);
+        toolkit::Canvas single(7000, 6000, 1.0 / 15, 1.0, kGrey);
+        const QLineF line(x1, y1, x2, y2);
+        batched.Lines({&line, 1}, kWhite);
+        single.Line(x1, y1, x2, y2, kWhite);
+        if (batched.image() != single.image()) {
+            QFAIL(qPrintable(QString("line %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2)));
         }
     }
 }

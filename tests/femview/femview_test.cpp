@@ -69,12 +69,15 @@ TEST_P(ReadingTest, CutsRowsInRunsOfValuesPerLine) {
 INSTANTIATE_TEST_SUITE_P(
     ResultFiles, ReadingTest,
     testing::Values(
-        ReadingCase{"four_lines_of_three.txt", 12, 4, 3,
-                    {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}},
+        ReadingCase{
+            "four_lines_of_three.txt", 12, 4, 3, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}},
         // 10 ÷ 4 = 2.5 rounds to 2: values 9 and 10 are not used.
         ReadingCase{"ten_values_on_four_lines.txt", 10, 4, 2, {{1, 2}, {3, 4}, {5, 6}, {7, 8}}},
         // 14 ÷ 4 = 3.5 rounds to 4: positions 15 and 16 were never read and are 0.
-        ReadingCase{"fourteen_values_on_four_lines.txt", 14, 4, 4,
+        ReadingCase{"fourteen_values_on_four_lines.txt",
+                    14,
+                    4,
+                    4,
                     {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 0, 0}}}));
 
 TEST(ResultText, BlankLinesCountAsLinesAndLineEndsOfEveryKindEndOne) {
@@ -83,14 +86,11 @@ TEST(ResultText, BlankLinesCountAsLinesAndLineEndsOfEveryKindEndOne) {
         std::size_t values, lines;
         int columns;
     } cases[] = {
-        {"1 2\n3 4\n", 4, 2, 2},
-        {"1 2\n3 4", 4, 2, 2},
-        {"1 2\r\n3 4\r\n", 4, 2, 2},
-        {"1 2\r3 4\r", 4, 2, 2},
-        {"1 2\n3 4\n\n", 4, 3, 1},      // 4 ÷ 3 rounds to 1
-        {"1 2 3 4\n\n\n\n\n", 4, 5, 1},  // 0.8 rounds to 1
-        {"1,2,3\n4,5,6\n", 6, 2, 3},
-        {"1\n\n\n", 1, 3, 0},  // 1 ÷ 3 rounds to 0: every column reads 0
+        {"1 2\n3 4\n", 4, 2, 2},        {"1 2\n3 4", 4, 2, 2},     {"1 2\r\n3 4\r\n", 4, 2, 2},
+        {"1 2\r3 4\r", 4, 2, 2},        {"1 2\n3 4\n\n", 4, 3, 1},  // 4 ÷ 3 rounds to 1
+        {"1 2 3 4\n\n\n\n\n", 4, 5, 1},                             // 0.8 rounds to 1
+        {"1,2,3\n4,5,6\n", 6, 2, 3},    {"1\n\n\n", 1, 3, 0},  // 1 ÷ 3 rounds to 0: every column
+                                                               // reads 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -111,12 +111,13 @@ TEST(ResultText, BlankLinesCountAsLinesAndLineEndsOfEveryKindEndOne) {
 TEST(ResultText, ReadsAsValueAfterValueWouldRead) {
     const char* texts[] = {
         "1 2 3\n4 5 6\n",
-        "\xEF\xBB\xBF" "1 2\n3 4\n",  // byte-order mark
+        "\xEF\xBB\xBF"
+        "1 2\n3 4\n",  // byte-order mark
         "1, 2 ,3\n\t4 ,5,6",
-        "1,,2\n",       // empty item in the middle
-        "1 2,,\n",      // empty item after the last value
+        "1,,2\n",      // empty item in the middle
+        "1 2,,\n",     // empty item after the last value
         "1 2,\n3,\n",  // a comma at each line end belongs to its value
-        ",1 2\n",       // empty item first
+        ",1 2\n",      // empty item first
         "1 2\n3 x4\n",
         "1 2\r\n\r\n3 4\r",
         "  \n",
@@ -150,7 +151,8 @@ TEST(ResultText, CountsItemsAndLinesOfAnyText) {
             const bool separator = std::string_view(" ,\r\n\t").find(text[i]) != std::string::npos;
             if (afterSeparator && !separator) ++items;
             afterSeparator = separator;
-            if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+            if (text[i] == '\n' ||
+                (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
                 ++lines;
             }
         }
@@ -223,18 +225,32 @@ TEST(PlotInputsReading, RefusesEachBadField) {
         {"y empty", with([](auto& t) { t.y = ""; }), "y is empty"},
         {"z beyond 50", with([](auto& t) { t.z = "51"; }), "z: column 51 is outside 0 to 50."},
         {"x negative", with([](auto& t) { t.x = "-1"; }), "x: column -1 is outside 0 to 50."},
-        {"mesh", with([](auto& t) { t.meshSize = "1,5"; }),
-         "Mesh size: \"1,5\" is not a number"},
-        {"max", with([](auto& t) { t.manualScale = true; t.max = "x"; t.min = "0"; }),
+        {"mesh", with([](auto& t) { t.meshSize = "1,5"; }), "Mesh size: \"1,5\" is not a number"},
+        {"max", with([](auto& t) {
+             t.manualScale = true;
+             t.max = "x";
+             t.min = "0";
+         }),
          "Max: \"x\" is not a number"},
-        {"min", with([](auto& t) { t.manualScale = true; t.max = "1"; t.min = ""; }),
+        {"min", with([](auto& t) {
+             t.manualScale = true;
+             t.max = "1";
+             t.min = "";
+         }),
          "Min is empty"},
-        {"max equals min", with([](auto& t) { t.manualScale = true; t.max = "2"; t.min = "2.0"; }),
+        {"max equals min", with([](auto& t) {
+             t.manualScale = true;
+             t.max = "2";
+             t.min = "2.0";
+         }),
          "Max equals Min: the colour scale has no width."},
         {"vector", with([](auto& t) { t.vector = "v"; }), "Vector: \"v\" is not a number"},
         {"vector beyond 50", with([](auto& t) { t.vector = "60"; }),
          "Vector: column 60 is outside 0 to 50."},
-        {"arrow length", with([](auto& t) { t.vector = "4"; t.arrowLength = "long"; }),
+        {"arrow length", with([](auto& t) {
+             t.vector = "4";
+             t.arrowLength = "long";
+         }),
          "Arrow length: \"long\" is not a number"},
     };
     for (const Case& c : cases) {
@@ -297,7 +313,8 @@ struct Recorder : femview::PlotSurface {
 
 constexpr Rgb kRed{255, 0, 0}, kBlack{0, 0, 0}, kClass5{127, 255, 0};
 
-Recorder Draw(const std::string& text, const PlotInputs& inputs, femview::PlotPlan* planOut = nullptr) {
+Recorder Draw(const std::string& text, const PlotInputs& inputs,
+              femview::PlotPlan* planOut = nullptr) {
     const auto file = ReadResultText(text, "t.txt");
     EXPECT_TRUE(file) << file.error();
     const auto plan = PlanPlot(*file, inputs);
