@@ -73,36 +73,53 @@ TextCounts CountItemsAndLines(std::string_view text) {
     bool afterSeparator = true;
     std::size_t i = start;
 #if defined(__SSE2__)
-    // Sixteen characters at a time, as bit masks.
-    bool afterReturn = false;  // the character before this block was "\r"
-    std::size_t pairedReturns = 0;
+    // Sixteen characters at a time. Each mask holds 0xff in the bytes where it holds; byte
+    // counters add them up (subtracting −1) and are emptied into the totals before they can
+    // overflow.
+    std::size_t pairedReturns = 0;  // "\r" followed by "\n"
     const auto equal = [](__m128i block, char c) {
         return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
     };
-    for (; i + 16 <= size; i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        const __m128i feeds = equal(block, '\n');
-        const __m128i carriage = equal(block, '\r');
-        const __m128i separators =
-            _mm_or_si128(_mm_or_si128(_mm_or_si128(equal(block, ' '), equal(block, '\t')),
-                                      _mm_or_si128(equal(block, ','), feeds)),
-                         carriage);
-        const unsigned separatorBits = static_cast<unsigned>(_mm_movemask_epi8(separators));
-        const unsigned feedBits = static_cast<unsigned>(_mm_movemask_epi8(feeds));
-        const unsigned returnBits = static_cast<unsigned>(_mm_movemask_epi8(carriage));
-        const unsigned before = ((separatorBits << 1) | (afterSeparator ? 1u : 0u)) & 0xffffu;
-        items += static_cast<std::size_t>(__builtin_popcount(before & ~separatorBits & 0xffffu));
-        lineFeeds += static_cast<std::size_t>(__builtin_popcount(feedBits));
-        // A "\r" whose next character is "\n" ends no line of its own; the next character of
-        // the block's last one is the first of the next block.
-        const unsigned pairs = ((returnBits << 1) | (afterReturn ? 1u : 0u)) & feedBits;
-        returns += static_cast<std::size_t>(__builtin_popcount(returnBits));
-        pairedReturns += static_cast<std::size_t>(__builtin_popcount(pairs));
-        afterSeparator = (separatorBits >> 15) & 1u;
-        afterReturn = (returnBits >> 15) & 1u;
+    const __m128i zero = _mm_setzero_si128();
+    const auto total = [&zero](__m128i counters) {
+        const __m128i sums = _mm_sad_epu8(counters, zero);
+        return static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+               static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+    };
+    __m128i separatorBefore = _mm_cvtsi32_si128(0xff);  // the start counts as a separator
+    __m128i returnBefore = zero;
+    while (i + 16 <= size) {
+        __m128i itemCounter = zero, feedCounter = zero, returnCounter = zero, pairCounter = zero;
+        for (int round = 0; round < 255 && i + 16 <= size; ++round, i += 16) {
+            const __m128i block =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            const __m128i feeds = equal(block, '\n');
+            const __m128i returns16 = equal(block, '\r');
+            const __m128i separators =
+                _mm_or_si128(_mm_or_si128(_mm_or_si128(equal(block, ' '), equal(block, '\t')),
+                                          _mm_or_si128(equal(block, ','), feeds)),
+                             returns16);
+            const __m128i starts = _mm_andnot_si128(
+                separators, _mm_or_si128(_mm_slli_si128(separators, 1), separatorBefore));
+            const __m128i pairs =
+                _mm_and_si128(feeds, _mm_or_si128(_mm_slli_si128(returns16, 1), returnBefore));
+            itemCounter = _mm_sub_epi8(itemCounter, starts);
+            feedCounter = _mm_sub_epi8(feedCounter, feeds);
+            returnCounter = _mm_sub_epi8(returnCounter, returns16);
+            pairCounter = _mm_sub_epi8(pairCounter, pairs);
+            separatorBefore = _mm_srli_si128(separators, 15);
+            returnBefore = _mm_srli_si128(returns16, 15);
+        }
+        items += total(itemCounter);
+        lineFeeds += total(feedCounter);
+        returns += total(returnCounter);
+        pairedReturns += total(pairCounter);
     }
-    // A "\r" closing the last block, followed by "\n", was counted as a line of its own.
-    if (afterReturn && i < size && text[i] == '\n') ++pairedReturns;
+    afterSeparator = (_mm_cvtsi128_si32(separatorBefore) & 0xff) != 0;
+    // A "\r" closing the last block and followed by "\n" ends no line of its own either.
+    if ((_mm_cvtsi128_si32(returnBefore) & 0xff) != 0 && i < size && text[i] == '\n') {
+        ++pairedReturns;
+    }
     returns -= pairedReturns;
 #endif
     for (; i < size; ++i) {

@@ -143,7 +143,8 @@ TEST(ResultText, CountsItemsAndLinesOfAnyText) {
     std::mt19937 random(7);
     for (int round = 0; round < 3000; ++round) {
         std::string text;
-        const std::size_t length = random() % 70;
+        // Some texts run past the 255 blocks that a byte counter can hold.
+        const std::size_t length = round % 50 == 0 ? 9000 + random() % 100 : random() % 70;
         for (std::size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
         std::size_t items = 0, lines = 0;
         bool afterSeparator = true;
