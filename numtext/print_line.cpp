@@ -1,13 +1,24 @@
 #include "numtext/print_line.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace numtext {
 namespace {
 
 // Columns count characters, so a UTF-8 text takes one column per character.
+// Plot files print hundreds of thousands of plain ASCII numbers, so runs of eight ASCII bytes
+// are counted at once.
 int CharacterCount(std::string_view text) {
-    int count = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    std::size_t ascii = 0;
+    for (; ascii + 8 <= text.size(); ascii += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + ascii, sizeof bytes);
+        if (bytes & 0x8080808080808080ULL) break;
+    }
+    int count = static_cast<int>(ascii);
+    for (std::size_t i = ascii; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++count;
     }
     return count;
 }
