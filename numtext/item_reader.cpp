@@ -21,17 +21,42 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool EndsItem(char c) { return c == ',' || IsBlank(c) || IsLineEnd(c); }
 
+// Appends `text` with its control characters (the NULs and other bytes of a binary file)
+// written as \xNN, so that a message quoting it stays readable.
+void AppendReadable(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+}
+
 std::string Quoted(std::string_view text) {
     constexpr std::size_t kLongest = 60;
     std::string quoted = "\"";
     if (text.size() > kLongest) {
-        quoted.append(text.substr(0, kLongest));
+        AppendReadable(quoted, text.substr(0, kLongest));
         quoted += "...";
     } else {
-        quoted.append(text);
+        AppendReadable(quoted, text);
     }
     quoted += '"';
     return quoted;
+}
+
+// A path is quoted whole unless it is very long: then its start and its end (the file name)
+// are kept, so that the reason after it can still be read.
+std::string QuotedPath(const std::string& path) {
+    constexpr std::size_t kLongest = 200;
+    constexpr std::size_t kKept = 80;
+    if (path.size() <= kLongest) return "\"" + path + "\"";
+    return "\"" + path.substr(0, kKept) + "..." + path.substr(path.size() - kKept) + "\"";
 }
 
 // The number of the last line of a text whose reading stands at `line`: the empty line after a
@@ -65,7 +90,7 @@ struct FileCloser {
 
 Result<ItemReader> ItemReader::Open(const std::string& path) {
     const auto cannotOpen = [&path](const std::string& reason) {
-        return Failure{"cannot open \"" + path + "\": " + reason};
+        return Failure{"cannot open " + QuotedPath(path) + ": " + reason};
     };
     if (path.empty()) return Failure{"cannot open a file: no file name was given"};
     std::error_code error;
