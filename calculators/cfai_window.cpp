@@ -25,12 +25,10 @@ CfaiWindow::CfaiWindow() : DesignForm("cfai", "Form2", 4680, 3084) {
 }
 
 void CfaiWindow::goClicked() {
-    const auto qu = toolkit::ReadSingle(qu_, "qu");
-    const auto slope = toolkit::ReadSingle(slope_, "Slope");
-    for (const numtext::Status& read : {numtext::Status(qu), numtext::Status(slope)}) {
-        if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    }
-    const auto result = calculators::CohesionAndFriction(*qu, *slope);
+    float inputs[2];
+    const auto read = toolkit::ReadFields({{qu_, "qu"}, {slope_, "Slope"}}, inputs);
+    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
+    const auto result = calculators::CohesionAndFriction(inputs[0], inputs[1]);
     if (!result.ok) {
         return toolkit::ShowNotice(
             this, QStringLiteral("Slope \"%1\": %2").arg(slope_->text(), FromUtf8(result.message)));

@@ -29,18 +29,15 @@ PermeabilityWindow::PermeabilityWindow() : DesignForm("permeability", "Form2", 3
 }
 
 void PermeabilityWindow::calcClicked() {
-    const auto viscosity = toolkit::ReadSingle(viscosity_, "Viscosity in Pa.s");
-    const auto flowRate = toolkit::ReadSingle(flowRate_, "Flow rate in ml/min");
-    const auto dp = toolkit::ReadSingle(dp_, "dp in MPa");
-    const auto dx = toolkit::ReadSingle(dx_, "dx in cm");
-    const auto diameter = toolkit::ReadSingle(diameter_, "Diameter in cm");
-    for (const numtext::Status& read :
-         {numtext::Status(viscosity), numtext::Status(flowRate), numtext::Status(dp),
-          numtext::Status(dx), numtext::Status(diameter)}) {
-        if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    }
-    const auto result =
-        calculators::Permeability({*viscosity, *flowRate, *dp, *dx, *diameter});
+    float in[5];
+    const auto read = toolkit::ReadFields({{viscosity_, "Viscosity in Pa.s"},
+                                           {flowRate_, "Flow rate in ml/min"},
+                                           {dp_, "dp in MPa"},
+                                           {dx_, "dx in cm"},
+                                           {diameter_, "Diameter in cm"}},
+                                          in);
+    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
+    const auto result = calculators::Permeability({in[0], in[1], in[2], in[3], in[4]});
     if (!result.ok) return toolkit::ShowNotice(this, FromUtf8(result.message));
     permeability_->setText(FromUtf8(numtext::NumberToText(result.permeability)));
 }

@@ -39,14 +39,10 @@ QuadraticWindow::QuadraticWindow() : DesignForm("quadratic", "quadratic", 3480, 
 }
 
 void QuadraticWindow::goClicked() {
-    const auto a = toolkit::ReadDouble(a_, "a");
-    const auto b = toolkit::ReadDouble(b_, "b");
-    const auto c = toolkit::ReadDouble(c_, "c");
-    for (const numtext::Status& read : {numtext::Status(a), numtext::Status(b),
-                                        numtext::Status(c)}) {
-        if (!read) return message_->setText(FromUtf8(read.error()));
-    }
-    const auto roots = calculators::SolveQuadratic(*a, *b, *c);
+    double k[3];
+    const auto read = toolkit::ReadFields({{a_, "a"}, {b_, "b"}, {c_, "c"}}, k);
+    if (!read) return message_->setText(FromUtf8(read.error()));
+    const auto roots = calculators::SolveQuadratic(k[0], k[1], k[2]);
     message_->setText(FromUtf8(roots.message));
     x1_->setText(FromUtf8(numtext::FormatNumber(roots.x1, "####0.00000")));
     x2_->setText(FromUtf8(numtext::FormatNumber(roots.x2, "####0.00000")));

@@ -65,16 +65,15 @@ void TamsuMainWindow::goClicked() {
     // Both file names must be given; otherwise "Go!" does nothing.
     if (rawFile_->text().isEmpty() || plotFile_->text().isEmpty()) return;
 
-    const auto diameter = toolkit::ReadSingle(diameter_, "Diameter (mm)");
-    const auto length = toolkit::ReadSingle(length_, "Length (mm)");
-    for (const numtext::Status& read : {numtext::Status(diameter), numtext::Status(length)}) {
-        if (!read) return toolkit::SetTextBoxText(message_, FromUtf8(read.error()));
-    }
+    float size[2];
+    const auto read =
+        toolkit::ReadFields({{diameter_, "Diameter (mm)"}, {length_, "Length (mm)"}}, size);
+    if (!read) return toolkit::SetTextBoxText(message_, FromUtf8(read.error()));
     labtest::UniaxialRun run;
     run.rawFile = Utf8(rawFile_->text());
     run.plotFile = Utf8(plotFile_->text());
-    run.diameter = *diameter;
-    run.length = *length;
+    run.diameter = size[0];
+    run.length = size[1];
     run.layout = oldMerlin_->isChecked()  ? labtest::RawLayout::OldMerlin
                  : bluehill_->isChecked() ? labtest::RawLayout::Bluehill
                                           : labtest::RawLayout::NewMerlin;

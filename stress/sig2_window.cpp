@@ -65,14 +65,10 @@ Sig2Window::Sig2Window() : DesignForm("sig2", "sig2", 3588, 3228) {
 }
 
 void Sig2Window::principalClicked() {
-    const auto sigx = toolkit::ReadDouble(sigx_, "sigx");
-    const auto sigy = toolkit::ReadDouble(sigy_, "sigy");
-    const auto tauxy = toolkit::ReadDouble(tauxy_, "tauxy");
-    for (const numtext::Status& read : {numtext::Status(sigx), numtext::Status(sigy),
-                                        numtext::Status(tauxy)}) {
-        if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    }
-    const auto result = stress::PlanePrincipalStresses({*sigx, *sigy, *tauxy});
+    double s[3];
+    const auto read = toolkit::ReadFields({{sigx_, "sigx"}, {sigy_, "sigy"}, {tauxy_, "tauxy"}}, s);
+    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
+    const auto result = stress::PlanePrincipalStresses({s[0], s[1], s[2]});
     if (!AllFinite({result.sig1, result.sig2, result.alpha})) {
         return toolkit::ShowNotice(this, kOutOfRange);
     }
@@ -82,16 +78,11 @@ void Sig2Window::principalClicked() {
 }
 
 void Sig2Window::transformClicked() {
-    const auto sigx = toolkit::ReadDouble(sigx_, "sigx");
-    const auto sigy = toolkit::ReadDouble(sigy_, "sigy");
-    const auto tauxy = toolkit::ReadDouble(tauxy_, "tauxy");
-    const auto alpha = toolkit::ReadDouble(alpha_, "Alpha");
-    for (const numtext::Status& read :
-         {numtext::Status(sigx), numtext::Status(sigy), numtext::Status(tauxy),
-          numtext::Status(alpha)}) {
-        if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    }
-    const auto turned = stress::RotatePlaneStress({*sigx, *sigy, *tauxy}, *alpha);
+    double s[4];
+    const auto read = toolkit::ReadFields(
+        {{sigx_, "sigx"}, {sigy_, "sigy"}, {tauxy_, "tauxy"}, {alpha_, "Alpha"}}, s);
+    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
+    const auto turned = stress::RotatePlaneStress({s[0], s[1], s[2]}, s[3]);
     if (!AllFinite({turned.sigx, turned.sigy, turned.tauxy})) {
         return toolkit::ShowNotice(this, kOutOfRange);
     }

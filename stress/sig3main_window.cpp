@@ -26,23 +26,13 @@ const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 
 QString Shown(double value) { return FromUtf8(numtext::FormatNumber(value, "####0.00")); }
 
-struct NamedField {
-    const QLineEdit* field;
-    const char* name;
-};
-
 // Reads every field as a double. On the first that is empty or not a number, shows a notice
 // naming it and returns false; `values` is then incomplete and must not be used.
-bool ReadFields(QWidget* window, std::initializer_list<NamedField> fields, double* values) {
-    for (const NamedField& named : fields) {
-        const auto value = toolkit::ReadDouble(named.field, named.name);
-        if (!value) {
-            toolkit::ShowNotice(window, FromUtf8(value.error()));
-            return false;
-        }
-        *values++ = *value;
-    }
-    return true;
+bool ReadFields(QWidget* window, std::initializer_list<toolkit::NamedField> fields,
+                double* values) {
+    const auto read = toolkit::ReadFields(fields, values);
+    if (!read) toolkit::ShowNotice(window, FromUtf8(read.error()));
+    return read.ok();
 }
 
 void ShowPerpendicularNotice() { toolkit::WindowRegistry::instance().Show(QStringLiteral("Form2")); }
