@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "app/toolkit/picture_box.h"
 #include "app/toolkit/twips.h"
@@ -22,6 +24,27 @@ namespace {
 constexpr int kBorderTwips = 120;     // both side borders
 constexpr int kTitleBarTwips = 450;   // title bar and both horizontal borders
 constexpr int kMarginTwips = 60;      // kept free beyond a control that the window grew for
+// A command button whose caption breaks into lines when it is wider than the button, as the
+// design's long captions ("Copy image to clipboard") expect.
+class CommandButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled,
+                                       QPalette::ButtonText));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    }
+};
+
 }  // namespace
 
 DesignForm::DesignForm(const QString& name, const QString& caption, int widthTwips,
@@ -66,7 +89,8 @@ QPlainTextEdit* DesignForm::AddTextBox(const QString& name, const QString& text,
 
 QPushButton* DesignForm::AddButton(const QString& name, const QString& caption, int left, int top,
                                    int width, int height, QWidget* container) {
-    auto* button = Place(new QPushButton(caption), name, left, top, width, height, container);
+    QPushButton* button =
+        Place(new CommandButton(caption), name, left, top, width, height, container);
     button->setAutoDefault(false);
     return button;
 }
