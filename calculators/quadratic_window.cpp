@@ -44,6 +44,9 @@ void QuadraticWindow::goClicked() {
     if (!read) return message_->setText(FromUtf8(read.error()));
     const auto roots = calculators::SolveQuadratic(k[0], k[1], k[2]);
     message_->setText(FromUtf8(roots.message));
+    // With a = 0 the press is refused, as for a field that is not a number: the roots of the
+    // last press stay. "Can't solve." is an answer, and shows its unset roots.
+    if (roots.message == calculators::kNotQuadratic) return;
     x1_->setText(FromUtf8(numtext::FormatNumber(roots.x1, "####0.00000")));
     x2_->setText(FromUtf8(numtext::FormatNumber(roots.x2, "####0.00000")));
 }

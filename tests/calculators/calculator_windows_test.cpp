@@ -37,7 +37,8 @@ void CalculatorWindowsTest::quadratic_data() {
     QTest::newRow("a negative") << "-1" << "0" << "4" << "-2.00000" << "2.00000" << "Solved.";
     QTest::newRow("blanks around") << " 1 " << "1" << "-1" << "0.61803" << "-1.61803"
                                    << "Solved.";
-    QTest::newRow("a is 0") << "0" << "2" << "1" << "0.00000" << "0.00000"
+    // Refused like a bad field: the roots of the earlier press stay.
+    QTest::newRow("a is 0") << "0" << "2" << "1" << "3.00000" << "2.00000"
                             << "Can't solve: a is 0, so the equation is not quadratic.";
 }
 
