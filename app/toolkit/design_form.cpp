@@ -52,6 +52,11 @@ DesignForm::DesignForm(const QString& name, const QString& caption, int widthTwi
     : widthTwips_(widthTwips), heightTwips_(heightTwips) {
     setObjectName(name);
     setWindowTitle(caption);
+    // The design's places and sizes are made for an 8-point sans-serif face of MS Sans Serif's
+    // width; Liberation Sans stands in for it where it is not installed.
+    QFont designFont(QStringList{"MS Sans Serif", "Liberation Sans", "Arial", font().family()});
+    designFont.setPointSizeF(8);
+    setFont(designFont);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
