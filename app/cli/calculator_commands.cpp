@@ -20,6 +20,10 @@ int RunQuadratic(Words words) {
     const double c = values.Double("c");
     if (values.failed()) return values.Report();
     const auto roots = calculators::SolveQuadratic(a, b, c);
+    // The window refuses a = 0 and keeps its fields, so this is a refused value here too.
+    if (roots.message == calculators::kNotQuadratic) {
+        return Fail("--a \"" + arguments->Value("a") + "\": " + roots.message);
+    }
     PrintField("x1", numtext::FormatNumber(roots.x1, "####0.00000"));
     PrintField("x2", numtext::FormatNumber(roots.x2, "####0.00000"));
     PrintField("message", roots.message);

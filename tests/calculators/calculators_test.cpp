@@ -132,6 +132,7 @@ const CliErrorCase kCliErrorCases[] = {
     {{"cfai", "--qu", "1,5", "--slope", "2"}, 1, "--qu: \"1,5\""},
     {{"permeability", "--flow-rate", "1", "--dp", "1e999", "--dx", "5", "--diameter", "5"}, 1,
      "--dp: \"1e999\""},
+    {{"quadratic", "--a", "0", "--b", "2", "--c", "1"}, 1, "--a \"0\": Can't solve: a is 0"},
     {{"quadratic", "--a", "1", "--bogus", "2"}, 2, "usage: tamsu-cli quadratic"},
     {{"quadratic", "--a"}, 2, "needs a value"},
     {{"nosuchtool"}, 2, "unknown command"},
