@@ -8,6 +8,7 @@
 // to even, at most 50); every position handed to the picture is a finite number; the fields
 // and the legend never show an empty text, "inf" or "nan"; every failure has a message.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -17,6 +18,7 @@
 #include "femview/result_file.h"
 #include "femview/result_plot.h"
 #include "fuzz/fuzz_support.h"
+#include "numtext/table_file.h"
 
 namespace {
 
@@ -79,17 +81,54 @@ void Plot(const femview::ResultFile& table, const femview::PlotTexts& texts) {
     fuzz::Check(surface.labels == 11, "not every legend label was drawn");
 }
 
+// Items and lines counted one character at a time, as the free-format reading sees them.
+femview::TextCounts CountPlainly(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    femview::TextCounts counts;
+    bool afterSeparator = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool separator = c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
+        if (afterSeparator && !separator) ++counts.items;
+        afterSeparator = separator;
+        if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+            ++counts.lines;
+        }
+    }
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++counts.lines;
+    return counts;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto& scratch = fuzz::ScratchFolder::instance();
     const std::string path = scratch.Write("result.txt", data, size);
 
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const femview::TextCounts counts = femview::CountItemsAndLines(text);
+    const femview::TextCounts plain = CountPlainly(text);
+    fuzz::Check(counts.items == plain.items && counts.lines == plain.lines,
+                "items or lines miscounted",
+                std::to_string(counts.items) + "/" + std::to_string(plain.items) + " items, " +
+                    std::to_string(counts.lines) + "/" + std::to_string(plain.lines) + " lines");
+
     const auto table = femview::ReadResultFile(path);
+    // The same file read value by value as a table file.
+    const auto reference = numtext::ReadTableText(std::string(text), "result.txt");
     if (!table) {
         fuzz::Check(!table.error().empty(), "a load failed without a message");
+        fuzz::Check(!reference.ok() || reference->values.empty() ||
+                        femview::ValuesPerLine(reference->values.size(), reference->lineCount) >
+                            femview::kMaxColumns,
+                    "a readable file was refused", table.error());
         return 0;
     }
+    fuzz::Check(reference.ok(), "a file that is no table file was loaded", reference.error());
+    fuzz::Check(std::equal(table->values.begin(), table->values.end(), reference->values.begin(),
+                           reference->values.end()),
+                "the result file holds other values than the table file");
+    fuzz::Check(table->lineCount == reference->lineCount, "the result file counts other lines");
     fuzz::Check(!table->values.empty() && table->lineCount >= 1, "an empty table was loaded");
     fuzz::Check(table->columns >= 0 && table->columns <= femview::kMaxColumns,
                 "the values per line are out of range");

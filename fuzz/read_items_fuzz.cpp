@@ -109,13 +109,34 @@ std::size_t ReadAllLines(numtext::ItemReader reader) {
     return lines;
 }
 
-std::size_t ReadAllTexts(numtext::ItemReader reader) {
+// Reads every item as text and prints them on print lines, checked against a plain account
+// of the zones: columns count UTF-8 characters, and a zone item is followed by blanks up to
+// the first multiple of 14 beyond its end.
+std::size_t ReadAndPrintTexts(numtext::ItemReader reader) {
     std::size_t items = 0;
+    numtext::PrintLine line;
+    std::string expected;
+    int column = 0;
     while (!reader.AtEnd()) {
         const auto item = reader.ReadText();
         fuzz::Check(item.ok(), "ReadText failed before the end", item.error());
         ++items;
+        const auto separator = static_cast<numtext::Separator>(items % 3);
+        line.Print(*item, separator);
+        expected.append(*item);
+        for (const char c : *item) {
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;
+        }
+        if (separator == numtext::Separator::Zone) {
+            const int next = (column / numtext::kZoneWidth + 1) * numtext::kZoneWidth;
+            expected.append(static_cast<std::size_t>(next - column), ' ');
+            column = next;
+        } else if (separator == numtext::Separator::LineEnd) {
+            expected += "\r\n";
+            column = 0;
+        }
     }
+    fuzz::Check(line.text() == expected, "a print line is not laid out in its zones");
     return items;
 }
 
@@ -141,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::size_t lines = ReadAllLines(start);
-    const std::size_t texts = ReadAllTexts(start);
+    const std::size_t texts = ReadAndPrintTexts(start);
     if (doubles.failure.empty()) {
         fuzz::Check(texts == doubles.values.size(), "items read as text and as numbers differ");
     }
