@@ -20,8 +20,7 @@ public:
     Canvas& canvas() { return canvas_; }
     const QImage& image() const { return canvas_.image(); }
 
-    // Copies of the kept image are made at the device pixel ratio of the screen; this
-    // repaints after drawing.
+    // Shows what has been drawn into the kept image since the last repaint.
     void Refresh() { update(); }
 
 protected:
