@@ -28,10 +28,7 @@ std::string NotANumber(const numtext::ItemReader& reader, const std::string& mes
 numtext::Status ReadRecord(numtext::ItemReader& reader, std::span<float> used,
                            std::size_t skipped) {
     if (const numtext::Status read = numtext::ReadItems(reader, used); !read) return read;
-    for (std::size_t k = 0; k < skipped; ++k) {
-        if (const auto text = reader.ReadText(); !text) return numtext::Failure{text.error()};
-    }
-    return {};
+    return reader.SkipItems(skipped);
 }
 
 std::string LocateFailure(const std::string& text, const std::string& name, std::size_t usedCount,

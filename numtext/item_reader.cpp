@@ -1,5 +1,6 @@
 #include "numtext/item_reader.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
@@ -20,6 +21,21 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool EndsItem(char c) { return c == ',' || IsBlank(c) || IsLineEnd(c); }
+
+// Steps `at` over blanks and line ends, counting the line ends in `line`; "\r\n" is one.
+void SkipBlanksAndLineEnds(const char*& at, const char* last, std::size_t& line) {
+    for (; at != last; ++at) {
+        const char c = *at;
+        if (IsBlank(c)) continue;
+        if (c == '\n') {
+            ++line;
+            continue;
+        }
+        if (c != '\r') break;
+        ++line;
+        if (at + 1 != last && at[1] == '\n') ++at;
+    }
+}
 
 // Appends `text` with its control characters (the NULs and other bytes of a binary file)
 // written as \xNN, so that a message quoting it stays readable.
@@ -55,8 +71,14 @@ std::string Quoted(std::string_view text) {
 std::string QuotedPath(const std::string& path) {
     constexpr std::size_t kLongest = 200;
     constexpr std::size_t kKept = 80;
-    if (path.size() <= kLongest) return "\"" + path + "\"";
-    return "\"" + path.substr(0, kKept) + "..." + path.substr(path.size() - kKept) + "\"";
+    std::string quoted = "\"";
+    if (path.size() <= kLongest) {
+        quoted += path;
+    } else {
+        quoted.append(path, 0, kKept).append("...").append(path, path.size() - kKept);
+    }
+    quoted += '"';
+    return quoted;
 }
 
 // The number of the last line of a text whose reading stands at `line`: the empty line after a
@@ -125,33 +147,16 @@ ItemReader::ItemReader(std::string text, std::string name)
 }
 
 void ItemReader::SkipToItem() {
-    const std::size_t size = text_.size();
-    while (pos_ < size) {
-        const char c = text_[pos_];
-        if (IsBlank(c)) {
-            ++pos_;
-        } else if (c == '\n') {
-            ++pos_;
-            ++line_;
-        } else if (c == '\r') {
-            ++pos_;
-            ++line_;
-            if (pos_ < size && text_[pos_] == '\n') ++pos_;
-        } else {
-            break;
-        }
-    }
+    const char* const data = text_.data();
+    const char* at = data + pos_;
+    SkipBlanksAndLineEnds(at, data + text_.size(), line_);
+    pos_ = static_cast<std::size_t>(at - data);
 }
 
 std::string_view ItemReader::TakeItem() {
     const std::size_t start = pos_;
     while (pos_ < text_.size() && !EndsItem(text_[pos_])) ++pos_;
     return std::string_view(text_).substr(start, pos_ - start);
-}
-
-void ItemReader::SkipAfterItem() {
-    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
-    if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
 }
 
 bool ItemReader::AtEnd() {
@@ -218,12 +223,52 @@ Result<float> ItemReader::ReadSingle() {
     return value;
 }
 
-Result<std::string_view> ItemReader::ReadText() {
-    SkipToItem();
-    if (pos_ >= text_.size()) return EndedEarly();
-    const std::string_view item = TakeItem();
-    SkipAfterItem();
+namespace {
+
+// Steps over one item taken as text, from `at`: the blanks and line ends before it (counted
+// in `line`), the item up to a comma, a blank or a line end, and the blanks and at most one
+// comma after it. Returns the item, or a null view when only blanks and line ends remained
+// (then `at` is `last`).
+std::string_view StepOverItem(const char*& at, const char* last, std::size_t& line) {
+    static constexpr auto kEndsItem = [] {
+        std::array<bool, 256> ends{};
+        for (const unsigned char c : {',', ' ', '\t', '\n', '\r'}) ends[c] = true;
+        return ends;
+    }();
+    SkipBlanksAndLineEnds(at, last, line);
+    if (at == last) return {};
+    const char* const start = at;
+    while (at != last && !kEndsItem[static_cast<unsigned char>(*at)]) ++at;
+    const std::string_view item(start, static_cast<std::size_t>(at - start));
+    while (at != last && IsBlank(*at)) ++at;
+    if (at != last && *at == ',') ++at;
     return item;
+}
+
+}  // namespace
+
+Result<std::string_view> ItemReader::ReadText() {
+    const char* const data = text_.data();
+    const char* at = data + pos_;
+    const std::string_view item = StepOverItem(at, data + text_.size(), line_);
+    pos_ = static_cast<std::size_t>(at - data);
+    if (item.data() == nullptr) return EndedEarly();
+    return item;
+}
+
+Status ItemReader::SkipItems(std::size_t count) {
+    const char* const data = text_.data();
+    const char* const last = data + text_.size();
+    const char* at = data + pos_;
+    std::size_t line = line_;
+    bool ended = false;
+    for (std::size_t k = 0; k < count && !ended; ++k) {
+        ended = StepOverItem(at, last, line).data() == nullptr;
+    }
+    pos_ = static_cast<std::size_t>(at - data);
+    line_ = line;
+    if (ended) return EndedEarly();
+    return {};
 }
 
 Result<std::string_view> ItemReader::ReadLine() {
@@ -249,18 +294,7 @@ Status ItemReader::ReadValues(std::span<T> values) {
     const char* at = data + pos_;
     std::size_t line = line_;
     for (T& value : values) {
-        // Blanks and line ends before the value.
-        for (; at != last; ++at) {
-            const char c = *at;
-            if (c == ' ' || c == '\t') continue;
-            if (c == '\n') {
-                ++line;
-                continue;
-            }
-            if (c != '\r') break;
-            ++line;
-            if (at + 1 != last && at[1] == '\n') ++at;
-        }
+        SkipBlanksAndLineEnds(at, last, line);
         T read;
         const char* end = at == last ? nullptr : detail::ScanNumber(at, last, read);
         if (end == nullptr || (end != last && !EndsItem(*end))) {

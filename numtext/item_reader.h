@@ -43,6 +43,9 @@ public:
     // An item read only to skip it: taken as text, whatever it holds, ending where a value
     // would end. The view points into text() and stays valid as long as the reader.
     Result<std::string_view> ReadText();
+    // Skips `count` items as ReadText would, without handing them out; fails as ReadText
+    // when the text ends first. The fast way past the unused items of long record files.
+    Status SkipItems(std::size_t count);
 
     // Reads the rest of the current line (without its line end) and moves to the next line;
     // fails when no character remains (AtTextEnd). The view points into text().
@@ -59,7 +62,6 @@ private:
 
     void SkipToItem();
     std::string_view TakeItem();
-    void SkipAfterItem();
     Failure EndedEarly() const;
     Failure NotANumber(std::string_view item, std::size_t line) const;
     // Reads the next value; on failure fills `failure` and returns false.
