@@ -89,13 +89,13 @@ void BM_UniaxialReduction(benchmark::State& state) {
 BENCHMARK(BM_UniaxialReduction)->Unit(benchmark::kMillisecond);
 
 template <class Work>
-double MedianSeconds(Work work, int runs) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+double Seconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -117,8 +117,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", outcome.message.c_str());
         return 1;
     }
-    const double reading = MedianSeconds([&] { ReadItemsAlone(path); }, 7);
-    const double reducing = MedianSeconds([&] { Reduce(path); }, 7);
+    // The two are timed in turns, so that a busy moment of the machine falls on both alike.
+    std::vector<double> readings;
+    std::vector<double> reductions;
+    for (int run = 0; run < 11; ++run) {
+        readings.push_back(Seconds([&] { ReadItemsAlone(path); }));
+        reductions.push_back(Seconds([&] { Reduce(path); }));
+    }
+    const double reading = Median(readings);
+    const double reducing = Median(reductions);
     const double ratio = reducing / reading;
     std::printf("%zu records: ReadItems alone %.1f ms, reduction with plot file %.1f ms, "
                 "ratio %.2f (at most 2)\n",

@@ -17,7 +17,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "labtest/dat_file.h"
-#include "labtest/plot_number.h"
+#include "labtest/plot_lines.h"
 #include "labtest/raw_file.h"
 #include "labtest/run_reduction.h"
 #include "labtest/triaxial_plot.h"
@@ -44,10 +44,11 @@ labtest::RawLayout Layout() {
 
 // The plot file's shortcut must write what FormatNumber writes.
 template <class T>
-void CheckPlotNumber(labtest::PlotNumber& number, T value, int decimals) {
+void CheckPlotNumber(labtest::PlotLines& lines, T value, int decimals) {
     const std::string pattern = "####0." + std::string(static_cast<std::size_t>(decimals), '0');
     const std::string expected = numtext::FormatNumber(value, pattern);
-    const std::string_view shown = number.Format(value, decimals);
+    lines.Clear();
+    const std::string_view shown = lines.Print(value, decimals, numtext::Separator::None).text();
     fuzz::Check(shown == expected, "a plot-file number differs from FormatNumber",
                 std::string(shown) + " | " + expected);
 }
@@ -101,7 +102,7 @@ void FuzzRaw(const std::string& input, const std::string& plotFile) {
     fuzz::Check(outcome.plotWritten, "results without a plot file", outcome.message);
 
     const labtest::UniaxialReduction& r = *reduction;
-    labtest::PlotNumber number;
+    labtest::PlotLines number;
     for (std::size_t i = r.startRecord; i < records->size(); ++i) {
         const labtest::RawRecord& record = (*records)[i];
         CheckPlotNumber(number, record.time, 2);
@@ -136,7 +137,7 @@ void FuzzDat(const std::string& input, const std::string& plotFile) {
     fuzz::Check(outcome.plotWritten, "results without a plot file", outcome.message);
 
     const labtest::TriaxialReduction& r = *reduction;
-    labtest::PlotNumber number;
+    labtest::PlotLines number;
     for (std::size_t n = 1; n <= series->size(); ++n) {
         CheckPlotNumber(number, series->time[n], 2);
         CheckPlotNumber(number, r.axialStrain[n], 7);

@@ -24,7 +24,9 @@ numtext::Failure NotWritten(const std::string& path, const std::string& why) {
 // A fresh file beside `target`, created exclusively so that no other file is ever reused.
 std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary, int& error) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string stem = "." + target.filename().string() + ".tmp";
+    std::string stem = ".";
+    stem += target.filename().string();
+    stem += ".tmp";
     for (int attempt = 0; attempt < 1000; ++attempt) {
         temporary = folder / (stem + std::to_string(attempt));
         if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) return file;
@@ -74,7 +76,8 @@ numtext::Status PlotFileWriter::Open(const std::string& path) {
     file_ = CreateTemporary(fs::path(path), temporary, error);
     if (!file_) return failure_ = NotWritten(path, std::strerror(error));
     temporary_ = temporary.string();
-    std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);  // few, large writes
+    // The parts come in large blocks already: each goes straight to the file, uncopied.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
     return {};
 }
 

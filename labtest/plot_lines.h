@@ -1,37 +1,58 @@
 #pragma once
-// The plot-file columns shown with the fixed patterns "####0.00", "####0.0000000" and
-// "####0.00000000": exactly the text of numtext::FormatNumber, found with integer arithmetic
-// for the values a plot file holds. A value whose rounding could depend on the decimal digits
-// FormatNumber starts from (a near-tie, a magnitude the shortcut does not cover) is handed to
-// FormatNumber itself, so the text never differs.
+// The number lines of the plot files: numbers in 14-column print zones, each shown with a
+// fixed pattern "####0." and 2 to 9 zeros. The text is exactly what numtext::PrintLine prints
+// for the texts of numtext::FormatNumber, found with integer arithmetic and written straight
+// into one buffer, since a plot file holds hundreds of thousands of numbers. A value whose
+// rounding could depend on the decimal digits FormatNumber starts from (a near-tie, a
+// magnitude the shortcut does not cover) is handed to FormatNumber itself, so the text never
+// differs.
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "numtext/print_line.h"
+
 namespace labtest {
 
 // Receives the text of a plot file part by part.
 using PlotSink = std::function<void(std::string_view)>;
 
-// Plot-file lines are printed in blocks of this many before they join the file's text.
-inline constexpr std::size_t kPlotBlockLines = 512;
 
-class PlotNumber {
+class PlotLines {
 public:
-    // `decimals` is the count of 0 placeholders after the point (0 to 9). The view stays valid
-    // until the next call.
-    std::string_view Format(double value, int decimals);  // 15 significant digits
-    std::string_view Format(float value, int decimals);   // 7 significant digits
+    // Prints `value` with `decimals` 0 placeholders after the point (0 to 9), then the
+    // separator. A double is shown from its 15 significant digits, a single from its 7.
+    PlotLines& Print(double value, int decimals, numtext::Separator separator);
+    PlotLines& Print(float value, int decimals, numtext::Separator separator);
+
+    // Everything printed since the last Clear.
+    std::string_view text() const { return std::string_view(buffer_.data(), size_); }
+    // Forgets the text; the next number starts a line.
+    void Clear() { size_ = lineStart_ = 0; }
 
 private:
-    std::string_view Fallback(double value, int decimals);
-    std::string_view Fallback(float value, int decimals);
-    std::string_view Digits(bool negative, unsigned long long scaled, int decimals);
+    // A place for at least `bytes` more characters at the end of the text.
+    char* Room(std::size_t bytes) {
+        if (buffer_.size() - size_ < bytes) Grow(bytes);
+        return buffer_.data() + size_;
+    }
+    void Grow(std::size_t bytes);
+    // Appends the text of FormatNumber; returns its end.
+    char* PutFormatted(const std::string& text);
+    void Separate(char* end, numtext::Separator separator);
 
-    char buffer_[48];
-    std::string fallback_;
+    std::string buffer_;
+    std::size_t size_ = 0;
+    std::size_t lineStart_ = 0;
 };
+
+// Prints lines `first` to `end` - 1, each by `printLine(lines, index)`, and hands them to
+// `sink` in blocks that stay in the cache. The second half of a long file is printed on a
+// second thread meanwhile, so that it is ready when the first has been handed on.
+void PrintPlotLines(std::size_t first, std::size_t end,
+                    const std::function<void(PlotLines&, std::size_t)>& printLine,
+                    const PlotSink& sink);
 
 }  // namespace labtest

@@ -1,8 +1,6 @@
 #include "labtest/triaxial_plot.h"
 
-#include <algorithm>
-
-#include "labtest/plot_number.h"
+#include "labtest/plot_lines.h"
 #include "numtext/print_line.h"
 
 namespace labtest {
@@ -18,19 +16,14 @@ void PrintTriaxialPlot(const TriaxialSeries& series, const std::vector<double>& 
         sink(header.text());
     }
     // The columns: "####0.00", "####0.0000000", "####0.0000000", "####0.00", "####0.00".
-    PlotNumber number;
-    for (std::size_t block = 1; block <= series.size(); block += kPlotBlockLines) {
-        numtext::PrintLine lines;
-        const std::size_t end = std::min(series.size() + 1, block + kPlotBlockLines);
-        for (std::size_t n = block; n < end; ++n) {
-            lines.Print(number.Format(series.time[n], 2), Separator::Zone);
-            lines.Print(number.Format(axialStrain[n], 7), Separator::Zone);
-            lines.Print(number.Format(series.radialStrain[n], 7), Separator::Zone);
-            lines.Print(number.Format(series.axialStress[n] / 1000000, 2), Separator::Zone);
-            lines.Print(number.Format(series.confining[n] / 1000000, 2), Separator::LineEnd);
-        }
-        sink(lines.text());
-    }
+    const auto printRecord = [&](PlotLines& lines, std::size_t n) {
+        lines.Print(series.time[n], 2, Separator::Zone)
+            .Print(axialStrain[n], 7, Separator::Zone)
+            .Print(series.radialStrain[n], 7, Separator::Zone)
+            .Print(series.axialStress[n] / 1000000, 2, Separator::Zone)
+            .Print(series.confining[n] / 1000000, 2, Separator::LineEnd);
+    };
+    PrintPlotLines(1, series.size() + 1, printRecord, sink);
 }
 
 std::string TriaxialPlotText(const TriaxialSeries& series, const std::vector<double>& axialStrain) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "labtest/dat_file.h"
-#include "labtest/plot_number.h"
+#include "labtest/plot_lines.h"
 
 namespace labtest {
 

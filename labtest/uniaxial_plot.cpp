@@ -1,8 +1,6 @@
 #include "labtest/uniaxial_plot.h"
 
-#include <algorithm>
-
-#include "labtest/plot_number.h"
+#include "labtest/plot_lines.h"
 #include "numtext/number_format.h"
 #include "numtext/print_line.h"
 
@@ -26,22 +24,15 @@ void PrintUniaxialPlot(float diameter, float length, double area, std::size_t st
         sink(header.text());
     }
     // The columns: "####0.00", "####0.0000000", "####0.0000000", "####0.00", "####0.00000000".
-    // Lines are printed in blocks that stay in the cache and then go to the sink.
-    PlotNumber number;
-    for (std::size_t block = startRecord; block < records.size(); block += kPlotBlockLines) {
-        numtext::PrintLine lines;
-        const std::size_t end = std::min(records.size(), block + kPlotBlockLines);
-        for (std::size_t i = block; i < end; ++i) {
-            const RawRecord& r = records[i];
-            lines.Print(number.Format(r.time, 2), Separator::Zone);
-            lines.Print(number.Format(axialStrain[i] / 100, 7), Separator::Zone);
-            lines.Print(number.Format(static_cast<double>(r.circumferentialStrain) / 100, 7),
-                        Separator::Zone);
-            lines.Print(number.Format(-static_cast<double>(r.load) / area, 2), Separator::Zone);
-            lines.Print(number.Format(-r.stroke, 8), Separator::LineEnd);
-        }
-        sink(lines.text());
-    }
+    const auto printRecord = [&](PlotLines& lines, std::size_t i) {
+        const RawRecord& r = records[i];
+        lines.Print(r.time, 2, Separator::Zone)
+            .Print(axialStrain[i] / 100, 7, Separator::Zone)
+            .Print(static_cast<double>(r.circumferentialStrain) / 100, 7, Separator::Zone)
+            .Print(-static_cast<double>(r.load) / area, 2, Separator::Zone)
+            .Print(-r.stroke, 8, Separator::LineEnd);
+    };
+    PrintPlotLines(startRecord, records.size(), printRecord, sink);
 }
 
 std::string UniaxialPlotText(float diameter, float length, double area, std::size_t startRecord,

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "labtest/plot_number.h"
+#include "labtest/plot_lines.h"
 #include "labtest/raw_file.h"
 
 namespace labtest {

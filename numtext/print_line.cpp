@@ -25,13 +25,6 @@ int CharacterCount(std::string_view text) {
 
 }  // namespace
 
-int NextZoneColumn(int column) {
-    if (column < 0) return 0;
-    // Strictly beyond: an item that ends exactly at a zone boundary has the next item start
-    // one zone later, so two items never touch.
-    return (column / kZoneWidth + 1) * kZoneWidth;
-}
-
 PrintLine& PrintLine::Print(std::string_view item, Separator separator) {
     text_.append(item);
     column_ += CharacterCount(item);

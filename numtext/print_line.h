@@ -16,7 +16,11 @@ inline constexpr int kZoneWidth = 14;
 
 // The column at which the item after one that ends just before `column` starts: the first
 // multiple of 14 greater than `column` (9 gives 14, 14 gives 28, 23 gives 28).
-int NextZoneColumn(int column);
+constexpr int NextZoneColumn(int column) {
+    // Strictly beyond: an item that ends exactly at a zone boundary has the next item start
+    // one zone later, so two items never touch.
+    return column < 0 ? 0 : (column / kZoneWidth + 1) * kZoneWidth;
+}
 
 class PrintLine {
 public:

@@ -16,12 +16,13 @@
 #include "labtest/dat_file.h"
 #include "labtest/line_fit.h"
 #include "labtest/plot_file.h"
-#include "labtest/plot_number.h"
+#include "labtest/plot_lines.h"
 #include "labtest/raw_file.h"
 #include "labtest/run_reduction.h"
 #include "labtest/triaxial_reduction.h"
 #include "labtest/uniaxial_reduction.h"
 #include "numtext/number_format.h"
+#include "numtext/print_line.h"
 #include "regression/least_squares.h"
 #include "scratch_dir.h"
 
@@ -382,11 +383,15 @@ TEST(LineFit, ZeroSlopeAndEqualAbscissaeAreMessagesNotNumbers) {
               "does not change there.");
 }
 
-TEST(PlotNumber, GivesExactlyTheTextOfFormatNumber) {
+TEST(PlotLines, GiveExactlyTheTextOfFormatNumberInPrintZones) {
     // The shortcut of the plot-file columns against FormatNumber itself: random values of
     // every magnitude, and values on or next to the half-way points where the two roundings
     // (to 15 or 7 digits, then to the decimals) could part.
-    labtest::PlotNumber number;
+    labtest::PlotLines lines;
+    auto shown = [&lines](auto value, int decimals) {
+        lines.Clear();
+        return std::string(lines.Print(value, decimals, numtext::Separator::None).text());
+    };
     std::mt19937_64 random(20240607);
     const int decimalsUsed[] = {2, 7, 8};
     auto pattern = [](int decimals) { return "####0." + std::string(decimals, '0'); };
@@ -407,7 +412,7 @@ TEST(PlotNumber, GivesExactlyTheTextOfFormatNumber) {
     }
     for (double v : doubles) {
         for (int d : decimalsUsed) {
-            ASSERT_EQ(number.Format(v, d), numtext::FormatNumber(v, pattern(d))) << v << " " << d;
+            ASSERT_EQ(shown(v, d), numtext::FormatNumber(v, pattern(d))) << v << " " << d;
         }
     }
     std::vector<float> singles = {0.0f, -0.0f, 0.445f, 12345675.0f, 1234567.5f, 9999999.0f,
@@ -420,8 +425,49 @@ TEST(PlotNumber, GivesExactlyTheTextOfFormatNumber) {
     }
     for (float v : singles) {
         for (int d : decimalsUsed) {
-            ASSERT_EQ(number.Format(v, d), numtext::FormatNumber(v, pattern(d))) << v << " " << d;
+            ASSERT_EQ(shown(v, d), numtext::FormatNumber(v, pattern(d))) << v << " " << d;
         }
+    }
+
+    // Whole lines of five, as PrintLine prints them: numbers longer than a zone (the texts of
+    // 1e20) push the next one a zone further.
+    lines.Clear();
+    numtext::PrintLine expected;
+    for (std::size_t i = 0; i + 5 <= doubles.size(); i += 997) {
+        for (std::size_t k = 0; k < 5; ++k) {
+            const auto separator = k < 4 ? numtext::Separator::Zone : numtext::Separator::LineEnd;
+            const int d = decimalsUsed[k % 3];
+            if (k % 2) {
+                lines.Print(singles[i + k], d, separator);
+                expected.Print(numtext::FormatNumber(singles[i + k], pattern(d)), separator);
+            } else {
+                lines.Print(doubles[i + k], d, separator);
+                expected.Print(numtext::FormatNumber(doubles[i + k], pattern(d)), separator);
+            }
+        }
+    }
+    EXPECT_EQ(lines.text(), expected.text());
+}
+
+TEST(PlotLines, LongFilesComeOutWholeAndInOrder) {
+    // Long files are printed in two halves at once; the text must be the one of printing
+    // every line in turn, for a count on either side of the split and an empty range.
+    const auto printLine = [](labtest::PlotLines& lines, std::size_t i) {
+        lines.Print(static_cast<float>(i) * 0.05f, 2, numtext::Separator::Zone)
+            .Print(-static_cast<double>(i) * 1.25e-7, 7, numtext::Separator::LineEnd);
+    };
+    for (const std::size_t count : {0u, 3u, 19999u, 20000u, 50001u}) {
+        numtext::PrintLine expected;
+        for (std::size_t i = 7; i < 7 + count; ++i) {
+            expected.Print(numtext::FormatNumber(static_cast<float>(i) * 0.05f, "####0.00"),
+                           numtext::Separator::Zone);
+            expected.Print(numtext::FormatNumber(-static_cast<double>(i) * 1.25e-7, "####0.0000000"),
+                           numtext::Separator::LineEnd);
+        }
+        std::string printed;
+        labtest::PrintPlotLines(7, 7 + count, printLine,
+                                [&printed](std::string_view part) { printed += part; });
+        EXPECT_EQ(printed, expected.text()) << count;
     }
 }
 
