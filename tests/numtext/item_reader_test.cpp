@@ -121,6 +121,27 @@ TEST(ItemReader, AnEmptySkippedItemIsAnEmptyText) {
     EXPECT_TRUE(reader.AtEnd());
 }
 
+TEST(ItemReader, SkipItemsStepsOverWhatReadTextWouldRead) {
+    // Skipping and reading as text leave the reader at the same item and line, commas,
+    // empty items and every kind of line end included; both fail when the text ends.
+    const std::string text = "1 a,,b\r\n\r c \"x\"\n, 2 3 \n";
+    ItemReader skipping(text, "data.txt");
+    ItemReader reading(text, "data.txt");
+    double value = 0;
+    ASSERT_TRUE(ReadItems(skipping, std::span<double>(&value, 1)).ok());
+    ASSERT_TRUE(ReadItems(reading, std::span<double>(&value, 1)).ok());
+    ASSERT_TRUE(skipping.SkipItems(6).ok());
+    for (int item = 0; item < 6; ++item) ASSERT_TRUE(reading.ReadText().ok());
+    EXPECT_EQ(skipping.line(), reading.line());
+    EXPECT_EQ(skipping.line(), 4u);
+    ASSERT_TRUE(ReadItems(skipping, std::span<double>(&value, 1)).ok());
+    EXPECT_EQ(value, 2);
+    EXPECT_TRUE(skipping.SkipItems(0).ok());
+    const Status ended = skipping.SkipItems(2);
+    ASSERT_FALSE(ended.ok());
+    EXPECT_EQ(ended.error(), "data.txt ends at line 4 before all values were read");
+}
+
 TEST(ItemReader, AtEndSeesOnlyBlanksAndLineEndsWithoutMoving) {
     ItemReader reader("1 2 \r\n \n", "data.txt");
     EXPECT_FALSE(reader.AtEnd());
