@@ -102,14 +102,14 @@ void FuzzRaw(const std::string& input, const std::string& plotFile) {
     fuzz::Check(outcome.plotWritten, "results without a plot file", outcome.message);
 
     const labtest::UniaxialReduction& r = *reduction;
-    labtest::PlotLines number;
+    labtest::PlotLines lines;
     for (std::size_t i = r.startRecord; i < records->size(); ++i) {
         const labtest::RawRecord& record = (*records)[i];
-        CheckPlotNumber(number, record.time, 2);
-        CheckPlotNumber(number, r.axialStrain[i] / 100, 7);
-        CheckPlotNumber(number, static_cast<double>(record.circumferentialStrain) / 100, 7);
-        CheckPlotNumber(number, -static_cast<double>(record.load) / r.area, 2);
-        CheckPlotNumber(number, -record.stroke, 8);
+        CheckPlotNumber(lines, record.time, 2);
+        CheckPlotNumber(lines, r.axialStrain[i] / 100, 7);
+        CheckPlotNumber(lines, static_cast<double>(record.circumferentialStrain) / 100, 7);
+        CheckPlotNumber(lines, -static_cast<double>(record.load) / r.area, 2);
+        CheckPlotNumber(lines, -record.stroke, 8);
     }
     const std::string written = fuzz::ScratchFolder::Read(plotFile);
     fuzz::Check(written == labtest::UniaxialPlotText(run.diameter, run.length, r.area,
@@ -137,13 +137,13 @@ void FuzzDat(const std::string& input, const std::string& plotFile) {
     fuzz::Check(outcome.plotWritten, "results without a plot file", outcome.message);
 
     const labtest::TriaxialReduction& r = *reduction;
-    labtest::PlotLines number;
+    labtest::PlotLines lines;
     for (std::size_t n = 1; n <= series->size(); ++n) {
-        CheckPlotNumber(number, series->time[n], 2);
-        CheckPlotNumber(number, r.axialStrain[n], 7);
-        CheckPlotNumber(number, series->radialStrain[n], 7);
-        CheckPlotNumber(number, series->axialStress[n] / 1000000, 2);
-        CheckPlotNumber(number, series->confining[n] / 1000000, 2);
+        CheckPlotNumber(lines, series->time[n], 2);
+        CheckPlotNumber(lines, r.axialStrain[n], 7);
+        CheckPlotNumber(lines, series->radialStrain[n], 7);
+        CheckPlotNumber(lines, series->axialStress[n] / 1000000, 2);
+        CheckPlotNumber(lines, series->confining[n] / 1000000, 2);
     }
     const std::string written = fuzz::ScratchFolder::Read(plotFile);
     fuzz::Check(written == labtest::TriaxialPlotText(*series, r.axialStrain),

@@ -1,6 +1,6 @@
 #pragma once
 // The number lines of the plot files: numbers in 14-column print zones, each shown with a
-// fixed pattern "####0." and 2 to 9 zeros. The text is exactly what numtext::PrintLine prints
+// fixed pattern "####0." and up to 9 zeros. The text is exactly what numtext::PrintLine prints
 // for the texts of numtext::FormatNumber, found with integer arithmetic and written straight
 // into one buffer, since a plot file holds hundreds of thousands of numbers. A value whose
 // rounding could depend on the decimal digits FormatNumber starts from (a near-tie, a
@@ -18,7 +18,6 @@ namespace labtest {
 
 // Receives the text of a plot file part by part.
 using PlotSink = std::function<void(std::string_view)>;
-
 
 class PlotLines {
 public:
