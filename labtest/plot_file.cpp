@@ -36,6 +36,30 @@ std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary, int& err
     return nullptr;
 }
 
+// A plot file written through a temporary file in the same folder, which is renamed over the
+// target only by Commit, once every part has been written. Without Commit, or when anything
+// failed, the temporary file is removed and an earlier file of that name stays as it was.
+class PlotFileWriter {
+public:
+    PlotFileWriter() = default;
+    PlotFileWriter(const PlotFileWriter&) = delete;
+    PlotFileWriter& operator=(const PlotFileWriter&) = delete;
+    ~PlotFileWriter();
+
+    // Fails for an empty name, a pattern such as "*.plt", a folder, or a folder that cannot
+    // be written; the message names the file and says the earlier file is kept.
+    numtext::Status Open(const std::string& path);
+    // Appends text; a failure is kept and reported by Commit.
+    void Write(std::string_view text);
+    numtext::Status Commit();
+
+private:
+    std::string path_;
+    std::string temporary_;
+    std::FILE* file_ = nullptr;
+    numtext::Status failure_;
+};
+
 }  // namespace
 
 numtext::Status CheckPlotFileName(const std::string& inputFile, const std::string& plotFile) {
@@ -112,11 +136,16 @@ numtext::Status PlotFileWriter::Commit() {
     return {};
 }
 
-numtext::Status WritePlotFile(const std::string& path, std::string_view contents) {
+numtext::Status WritePlotFile(const std::string& path,
+                              const std::function<void(const PlotSink&)>& print) {
     PlotFileWriter writer;
     if (const numtext::Status opened = writer.Open(path); !opened) return opened;
-    writer.Write(contents);
+    print([&writer](std::string_view part) { writer.Write(part); });
     return writer.Commit();
+}
+
+numtext::Status WritePlotFile(const std::string& path, std::string_view contents) {
+    return WritePlotFile(path, [contents](const PlotSink& sink) { sink(contents); });
 }
 
 }  // namespace labtest

@@ -12,12 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "labtest/plot_file.h"
 #include "numtext/print_line.h"
 
 namespace labtest {
-
-// Receives the text of a plot file part by part.
-using PlotSink = std::function<void(std::string_view)>;
 
 class PlotLines {
 public:

@@ -36,13 +36,10 @@ TestRunOutcome RunUniaxialTest(const UniaxialRun& run) {
                        numtext::FormatNumber(r.poisson, "####0.000"),
                        numtext::FormatNumber(r.criticalCompressive, "#0.00000"),
                        numtext::FormatNumber(r.criticalTensile, "#0.00000")};
-    PlotFileWriter file;
-    numtext::Status written = file.Open(run.plotFile);
-    if (written) {
+    const numtext::Status written = WritePlotFile(run.plotFile, [&](const PlotSink& sink) {
         PrintUniaxialPlot(run.diameter, run.length, r.area, r.startRecord, *records, r.axialStrain,
-                          [&file](std::string_view block) { file.Write(block); });
-        written = file.Commit();
-    }
+                          sink);
+    });
     if (!written) {
         outcome.message = written.error();
         return outcome;
@@ -70,13 +67,8 @@ TestRunOutcome RunTriaxialTest(const TriaxialRun& run) {
                        numtext::FormatNumber(r.poisson, "####0.00"),
                        numtext::FormatNumber(r.criticalCompressive, "#0.00000"),
                        numtext::FormatNumber(r.criticalExtensile, "#0.00000")};
-    PlotFileWriter file;
-    numtext::Status written = file.Open(run.plotFile);
-    if (written) {
-        PrintTriaxialPlot(*series, r.axialStrain,
-                          [&file](std::string_view block) { file.Write(block); });
-        written = file.Commit();
-    }
+    const numtext::Status written = WritePlotFile(
+        run.plotFile, [&](const PlotSink& sink) { PrintTriaxialPlot(*series, r.axialStrain, sink); });
     if (!written) {
         outcome.message = written.error();
         return outcome;
