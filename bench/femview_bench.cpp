@@ -26,8 +26,8 @@
 #include <system_error>
 #include <vector>
 
-#include "app/toolkit/file_dialog.h"
-#include "app/toolkit/notice.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/notice.h"
 #include "femview/fav_window.h"
 #include "numtext/item_reader.h"
 

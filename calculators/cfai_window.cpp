@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/toolkit/fields.h"
-#include "app/toolkit/notice.h"
+#include "toolkit/fields.h"
+#include "toolkit/notice.h"
 #include "calculators/cohesion.h"
 #include "numtext/number_format.h"
 

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/toolkit/fields.h"
-#include "app/toolkit/window_registry.h"
+#include "toolkit/fields.h"
+#include "toolkit/window_registry.h"
 #include "calculators/quadratic.h"
 #include "numtext/number_format.h"
 

@@ -10,12 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/toolkit/desktop.h"
-#include "app/toolkit/fields.h"
-#include "app/toolkit/notice.h"
-#include "app/toolkit/picture_box.h"
-#include "app/toolkit/twips.h"
-#include "femview/canvas_surface.h"
+#include "toolkit/desktop.h"
+#include "toolkit/fields.h"
+#include "toolkit/notice.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 #include "femview/result_file.h"
 #include "femview/result_plot.h"
 
@@ -134,14 +133,18 @@ FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 7932) {
     AddLabel("Label18", "ymin", 1200, 7560, 732, 372);
     ymin_ = AddField("Text16", "", 1680, 7440, 852, 372);
 
-    // The picture keeps the window's grey as its background.
-    picture_ = new toolkit::PictureBox(7000, 6000, this, kGrey);
-    picture_->setObjectName(QStringLiteral("Picture1"));
-    picture_->setGeometry(toolkit::TwipsRect(4440, 1440, 7000, 6000));
+    picture::Drawing ground;
+    ground.widthTwips = femview::kPictureWidthTwips;
+    ground.heightTwips = femview::kPictureHeightTwips;
+    ground.background = femview::kPictureGround;
+    picture_ = AddPicture("Picture1", std::move(ground), 4440, 1440);
+    picture_->OfferSaving(QStringLiteral("field"), [this] { return dataFile_->text(); });
+    auto* savePicture = AddButton("savePictureButton", "Save picture…", 7560, 600, 1692, 732);
 
     connect(load, &QPushButton::clicked, this, &FavWindow::loadClicked);
     connect(copy, &QPushButton::clicked, this, &FavWindow::copyClicked);
     connect(clear, &QPushButton::clicked, this, &FavWindow::clearClicked);
+    connect(savePicture, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
     FinishDesign();
 }
 
@@ -168,19 +171,19 @@ void FavWindow::loadClicked() {
 
     WaitCursor waitCursor;
     LoadProgress progress(this, progressDelay_);
-    const auto table =
+    auto table =
         femview::ReadResultFile(Utf8(path), [&progress](double fraction) { progress(fraction); });
     if (!table) return Refuse(table.error());
     const auto plan = femview::PlanPlot(*table, *inputs);
     if (!plan) return Refuse(plan.error());
 
-    toolkit::Canvas& canvas = picture_->canvas();
-    canvas.Clear();
-    {
-        femview::CanvasSurface surface(canvas);
-        femview::DrawPlot(*plan, *table, surface);
+    picture_->Clear();
+    for (picture::Layer& layer :
+         femview::FieldPicture(std::make_shared<const femview::ResultFile>(std::move(*table)),
+                               *plan)
+             .layers) {
+        picture_->AddLayer(std::move(layer));
     }
-    picture_->Refresh();
 
     const femview::PlotFields& fields = plan->fields;
     dataFile_->setText(path);
@@ -196,9 +199,6 @@ void FavWindow::loadClicked() {
     division_->setText(FromUtf8(fields.division));
 }
 
-void FavWindow::copyClicked() { toolkit::PutImageOnClipboard(picture_->image()); }
+void FavWindow::copyClicked() { picture_->CopyToClipboard(); }
 
-void FavWindow::clearClicked() {
-    picture_->canvas().Clear();
-    picture_->Refresh();
-}
+void FavWindow::clearClicked() { picture_->Clear(); }

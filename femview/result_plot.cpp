@@ -26,7 +26,7 @@ constexpr std::array<Rgb, kClassCount> kClassColours{{
     {255, 0, 0},
 }};
 
-constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kWhite = picture::kWhite;
 constexpr int kLegendLabels = 11;
 
 numtext::Result<std::int16_t> ReadColumn(const std::string& text, const std::string& name) {
@@ -211,7 +211,7 @@ numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& in
     return plan;
 }
 
-void DrawPlot(const PlotPlan& plan, const ResultFile& table, PlotSurface& surface) {
+void DrawPlot(const PlotPlan& plan, const ResultFile& table, picture::Surface& surface) {
     const PlotInputs& in = plan.inputs;
     const double m = in.meshSize;
     const std::size_t rows = table.rowCount();
@@ -247,9 +247,20 @@ void DrawPlot(const PlotPlan& plan, const ResultFile& table, PlotSurface& surfac
         surface.FilledBox(200, top, 500, top + 150, ClassColour(k));
     }
     for (int i = 1; i <= kLegendLabels; ++i) {
-        surface.PrintLine(600, static_cast<float>(5500 - 200 * i),
-                          plan.legendLabels[static_cast<std::size_t>(i - 1)]);
+        surface.Text(600, static_cast<float>(5500 - 200 * i),
+                     plan.legendLabels[static_cast<std::size_t>(i - 1)], picture::kBlack);
     }
+}
+
+picture::Drawing FieldPicture(std::shared_ptr<const ResultFile> table, const PlotPlan& plan) {
+    picture::Drawing drawing;
+    drawing.widthTwips = kPictureWidthTwips;
+    drawing.heightTwips = kPictureHeightTwips;
+    drawing.background = kPictureGround;
+    drawing.layers.push_back([table = std::move(table), plan](picture::Surface& surface) {
+        DrawPlot(plan, *table, surface);
+    });
+    return drawing;
 }
 
 }  // namespace femview

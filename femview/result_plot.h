@@ -9,17 +9,24 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "femview/plot_surface.h"
 #include "femview/result_file.h"
 #include "numtext/result.h"
+#include "picture/surface.h"
 
 namespace femview {
 
 // π as the viewer turns degrees into radians: the six-decimal constant.
 inline constexpr double kPi = 3.141593;
 inline constexpr int kClassCount = 10;
+// The picture keeps the window's grey as its ground.
+inline constexpr picture::Rgb kPictureGround{224, 224, 224};
+inline constexpr int kPictureWidthTwips = 7000;
+inline constexpr int kPictureHeightTwips = 6000;
+
+using Rgb = picture::Rgb;
 
 // What the window's fields hold at the press, as read from their texts.
 struct PlotInputs {
@@ -91,6 +98,9 @@ Rgb ClassColour(int colourClass);
 
 // Draws the cells row by row, the direction bars, then the legend. The picture is not
 // cleared first.
-void DrawPlot(const PlotPlan& plan, const ResultFile& table, PlotSurface& surface);
+void DrawPlot(const PlotPlan& plan, const ResultFile& table, picture::Surface& surface);
+
+// The picture of a load: the grey ground of Picture1 and the plot drawn over it.
+picture::Drawing FieldPicture(std::shared_ptr<const ResultFile> table, const PlotPlan& plan);
 
 }  // namespace femview

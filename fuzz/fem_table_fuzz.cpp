@@ -23,7 +23,7 @@
 namespace {
 
 // A picture that only checks and counts what it is told to draw.
-class CheckingSurface : public femview::PlotSurface {
+class CheckingSurface : public picture::Surface {
 public:
     void FilledBox(float x1, float y1, float x2, float y2, femview::Rgb) override {
         CheckPoint(x1, y1);
@@ -35,7 +35,15 @@ public:
         CheckPoint(x2, y2);
         ++lines;
     }
-    void PrintLine(float x, float y, std::string_view text) override {
+    void Box(float x1, float y1, float x2, float y2, picture::Rgb) override {
+        (void)x1, (void)y1, (void)x2, (void)y2;
+        fuzz::Check(false, "the field draws no box outlines");
+    }
+    void Circle(float x, float y, float radius, picture::Rgb) override {
+        (void)x, (void)y, (void)radius;
+        fuzz::Check(false, "the field draws no circles");
+    }
+    void Text(float x, float y, std::string_view text, picture::Rgb) override {
         CheckPoint(x, y);
         fuzz::CheckShownNumber(text, "legend label");
         ++labels;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "numtext/same_file.h"
+
 namespace labtest {
 
 namespace fs = std::filesystem;
@@ -64,15 +66,7 @@ private:
 
 numtext::Status CheckPlotFileName(const std::string& inputFile, const std::string& plotFile) {
     if (plotFile.empty() || IsPattern(plotFile)) return {};  // refused when it is written
-    std::error_code ignored;
-    bool same = false;
-    if (fs::exists(inputFile, ignored) && fs::exists(plotFile, ignored)) {
-        same = fs::equivalent(inputFile, plotFile, ignored);
-    } else {
-        const fs::path in = fs::weakly_canonical(fs::absolute(inputFile, ignored), ignored);
-        const fs::path out = fs::weakly_canonical(fs::absolute(plotFile, ignored), ignored);
-        same = in == out;
-    }
+    const bool same = numtext::NameTheSameFile(inputFile, plotFile);
     if (same) {
         return numtext::Failure{"The plot file " + plotFile +
                                 " is the input file itself: choose another plot-file name. "

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/toolkit/fields.h"
-#include "app/toolkit/window_registry.h"
+#include "toolkit/fields.h"
+#include "toolkit/window_registry.h"
 #include "labtest/raw_file.h"
 #include "labtest/run_reduction.h"
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <optional>
 
-#include "app/toolkit/fields.h"
-#include "app/toolkit/window_registry.h"
+#include "toolkit/fields.h"
+#include "toolkit/window_registry.h"
 #include "labtest/run_reduction.h"
 
 using toolkit::FromUtf8;

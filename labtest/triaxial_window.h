@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/toolkit/design_form.h"
-#include "app/toolkit/file_dialog.h"
+#include "toolkit/design_form.h"
+#include "toolkit/file_dialog.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/toolkit/fields.h"
-#include "app/toolkit/window_registry.h"
+#include "toolkit/fields.h"
+#include "toolkit/window_registry.h"
 #include "regression/least_tool.h"
 
 using toolkit::FromUtf8;

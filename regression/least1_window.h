@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/toolkit/design_form.h"
-#include "app/toolkit/file_dialog.h"
+#include "toolkit/design_form.h"
+#include "toolkit/file_dialog.h"
 
 class QLineEdit;
 class QRadioButton;

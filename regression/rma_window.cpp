@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <utility>
 
-#include "app/toolkit/fields.h"
-#include "app/toolkit/notice.h"
+#include "toolkit/fields.h"
+#include "toolkit/notice.h"
 #include "numtext/number_format.h"
 
 using toolkit::FromUtf8;

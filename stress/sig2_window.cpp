@@ -5,9 +5,9 @@
 #include <cmath>
 #include <QPushButton>
 
-#include "app/toolkit/fields.h"
-#include "app/toolkit/notice.h"
-#include "app/toolkit/window_registry.h"
+#include "toolkit/fields.h"
+#include "toolkit/notice.h"
+#include "toolkit/window_registry.h"
 #include "numtext/number_format.h"
 #include "stress/plane_stress.h"
 

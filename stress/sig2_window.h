@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/toolkit/design_form.h"
+#include "toolkit/design_form.h"
 
 class QLineEdit;
 

@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/toolkit/desktop.h"
-#include "app/toolkit/fields.h"
-#include "app/toolkit/notice.h"
-#include "app/toolkit/picture_box.h"
-#include "app/toolkit/window_registry.h"
+#include "toolkit/desktop.h"
+#include "toolkit/fields.h"
+#include "toolkit/notice.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/window_registry.h"
 #include "numtext/number_format.h"
 #include "stress/frame_transform.h"
 #include "stress/principal_stress_3d.h"
-#include "stress/stereo_plot_drawing.h"
+#include "stress/stereo_plot.h"
 
 using toolkit::FromUtf8;
 
@@ -99,8 +99,8 @@ Sig3MainWindow::Sig3MainWindow() : DesignForm("sig3main", "sig3", 8508, 7152) {
         plane_[i] = AddField(QStringLiteral("Text%1").arg(27 + i), "", 2640, top, 732, 264);
     }
 
-    picture_ = AddPicture("Picture1", 3480, 1560, 3132, 3132);
-    stress::SetStereoPlotScale(picture_->canvas());
+    picture_ = AddPicture("Picture1", stress::StereoPicture(), 3480, 1560);
+    picture_->OfferSaving(QStringLiteral("stereo"));
     auto* copyImage = AddButton("Command3", "Copy image to clipboard", 5760, 480, 1092, 612);
     auto* clearPlot = AddButton("Command5", "Clear plot", 6960, 480, 1092, 612);
     QPalette buttonColours = clearPlot->palette();
@@ -135,6 +135,7 @@ Sig3MainWindow::Sig3MainWindow() : DesignForm("sig3main", "sig3", 8508, 7152) {
 
     AddTextBox("Text16", "", 6720, 1320, 1692, 3372);  // the help, written by the launcher
     auto* close = AddButton("Command2", "Close", 7320, 5520, 1092, 492);
+    auto* savePicture = AddButton("savePictureButton", "Save picture…", 7320, 6120, 1092, 492);
 
     // The arrows of the four "Go!" buttons: right for Command1, left for Command7, down for
     // Command4 and up for Command8.
@@ -155,6 +156,7 @@ Sig3MainWindow::Sig3MainWindow() : DesignForm("sig3main", "sig3", 8508, 7152) {
     connect(clearPlot, &QPushButton::clicked, this, &Sig3MainWindow::clearPlotClicked);
     connect(copyImage, &QPushButton::clicked, this, &Sig3MainWindow::copyImageClicked);
     connect(close, &QPushButton::clicked, this, &Sig3MainWindow::closeClicked);
+    connect(savePicture, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
     FinishDesign();
 }
 
@@ -183,8 +185,7 @@ void Sig3MainWindow::principalClicked() {
     } else if (namesOnly_->isChecked()) {
         options.captions = stress::PlotCaptions::NamesOnly;
     }
-    stress::DrawStereoPlot(picture_->canvas(), *result, options);
-    picture_->Refresh();
+    picture_->AddLayer(stress::StereoPlotLayer(*result, options));
 }
 
 void Sig3MainWindow::fromPrincipalClicked() {
@@ -265,11 +266,8 @@ void Sig3MainWindow::clearStressValuesClicked() {
     for (QLineEdit* field : plane_) field->clear();
 }
 
-void Sig3MainWindow::clearPlotClicked() {
-    picture_->canvas().Clear();
-    picture_->Refresh();
-}
+void Sig3MainWindow::clearPlotClicked() { picture_->Clear(); }
 
-void Sig3MainWindow::copyImageClicked() { toolkit::PutImageOnClipboard(picture_->image()); }
+void Sig3MainWindow::copyImageClicked() { picture_->CopyToClipboard(); }
 
 void Sig3MainWindow::closeClicked() { toolkit::CloseOperation(this, false); }

@@ -69,4 +69,41 @@ std::vector<PlotStep> StereoPlotSteps(const PrincipalStresses& stresses,
     return steps;
 }
 
+picture::Drawing StereoPicture() {
+    picture::Drawing drawing;
+    drawing.widthTwips = kStereoPictureTwips;
+    drawing.heightTwips = kStereoPictureTwips;
+    drawing.scale = {kStereoScaleLeft, kStereoScaleTop, kStereoTwipsPerUnit, kStereoTwipsPerUnit};
+    drawing.background = picture::kWhite;
+    return drawing;
+}
+
+namespace {
+
+struct StepPainter {
+    picture::Surface& surface;
+
+    void operator()(const PlotText& text) const {
+        surface.Text(text.x, text.y, text.text, picture::kBlack);
+    }
+    void operator()(const PlotLine& line) const {
+        surface.Line(line.x1, line.y1, line.x2, line.y2, picture::kBlack);
+    }
+    void operator()(const PlotCircle& circle) const {
+        surface.Circle(circle.x, circle.y, circle.radius, picture::kBlack);
+    }
+    void operator()(const PlotBox& box) const {
+        surface.Box(box.x1, box.y1, box.x2, box.y2, picture::kBlack);
+    }
+};
+
+}  // namespace
+
+picture::Layer StereoPlotLayer(const PrincipalStresses& stresses, const PlotOptions& options) {
+    return [steps = StereoPlotSteps(stresses, options)](picture::Surface& surface) {
+        const StepPainter painter{surface};
+        for (const PlotStep& step : steps) std::visit(painter, step);
+    };
+}
+
 }  // namespace stress

@@ -2,13 +2,14 @@
 // The lower-hemisphere stereographic (equal-angle) plot of the three principal axes, as a
 // list of drawing steps in the picture's user units: the top-left corner is (-300, -300),
 // one unit is 4.940004 twips, y grows downward, the centre of the net is (0, 0) and the net
-// radius is 200. Nothing here draws; DrawStereoPlot does, into a picture.
+// radius is 200. The steps become a picture's layer through any picture surface.
 
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "numtext/print_line.h"
+#include "picture/surface.h"
 #include "stress/principal_stress_3d.h"
 
 namespace stress {
@@ -58,5 +59,11 @@ using PlotStep = std::variant<PlotText, PlotLine, PlotCircle, PlotBox>;
 // s3 square), then the captions the options ask for. It is drawn over what the picture holds.
 std::vector<PlotStep> StereoPlotSteps(const PrincipalStresses& stresses,
                                       const PlotOptions& options);
+
+// The picture area with its user scale and white ground, and no plot yet.
+picture::Drawing StereoPicture();
+
+// One plot as a layer of that picture, in black.
+picture::Layer StereoPlotLayer(const PrincipalStresses& stresses, const PlotOptions& options);
 
 }  // namespace stress

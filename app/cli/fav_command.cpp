@@ -1,12 +1,9 @@
-#include <QGuiApplication>
-#include <QImage>
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
-#include "app/toolkit/canvas.h"
-#include "femview/canvas_surface.h"
+#include "app/cli/picture_output.h"
 #include "femview/result_file.h"
 #include "femview/result_plot.h"
 
@@ -16,8 +13,8 @@ namespace {
 const CommandSpec kSpec{
     "fav",
     "Reads a finite-element result table as \"Load file\" of the fav window does and prints\n"
-    "columns, xmin, xmax, ymin, ymax, max, min and division; with --png also writes the\n"
-    "picture that the load draws.",
+    "columns, xmin, xmax, ymin, ymax, max, min and division; with --picture also writes the\n"
+    "picture that the load draws, as a PNG, SVG or PDF.",
     "FILE",
     {{"x", "N", "column of x", "1"},
      {"y", "N", "column of y", "2"},
@@ -28,32 +25,10 @@ const CommandSpec kSpec{
      {"manual", "", "colour scale from --max and --min instead of the data", ""},
      {"max", "M", "upper end of the colour scale, with --manual", ""},
      {"min", "M", "lower end of the colour scale, with --manual", ""},
-     {"png", "OUT.png", "also write the picture as a PNG image", ""}}};
+     {"picture", "FILE", "also write the picture; .png, .svg or .pdf", ""},
+     {"png", "OUT.png", "also write the picture as a PNG image (older name)", ""},
+     {"scale", "K", "a PNG K times larger, 1 to 8", "1"}}};
 
-// Picture1 of the window: 7000 × 6000 twips on the window's grey, drawn at 96 dpi.
-constexpr int kPictureWidth = 7000;
-constexpr int kPictureHeight = 6000;
-constexpr double kPixelsPerTwip = 1.0 / 15.0;
-
-// Fonts for the legend need a GUI application; it runs without a display.
-int WritePicture(const femview::PlotPlan& plan, const femview::ResultFile& table,
-                 const std::string& path) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "tamsu-cli";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    toolkit::Canvas canvas(kPictureWidth, kPictureHeight, kPixelsPerTwip, 1.0,
-                           QColor(224, 224, 224));
-    {
-        femview::CanvasSurface surface(canvas);
-        femview::DrawPlot(plan, table, surface);
-    }
-    if (!canvas.image().save(QString::fromStdString(path), "PNG")) {
-        return Fail("--png: cannot write \"" + path + "\"");
-    }
-    return 0;
-}
 }  // namespace
 
 int RunFav(Words words) {
@@ -75,18 +50,37 @@ int RunFav(Words words) {
     texts.min = arguments->Value("min");
     texts.vector = arguments->Value("vector");
     texts.arrowLength = arguments->Value("arrow-length");
+    exitCode = 0;
+    std::optional<PictureRequest> picture = ReadPictureRequest(*arguments, "png", exitCode);
+    if (exitCode != 0) return exitCode;
+    if (picture) {
+        OptionValues scale(*arguments);
+        picture->scale = scale.Double("scale");
+        if (scale.failed()) return scale.Report();
+        if (!(picture->scale >= 1 && picture->scale <= 8)) {
+            return Fail("--scale: \"" + arguments->Value("scale") + "\" must be from 1 to 8");
+        }
+    } else if (arguments->Has("scale")) {
+        std::fputs(("tamsu-cli fav: option '--scale' needs --picture\n" + Usage(kSpec)).c_str(),
+                   stderr);
+        return 2;
+    }
+
     const femview::PlotFieldNames names{"--x",   "--y",   "--z",      "--mesh-size",
                                         "--max", "--min", "--vector", "--arrow-length"};
     const auto inputs = femview::ReadPlotInputs(texts, names);
     if (!inputs) return Fail(inputs.error());
 
-    const auto table = femview::ReadResultFile(arguments->positionals().front());
+    const std::string& file = arguments->positionals().front();
+    auto table = femview::ReadResultFile(file);
     if (!table) return Fail(table.error());
     const auto plan = femview::PlanPlot(*table, *inputs);
     if (!plan) return Fail(plan.error());
 
-    if (arguments->Has("png")) {
-        if (const int failed = WritePicture(*plan, *table, arguments->Value("png"))) return failed;
+    if (picture) {
+        const picture::Drawing drawing = femview::FieldPicture(
+            std::make_shared<const femview::ResultFile>(std::move(*table)), *plan);
+        if (const int failed = WritePicture(*picture, drawing, {file})) return failed;
     }
     const femview::PlotFields& fields = plan->fields;
     PrintField("columns", fields.columns);

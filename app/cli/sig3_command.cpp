@@ -1,10 +1,6 @@
 // tamsu-cli sig3: the three "Go!" computations of the three-dimensional stress window and
 // the stereographic plot that the components' "Go!" draws on a freshly opened window.
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QSaveFile>
-#include <QString>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -13,11 +9,11 @@
 
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
-#include "app/toolkit/canvas.h"
+#include "app/cli/picture_output.h"
 #include "numtext/number_format.h"
 #include "stress/frame_transform.h"
 #include "stress/principal_stress_3d.h"
-#include "stress/stereo_plot_drawing.h"
+#include "stress/stereo_plot.h"
 
 namespace cli {
 
@@ -28,10 +24,10 @@ const char* const kPerpendicularNotice = "x- and y-axesshould be perpendicular w
 const CommandSpec kSpec{
     "sig3",
     "Three-dimensional stress. Without a mode: principal stresses of the E-N-V components,\n"
-    "printing s1, s1-phai, s1-theta, s2, ..., s3-theta, and with --plot the stereographic\n"
-    "plot as a PNG. --to-axes: the components in the x, y, z axes (sigx ... tauzx) and the\n"
-    "principal stresses of the E-N plane (plane-s1, plane-s2, plane-alpha). --from-axes:\n"
-    "the reverse. --from-principal: the E-N-V components from s1, s2, s3 and the directions\n"
+    "printing s1, s1-phai, s1-theta, s2, ..., s3-theta, and with --picture the stereographic\n"
+    "plot as a PNG, SVG or PDF (--plot: the older name, always a PNG). --to-axes: the\n"
+    "components in the x, y, z axes (sigx ... tauzx) and the principal stresses of the E-N\n"
+    "plane (plane-s1, plane-s2, plane-alpha). --from-axes: the reverse. --from-principal: the E-N-V components from s1, s2, s3 and the directions\n"
     "of s1 and s2. A 'notice' line tells when the x- and y-axes are not perpendicular.",
     "",
     {{"sigE", "A", "sigE", ""},
@@ -40,10 +36,11 @@ const CommandSpec kSpec{
      {"tauEN", "D", "tauEN", ""},
      {"tauNV", "E", "tauNV", ""},
      {"tauVE", "F", "tauVE", ""},
-     {"plot", "FILE.png", "write the stereographic plot as a PNG", ""},
+     {"picture", "FILE", "write the stereographic plot; .png, .svg or .pdf", ""},
+     {"plot", "FILE.png", "write the stereographic plot as a PNG (older name)", ""},
      {"captions", "all|names|none", "captions of the plot", "all"},
      {"letters", "enws|xy", "letters of the plot", "enws"},
-     {"scale", "N", "draw the plot N times larger", "1"},
+     {"scale", "N", "a PNG N times larger (above 0, at most 20)", "1"},
      {"to-axes", "", "components in E-N-V to x, y, z", ""},
      {"from-axes", "", "components in x, y, z to E-N-V", ""},
      {"from-principal", "", "principal stresses to components in E-N-V", ""},
@@ -68,7 +65,7 @@ const CommandSpec kSpec{
 enum class Mode { Principal, ToAxes, FromAxes, FromPrincipal };
 
 const char* const kComponentOptions[] = {"sigE", "sigN", "sigV", "tauEN", "tauNV", "tauVE"};
-const char* const kPlotOptions[] = {"plot", "captions", "letters", "scale"};
+const char* const kPlotOptions[] = {"picture", "plot", "captions", "letters", "scale"};
 const char* const kAxesOptions[] = {"x-phai", "x-theta", "y-phai", "y-theta"};
 const char* const kAxesComponentOptions[] = {"sigx", "sigy", "sigz", "tauxy", "tauyz", "tauzx"};
 const char* const kPrincipalOptions[] = {"s1", "s1-phai", "s1-theta", "s2",
@@ -116,43 +113,17 @@ void PrintComponents(const stress::StressComponents& c) {
     PrintField("tauVE", Shown(c.tauVE));
 }
 
-// Draws the plot that one "Go!" draws on a freshly opened window and writes it as a PNG.
-// The fonts need a GUI application; without a display it runs on the offscreen platform.
-int WritePlot(const std::string& path, const stress::PrincipalStresses& stresses,
-              const stress::PlotOptions& options, double scale) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tamsu-cli";
-    static char* argv[] = {name, nullptr};
-    std::optional<QGuiApplication> application;
-    if (!QGuiApplication::instance()) application.emplace(argc, argv);
-
-    toolkit::Canvas canvas(stress::kStereoPictureTwips, stress::kStereoPictureTwips, scale / 15.0);
-    if (canvas.font.pointSizeF() > 0) {
-        canvas.font.setPointSizeF(canvas.font.pointSizeF() * scale);
-    } else {
-        canvas.font.setPixelSize(static_cast<int>(std::lround(canvas.font.pixelSize() * scale)));
-    }
-    stress::SetStereoPlotScale(canvas);
-    stress::DrawStereoPlot(canvas, stresses, options);
-    // Written aside and put in place whole, so that a failed write leaves an earlier file.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || !canvas.image().save(&file, "PNG") || !file.commit()) {
-        return Fail("--plot: cannot write the picture \"" + path + "\"");
-    }
-    return 0;
-}
-
 int RunPrincipal(const Arguments& arguments) {
     OptionValues values(arguments);
     const stress::StressComponents components = ReadComponents(values);
     stress::PlotOptions options;
-    double scale = 1;
-    const bool plot = arguments.Has("plot");
-    if (plot) {
+    int exitCode = 0;
+    std::optional<PictureRequest> picture = ReadPictureRequest(arguments, "plot", exitCode);
+    if (exitCode != 0) return exitCode;
+    if (picture) {
         const std::string captions = arguments.Value("captions");
         const std::string letters = arguments.Value("letters");
-        scale = values.Double("scale");
+        picture->scale = values.Double("scale");
         if (values.failed()) return values.Report();
         if (captions == "names") {
             options.captions = stress::PlotCaptions::NamesOnly;
@@ -166,15 +137,15 @@ int RunPrincipal(const Arguments& arguments) {
         } else if (letters != "enws") {
             return Fail("--letters: \"" + letters + "\" must be enws or xy");
         }
-        if (!(scale > 0 && scale <= 20)) {
+        if (!(picture->scale > 0 && picture->scale <= 20)) {
             return Fail("--scale: \"" + arguments.Value("scale") +
                         "\" must be above 0 and at most 20");
         }
-        if (arguments.Value("plot").empty()) return Fail("--plot: the file name is empty");
+        if (picture->path.empty()) return Fail(picture->option + ": the file name is empty");
     } else {
         for (const char* option : {"captions", "letters", "scale"}) {
             if (arguments.Has(option)) {
-                return Refuse(std::string("option '--") + option + "' needs --plot");
+                return Refuse(std::string("option '--") + option + "' needs --picture");
             }
         }
     }
@@ -182,10 +153,11 @@ int RunPrincipal(const Arguments& arguments) {
 
     const auto result = stress::PrincipalStresses3D(components);
     if (!result) return Fail(result.error());
-    if (plot) {
-        if (const int status = WritePlot(arguments.Value("plot"), *result, options, scale)) {
-            return status;
-        }
+    if (picture) {
+        // The plot that one "Go!" draws on a freshly opened window.
+        picture::Drawing drawing = stress::StereoPicture();
+        drawing.layers.push_back(stress::StereoPlotLayer(*result, options));
+        if (const int status = WritePicture(*picture, drawing)) return status;
     }
     const std::pair<const char*, const stress::PrincipalStress*> rows[] = {
         {"s1", &result->s1}, {"s2", &result->s2}, {"s3", &result->s3}};

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/toolkit/window_registry.h"
+#include "toolkit/window_registry.h"
 
 AboutWindow::AboutWindow() : DesignForm("about", "about", 1704, 1284) {
     AddLabel("Label1", "tamsu", 120, 120, 1452, 732);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/toolkit/design_form.h"
+#include "toolkit/design_form.h"
 
 // The about box `about`.
 class AboutWindow : public toolkit::DesignForm {

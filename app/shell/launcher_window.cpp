@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/toolkit/window_registry.h"
+#include "toolkit/window_registry.h"
 #include "regression/least_help.h"
 #include "stress/sig3_help.h"
 

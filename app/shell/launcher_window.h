@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/toolkit/design_form.h"
+#include "toolkit/design_form.h"
 
 // The launcher `Main`: twelve buttons, ten of which open a tool window.
 class LauncherWindow : public toolkit::DesignForm {

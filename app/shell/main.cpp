@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "app/shell/window_catalog.h"
-#include "app/toolkit/window_registry.h"
+#include "toolkit/window_registry.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -2,7 +2,7 @@
 
 #include "app/shell/about_window.h"
 #include "app/shell/launcher_window.h"
-#include "app/toolkit/window_registry.h"
+#include "toolkit/window_registry.h"
 #include "calculators/cfai_window.h"
 #include "calculators/permeability_window.h"
 #include "calculators/quadratic_window.h"

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "app/toolkit/notice.h"
+#include "toolkit/notice.h"
 #include "tests/support/window_driver.h"
 
 using namespace testing_support;

@@ -15,11 +15,12 @@
 #include <QtTest>
 #include <random>
 
-#include "app/toolkit/file_dialog.h"
-#include "app/toolkit/notice.h"
-#include "app/toolkit/picture_box.h"
-#include "app/toolkit/twips.h"
-#include "femview/canvas_surface.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/notice.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
+#include "picture/image_surface.h"
+#include "tests/support/call_by_call_surface.h"
 #include "femview/result_plot.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/window_driver.h"
@@ -45,7 +46,7 @@ toolkit::PictureBox* Picture(QWidget* window) {
 
 // The colour of the image pixel under a point of the picture, in twips.
 QColor PixelAt(QWidget* window, float x, float y) {
-    toolkit::Canvas& canvas = Picture(window)->canvas();
+    const picture::Canvas& canvas = Picture(window)->canvas();
     return canvas.image().pixelColor(canvas.ToImagePixel(x, y));
 }
 
@@ -194,7 +195,7 @@ void FavWindowTest::equalValuesAndTheLegend() {
 
     // The legend, pixel for pixel: the white ground, the ten swatches, and the labels 1.5 to
     // 2.5 from the bottom up, drawn as the picture draws them.
-    toolkit::Canvas expected(7000, 6000, toolkit::PixelsPerTwip(),
+    picture::Canvas expected(7000, 6000, toolkit::PixelsPerTwip(),
                              Picture(window)->image().devicePixelRatio(), kGrey);
     expected.FilledBox(100, 3250, 1400, 5500, kWhite);
     const QColor swatches[] = {{255, 0, 0},   {255, 85, 0}, {255, 170, 0}, {255, 255, 0},
@@ -246,7 +247,7 @@ void FavWindowTest::directionBars() {
     Type(window, "Text12", "4");  // a column of zeros: horizontal bars
     Type(window, "Text13", "150");
     Load(window, DataPath("grid_with_directions.txt"));
-    toolkit::Canvas& canvas = Picture(window)->canvas();
+    const picture::Canvas& canvas = Picture(window)->canvas();
     // Each bar is 2h = 300 twips long, centred on the cell's lower-left corner.
     for (auto [x, y] : {std::pair{1700.f, 5500.f}, std::pair{4200.f, 5500.f},
                         std::pair{1700.f, 3000.f}, std::pair{4200.f, 3000.f}}) {
@@ -473,22 +474,6 @@ void FavWindowTest::cliRefusesBadValues() {
     QCOMPARE(unknown.exitCode, 2);
 }
 
-// Draws through the Canvas one call at a time, as the picture's operations are defined.
-struct CallByCall : femview::PlotSurface {
-    explicit CallByCall(toolkit::Canvas& canvas) : canvas(canvas) {}
-    void FilledBox(float x1, float y1, float x2, float y2, femview::Rgb c) override {
-        canvas.FilledBox(x1, y1, x2, y2, QColor(c.red, c.green, c.blue));
-    }
-    void Line(float x1, float y1, float x2, float y2, femview::Rgb c) override {
-        canvas.Line(x1, y1, x2, y2, QColor(c.red, c.green, c.blue));
-    }
-    void PrintLine(float x, float y, std::string_view text) override {
-        canvas.SetCurrentPosition(x, y);
-        canvas.Print(text, numtext::Separator::LineEnd);
-    }
-    toolkit::Canvas& canvas;
-};
-
 void FavWindowTest::fastDrawingEqualsCallByCall() {
     // Cells of odd sizes and overlaps, some reaching beyond the picture, a negative mesh size
     // that turns the cells over, and bars in every direction: short, of no length, and long
@@ -513,13 +498,13 @@ void FavWindowTest::fastDrawingEqualsCallByCall() {
                 inputs.arrowLength = arrowLength;
                 const auto plan = femview::PlanPlot(*file, inputs);
                 QVERIFY2(plan, plan.error().c_str());
-                toolkit::Canvas fast(7000, 6000, 1.0 / 15, dpr, kGrey);
-                toolkit::Canvas slow(7000, 6000, 1.0 / 15, dpr, kGrey);
+                picture::Canvas fast(7000, 6000, 1.0 / 15, dpr, kGrey);
+                picture::Canvas slow(7000, 6000, 1.0 / 15, dpr, kGrey);
                 {
-                    femview::CanvasSurface surface(fast);
+                    picture::ImageSurface surface(fast);
                     femview::DrawPlot(*plan, *file, surface);
                 }
-                CallByCall surface(slow);
+                testing_support::CallByCallSurface surface(slow);
                 femview::DrawPlot(*plan, *file, surface);
                 QCOMPARE(fast.image(), slow.image());
             }
@@ -536,8 +521,8 @@ void FavWindowTest::batchedLinesEqualSingleLines() {
         const int reach = round % 3 == 0 ? 4000 : 400;
         const float x2 = x1 + twips(2 * reach) + 300 - reach,
                     y2 = y1 + twips(2 * reach) + 300 - reach;
-        toolkit::Canvas batched(7000, 6000, 1.0 / 15, 1.0, kGrey);
-        toolkit::Canvas single(7000, 6000, 1.0 / 15, 1.0, kGrey);
+        picture::Canvas batched(7000, 6000, 1.0 / 15, 1.0, kGrey);
+        picture::Canvas single(7000, 6000, 1.0 / 15, 1.0, kGrey);
         const QLineF line(x1, y1, x2, y2);
         batched.Lines({&line, 1}, kWhite);
         single.Line(x1, y1, x2, y2, kWhite);

@@ -283,8 +283,8 @@ TEST(PlotInputsReading, ReadsOnlyWhatThePressUses) {
 }
 
 // Records what the plot draws.
-struct Recorder : femview::PlotSurface {
-    struct Box {
+struct Recorder : picture::Surface {
+    struct Filled {
         float x1, y1, x2, y2;
         Rgb colour;
     };
@@ -295,7 +295,7 @@ struct Recorder : femview::PlotSurface {
         float x, y;
         std::string text;
     };
-    std::vector<Box> boxes;
+    std::vector<Filled> boxes;
     std::vector<Bar> bars;
     std::vector<Label> labels;
     void FilledBox(float x1, float y1, float x2, float y2, Rgb colour) override {
@@ -305,11 +305,14 @@ struct Recorder : femview::PlotSurface {
         EXPECT_EQ(colour, (Rgb{255, 255, 255}));
         bars.push_back({x1, y1, x2, y2});
     }
-    void PrintLine(float x, float y, std::string_view text) override {
+    void Text(float x, float y, std::string_view text, Rgb colour) override {
+        EXPECT_EQ(colour, (Rgb{0, 0, 0}));
         labels.push_back({x, y, std::string(text)});
     }
+    void Box(float, float, float, float, Rgb) override { ADD_FAILURE() << "no outlines"; }
+    void Circle(float, float, float, Rgb) override { ADD_FAILURE() << "no circles"; }
     // The cells come first, then the legend's white ground and ten swatches.
-    std::vector<Box> cells() const { return {boxes.begin(), boxes.end() - 11}; }
+    std::vector<Filled> cells() const { return {boxes.begin(), boxes.end() - 11}; }
 };
 
 constexpr Rgb kRed{255, 0, 0}, kBlack{0, 0, 0}, kClass5{127, 255, 0};

@@ -16,8 +16,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/toolkit/file_dialog.h"
-#include "app/toolkit/picture_box.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/picture_box.h"
 #include "hardening_support.h"
 
 using namespace hardening;

@@ -26,8 +26,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "app/toolkit/file_dialog.h"
-#include "app/toolkit/picture_box.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/picture_box.h"
 #include "hardening_support.h"
 
 using namespace hardening;

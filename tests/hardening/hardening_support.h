@@ -20,7 +20,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/toolkit/notice.h"
+#include "toolkit/notice.h"
 #include "tests/support/window_driver.h"
 
 namespace hardening {

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "app/toolkit/file_dialog.h"
+#include "toolkit/file_dialog.h"
 #include "scratch_dir.h"
 #include "tests/support/window_driver.h"
 

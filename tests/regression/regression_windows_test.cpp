@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/toolkit/design_form.h"
-#include "app/toolkit/file_dialog.h"
-#include "app/toolkit/notice.h"
+#include "toolkit/design_form.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/notice.h"
 #include "regression/least_help.h"
 #include "tests/support/window_driver.h"
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/shell/window_catalog.h"
-#include "app/toolkit/design_form.h"
-#include "app/toolkit/twips.h"
+#include "toolkit/design_form.h"
+#include "toolkit/twips.h"
 #include "regression/least_help.h"
 #include "stress/sig3_help.h"
 #include "tests/support/window_driver.h"

@@ -1,11 +1,15 @@
 // tamsu-cli sig3, run as a program: the texts of the window's fields, the round trips through
 // the user axes and from the principal table, the notice line, bad command lines, and the
-// picture written by --plot checked by its pixels.
+// picture written by --plot checked by its pixels, and --picture in its three formats.
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -141,11 +145,17 @@ TEST(Sig3Cli, BadCommandLines) {
         {Sig3({"--plot", "p.png", "--captions", "some"}, kExample), 1, "--captions: \"some\""},
         {Sig3({"--plot", "p.png", "--letters", "NSEW"}, kExample), 1, "--letters: \"NSEW\""},
         {Sig3({"--plot", "p.png", "--scale", "0"}, kExample), 1, "--scale: \"0\""},
-        {Sig3({"--plot", missingFolder}, kExample), 1, "cannot write"},
+        {Sig3({"--plot", missingFolder}, kExample), 1, "was not written"},
+        {Sig3({"--picture", missingFolder}, kExample), 1, "was not written"},
+        {Sig3({"--picture", "p.jpg"}, kExample), 2,
+         "tamsu-cli: --picture \"p.jpg\": use .png, .svg or .pdf"},
+        {Sig3({"--picture", "png"}, kExample), 2, "use .png, .svg or .pdf"},
+        {Sig3({"--picture", "p.png", "--plot", "q.png"}, kExample), 2, "not both"},
         {Sig3({"--to-axes", "--from-axes"}, kExample), 2, "choose one of"},
         {Sig3({"--to-axes", "--plot", "p.png"}, kExample), 2, "'--plot' does not go with"},
         {Sig3({"--from-principal", "--sigE", "1"}), 2, "'--sigE' does not go with"},
-        {Sig3({"--captions", "none"}, kExample), 2, "'--captions' needs --plot"},
+        {Sig3({"--captions", "none"}, kExample), 2, "'--captions' needs --picture"},
+        {Sig3({"--to-axes", "--picture", "p.svg"}, kExample), 2, "'--picture' does not go with"},
         {Sig3({"--sigE"}), 2, "needs a value"},
         {Sig3({"--sigma", "1"}), 2, "unknown option"},
     };
@@ -157,7 +167,57 @@ TEST(Sig3Cli, BadCommandLines) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
     EXPECT_FALSE(QFile::exists("p.png"));
+    EXPECT_FALSE(QFile::exists("p.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missingFolder)));
 }
+
+// --picture writes what --plot writes for a PNG, at any scale, and vector pages for SVG and
+// PDF; the extension decides, in any case.
+TEST(Sig3Picture, FormatsFollowTheExtension) {
+    QTemporaryDir folder;
+    const auto path = [&](const char* name) { return folder.filePath(name).toStdString(); };
+    const auto write = [&](const Args& options) {
+        const CliRun run = RunCli(Sig3(Join(kExample, options)));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, RunCli(Sig3(kExample)).out);
+    };
+    for (const std::string scale : {"1", "2.5"}) {
+        write({"--plot", path("old.png"), "--scale", scale, "--letters", "xy"});
+        write({"--picture", path("new.PNG"), "--scale", scale, "--letters", "xy"});
+        QFile old(QString::fromStdString(path("old.png")));
+        QFile fresh(QString::fromStdString(path("new.PNG")));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly) && fresh.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), fresh.readAll()) << "scale " << scale;
+    }
+
+    // The SVG is XML with the three point labels and their values as text.
+    write({"--picture", path("plot.svg")});
+    QFile svg(QString::fromStdString(path("plot.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    std::vector<std::string> texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") {
+            texts.push_back(xml.readElementText().trimmed().toStdString());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const char* label : {"S1", "S2", "S3", "10.79", "4.64", "2.57", "N", "E"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+    }
+
+    // The PDF is one page of the picture's size: 3132 twips are 156.6 points, and a PDF page
+    // of Qt's counts whole points.
+    write({"--picture", path("plot.Pdf")});
+    QFile pdf(QString::fromStdString(path("plot.Pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    EXPECT_EQ(QString::fromLatin1(bytes).count(page), 1);
+    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 157.000000 157.000000]"));
+}
+
 
 // The picture written by --plot, read back.
 class Sig3Plot : public testing::Test {

@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "app/toolkit/desktop.h"
-#include "app/toolkit/picture_box.h"
-#include "app/toolkit/twips.h"
+#include "toolkit/desktop.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 #include "stress/sig3_help.h"
 #include "tests/support/window_driver.h"
 

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "app/shell/window_catalog.h"
-#include "app/toolkit/notice.h"
-#include "app/toolkit/window_registry.h"
+#include "toolkit/notice.h"
+#include "toolkit/window_registry.h"
 
 namespace testing_support {
 

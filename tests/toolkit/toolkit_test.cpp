@@ -3,13 +3,13 @@
 
 #include <QtTest>
 
-#include "app/toolkit/canvas.h"
-#include "app/toolkit/file_dialog.h"
-#include "app/toolkit/picture_box.h"
-#include "app/toolkit/twips.h"
-#include "app/toolkit/window_registry.h"
+#include "picture/canvas.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
+#include "toolkit/window_registry.h"
 
-using toolkit::Canvas;
+using picture::Canvas;
 
 class ToolkitTest : public QObject {
     Q_OBJECT
@@ -97,13 +97,16 @@ void ToolkitTest::printMovesByZonesAndLines() {
 
 void ToolkitTest::pictureSurvivesHideAndShow() {
     QWidget window;
-    auto* picture = new toolkit::PictureBox(1500, 1500, &window);
+    picture::Drawing frame;
+    frame.widthTwips = frame.heightTwips = 1500;
+    auto* picture = new toolkit::PictureBox(frame, &window);
     picture->setObjectName("Picture1");
     picture->resize(100, 100);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    picture->canvas().FilledBox(150, 150, 600, 600, QColor(0, 0, 255));
-    picture->Refresh();
+    picture->AddLayer([](picture::Surface& surface) {
+        surface.FilledBox(150, 150, 600, 600, {0, 0, 255});
+    });
     const QImage drawn = picture->image().copy();
     window.hide();
     window.show();

@@ -1,4 +1,4 @@
-#include "app/toolkit/canvas.h"
+#include "picture/canvas.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace toolkit {
+namespace picture {
 
 Canvas::Canvas(int widthTwips, int heightTwips, double pixelsPerTwip, qreal devicePixelRatio,
                QColor background)
@@ -300,4 +300,4 @@ void Canvas::Print(std::string_view text, numtext::Separator separator) {
     }
 }
 
-}  // namespace toolkit
+}  // namespace picture

@@ -1,4 +1,4 @@
-#include "app/toolkit/window_registry.h"
+#include "toolkit/window_registry.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "app/toolkit/design_form.h"
+#include "toolkit/design_form.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,9 +13,9 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "app/toolkit/picture_box.h"
-#include "app/toolkit/twips.h"
-#include "app/toolkit/window_registry.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
+#include "toolkit/window_registry.h"
 
 namespace toolkit {
 
@@ -123,9 +123,11 @@ QComboBox* DesignForm::AddCombo(const QString& name, const QString& text, int le
     return combo;
 }
 
-PictureBox* DesignForm::AddPicture(const QString& name, int left, int top, int width, int height,
+PictureBox* DesignForm::AddPicture(const QString& name, picture::Drawing frame, int left, int top,
                                    QWidget* container) {
-    return Place(new PictureBox(width, height), name, left, top, width, height, container);
+    const int width = frame.widthTwips;
+    const int height = frame.heightTwips;
+    return Place(new PictureBox(std::move(frame)), name, left, top, width, height, container);
 }
 
 void DesignForm::AddLine(int x1, int y1, int x2, int y2) { lines_.append(QLine(x1, y1, x2, y2)); }

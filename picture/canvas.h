@@ -16,7 +16,7 @@
 
 #include "numtext/print_line.h"
 
-namespace toolkit {
+namespace picture {
 
 class Canvas {
 public:
@@ -76,4 +76,4 @@ private:
     float currentX_ = 0, currentY_ = 0;
 };
 
-}  // namespace toolkit
+}  // namespace picture

@@ -1,4 +1,4 @@
-#include "app/toolkit/notice.h"
+#include "toolkit/notice.h"
 
 #include <QMessageBox>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/toolkit/file_dialog.h"
+#include "toolkit/file_dialog.h"
 
 #include <QFileDialog>
 #include <QStringList>

@@ -8,6 +8,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "picture/surface.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -50,7 +52,8 @@ protected:
                         int height, QWidget* container = nullptr);
     QComboBox* AddCombo(const QString& name, const QString& text, int left, int top, int width,
                         int height, QWidget* container = nullptr);
-    PictureBox* AddPicture(const QString& name, int left, int top, int width, int height,
+    // A picture of the frame's size and ground.
+    PictureBox* AddPicture(const QString& name, picture::Drawing frame, int left, int top,
                            QWidget* container = nullptr);
     // A decorative line, in twips of the form.
     void AddLine(int x1, int y1, int x2, int y2);

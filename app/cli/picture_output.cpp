@@ -1,0 +1,55 @@
+#include "app/cli/picture_output.h"
+
+#include <QGuiApplication>
+#include <iostream>
+
+namespace cli {
+
+std::optional<PictureRequest> ReadPictureRequest(const Arguments& arguments,
+                                                 std::string_view pngOption, int& exitCode) {
+    exitCode = 0;
+    const bool picture = arguments.Has("picture");
+    const bool png = arguments.Has(pngOption);
+    if (!picture && !png) return std::nullopt;
+    if (picture && png) {
+        std::cerr << "tamsu-cli: give --picture or --" << pngOption << ", not both\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    PictureRequest request;
+    if (png) {
+        request.option = "--" + std::string(pngOption);
+        request.path = arguments.Value(pngOption);
+        request.format = picture::FileFormat::Png;
+        return request;
+    }
+    request.option = "--picture";
+    request.path = arguments.Value("picture");
+    if (!picture::FormatOfName(request.path)) {
+        std::cerr << "tamsu-cli: --picture \"" << request.path << "\": use .png, .svg or .pdf\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    return request;
+}
+
+int WritePicture(const PictureRequest& request, const picture::Drawing& drawing,
+                 const std::vector<std::string>& inputs) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tamsu-cli";
+    static char* argv[] = {name, nullptr};
+    std::optional<QGuiApplication> application;
+    if (!QGuiApplication::instance()) application.emplace(argc, argv);
+
+    picture::SaveOptions options;
+    options.pixelsPerTwip = 1.0 / 15;
+    options.scale = request.scale;
+    options.inputs = inputs;
+    options.format = request.format;
+    const numtext::Status saved = picture::SavePicture(drawing, request.path, options);
+    if (!saved) return Fail(request.option + ": " + saved.error());
+    return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,63 @@
+#include "picture/painter_surface.h"
+
+#include <QFontMetricsF>
+
+#include "picture/image_surface.h"
+
+namespace picture {
+
+namespace {
+// One pixel of a 96-dpi screen, the width of every line of an image.
+constexpr double kLineTwips = 15.0;
+}  // namespace
+
+PainterSurface::PainterSurface(QPainter& painter, const UserScale& scale, double devicePerTwip,
+                               const QFont& font)
+    : painter_(painter), scale_(scale), devicePerTwip_(devicePerTwip), font_(font) {
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+}
+
+QPointF PainterSurface::ToDevice(float x, float y) const {
+    return QPointF((x - scale_.left) * scale_.twipsPerUnitX * devicePerTwip_,
+                   (y - scale_.top) * scale_.twipsPerUnitY * devicePerTwip_);
+}
+
+void PainterSurface::SetPen(Rgb colour) {
+    QPen pen(ToQColor(colour));
+    pen.setWidthF(kLineTwips * devicePerTwip_);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void PainterSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+    SetPen(colour);
+    painter_.drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
+}
+
+void PainterSurface::Box(float x1, float y1, float x2, float y2, Rgb colour) {
+    SetPen(colour);
+    painter_.drawRect(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized());
+}
+
+void PainterSurface::FilledBox(float x1, float y1, float x2, float y2, Rgb colour) {
+    painter_.fillRect(QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized(), ToQColor(colour));
+}
+
+void PainterSurface::Circle(float centreX, float centreY, float radius, Rgb colour) {
+    SetPen(colour);
+    const double r = radius * scale_.twipsPerUnitX * devicePerTwip_;
+    painter_.drawEllipse(ToDevice(centreX, centreY), r, r);
+}
+
+void PainterSurface::Text(float x, float y, std::string_view text, Rgb colour) {
+    painter_.setFont(font_);
+    painter_.setPen(ToQColor(colour));
+    const QFontMetricsF metrics(font_, painter_.device());
+    const QPointF topLeft = ToDevice(x, y);
+    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()),
+                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace picture

@@ -1,0 +1,85 @@
+#include "toolkit/picture_box.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include "picture/image_surface.h"
+#include "picture/picture_file.h"
+#include "toolkit/desktop.h"
+#include "toolkit/notice.h"
+#include "toolkit/save_dialog.h"
+#include "toolkit/twips.h"
+
+namespace toolkit {
+
+PictureBox::PictureBox(picture::Drawing frame, QWidget* parent)
+    : QWidget(parent),
+      drawing_(std::move(frame)),
+      canvas_(picture::CanvasFor(drawing_, PixelsPerTwip(),
+                                 qGuiApp ? qGuiApp->devicePixelRatio() : 1.0)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    std::vector<picture::Layer> layers = std::move(drawing_.layers);
+    drawing_.layers.clear();
+    for (picture::Layer& layer : layers) AddLayer(std::move(layer));
+}
+
+void PictureBox::AddLayer(picture::Layer layer) {
+    {
+        picture::ImageSurface surface(canvas_);
+        layer(surface);
+    }
+    drawing_.layers.push_back(std::move(layer));
+    update();
+}
+
+void PictureBox::Clear() {
+    drawing_.layers.clear();
+    canvas_.Clear();
+    update();
+}
+
+void PictureBox::OfferSaving(const QString& suggestedName, std::function<QString()> inputFile) {
+    suggestedName_ = suggestedName;
+    inputFile_ = std::move(inputFile);
+    auto* save = new QAction(QStringLiteral("Save picture…"), this);
+    save->setObjectName(QStringLiteral("savePicture"));
+    save->setShortcut(QKeySequence::Save);
+    save->setShortcutContext(Qt::WindowShortcut);
+    connect(save, &QAction::triggered, this, &PictureBox::Save);
+    auto* copy = new QAction(QStringLiteral("Copy picture"), this);
+    copy->setObjectName(QStringLiteral("copyPicture"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, &PictureBox::CopyToClipboard);
+    addAction(save);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void PictureBox::Save() {
+    const QString input = inputFile_ ? inputFile_() : QString();
+    const QString folder = input.isEmpty() ? QString() : QFileInfo(input).absolutePath();
+    QString name = suggestedName_.isEmpty() ? QStringLiteral("picture") : suggestedName_;
+    if (!input.isEmpty()) name = QFileInfo(input).completeBaseName() + u'-' + name;
+    const std::optional<SaveAnswer> answer =
+        AskPictureFile(window(), folder.isEmpty() ? name : folder + u'/' + name);
+    if (!answer) return;
+
+    picture::SaveOptions options;
+    options.pixelsPerTwip = PixelsPerTwip();
+    options.scale = answer->scale;
+    if (!input.isEmpty()) options.inputs.push_back(input.toStdString());
+    const numtext::Status saved = picture::SavePicture(drawing_, answer->path.toStdString(), options);
+    if (!saved) ShowNotice(window(), QString::fromStdString(saved.error()));
+}
+
+void PictureBox::CopyToClipboard() { PutImageOnClipboard(image()); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), canvas_.image());
+}
+
+}  // namespace toolkit
