@@ -43,6 +43,15 @@ public:
         (void)x, (void)y, (void)radius;
         fuzz::Check(false, "the field draws no circles");
     }
+    void Polyline(std::span<const picture::Point>, picture::Rgb, picture::Stroke) override {
+        fuzz::Check(false, "the field draws no polylines");
+    }
+    void FilledPolygon(std::span<const picture::Point>, picture::Rgb) override {
+        fuzz::Check(false, "the field draws no polygons");
+    }
+    void PlacedText(float, float, std::string_view, picture::Rgb, picture::Anchor) override {
+        fuzz::Check(false, "the field places no text");
+    }
     void Text(float x, float y, std::string_view text, picture::Rgb) override {
         CheckPoint(x, y);
         fuzz::CheckShownNumber(text, "legend label");

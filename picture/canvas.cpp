@@ -237,10 +237,10 @@ void Canvas::Lines(std::span<const QLineF> lines, QColor color) {
     if (lines.empty()) return;
     // Written directly where the painter would draw with its plain one-pixel pen: an image
     // at one image pixel a logical pixel, in a format that holds an opaque colour as is.
-    const bool direct = image_.devicePixelRatio() == 1.0 && color.alpha() == 255 &&
-                        (image_.format() == QImage::Format_RGB32 ||
-                         image_.format() == QImage::Format_ARGB32 ||
-                         image_.format() == QImage::Format_ARGB32_Premultiplied);
+    const bool direct =
+        image_.devicePixelRatio() == 1.0 && color.alpha() == 255 &&
+        (image_.format() == QImage::Format_RGB32 || image_.format() == QImage::Format_ARGB32 ||
+         image_.format() == QImage::Format_ARGB32_Premultiplied);
     const int width = image_.width();
     const int height = image_.height();
     const auto inside = [&](QPointF p) {

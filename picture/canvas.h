@@ -8,8 +8,8 @@
 #include <QFont>
 #include <QImage>
 #include <QLineF>
-#include <QRect>
 #include <QPointF>
+#include <QRect>
 #include <QSizeF>
 #include <span>
 #include <string_view>

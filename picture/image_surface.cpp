@@ -1,5 +1,9 @@
 #include "picture/image_surface.h"
 
+#include <QPainter>
+
+#include "picture/smooth_painting.h"
+
 namespace picture {
 
 namespace {
@@ -49,6 +53,31 @@ void ImageSurface::Text(float x, float y, std::string_view text, Rgb colour) {
     canvas_.SetCurrentPosition(x, y);
     canvas_.Print(text, numtext::Separator::LineEnd);
     canvas_.foreground = foreground;
+}
+
+QPolygonF ImageSurface::ToPixels(std::span<const Point> points) const {
+    QPolygonF pixels;
+    pixels.reserve(static_cast<qsizetype>(points.size()));
+    for (const Point& p : points) pixels.append(canvas_.ToPixels(p.x, p.y));
+    return pixels;
+}
+
+void ImageSurface::Polyline(std::span<const Point> points, Rgb colour, Stroke stroke) {
+    Finish();
+    QPainter painter(&canvas_.image());
+    PaintPolyline(painter, ToPixels(points), ToQColor(colour), stroke, 1.0);
+}
+
+void ImageSurface::FilledPolygon(std::span<const Point> points, Rgb colour) {
+    Finish();
+    QPainter painter(&canvas_.image());
+    PaintPolygon(painter, ToPixels(points), ToQColor(colour));
+}
+
+void ImageSurface::PlacedText(float x, float y, std::string_view text, Rgb colour, Anchor anchor) {
+    Finish();
+    QPainter painter(&canvas_.image());
+    PaintPlacedText(painter, canvas_.ToPixels(x, y), text, ToQColor(colour), anchor, canvas_.font);
 }
 
 void ImageSurface::Finish() {

@@ -24,6 +24,9 @@ public:
     void FilledBox(float x1, float y1, float x2, float y2, Rgb colour) override;
     void Circle(float centreX, float centreY, float radius, Rgb colour) override;
     void Text(float x, float y, std::string_view text, Rgb colour) override;
+    void Polyline(std::span<const Point> points, Rgb colour, Stroke stroke) override;
+    void FilledPolygon(std::span<const Point> points, Rgb colour) override;
+    void PlacedText(float x, float y, std::string_view text, Rgb colour, Anchor anchor) override;
 
     // Draws what is still held back; the image is complete afterwards.
     void Finish();
@@ -31,6 +34,7 @@ public:
 private:
     void FinishBoxes();
     void FinishLines();
+    QPolygonF ToPixels(std::span<const Point> points) const;
 
     Canvas& canvas_;
     // Drawing held back, in order: boxes, or lines all in lineColour_, never both at once.

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 
 #include "picture/image_surface.h"
+#include "picture/smooth_painting.h"
 
 namespace picture {
 
@@ -58,6 +59,27 @@ void PainterSurface::Text(float x, float y, std::string_view text, Rgb colour) {
     const QPointF topLeft = ToDevice(x, y);
     painter_.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()),
                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+QPolygonF PainterSurface::ToDevice(std::span<const Point> points) const {
+    QPolygonF device;
+    device.reserve(static_cast<qsizetype>(points.size()));
+    for (const Point& p : points) device.append(ToDevice(p.x, p.y));
+    return device;
+}
+
+void PainterSurface::Polyline(std::span<const Point> points, Rgb colour, Stroke stroke) {
+    PaintPolyline(painter_, ToDevice(points), ToQColor(colour), stroke,
+                  kLineTwips * devicePerTwip_);
+}
+
+void PainterSurface::FilledPolygon(std::span<const Point> points, Rgb colour) {
+    PaintPolygon(painter_, ToDevice(points), ToQColor(colour));
+}
+
+void PainterSurface::PlacedText(float x, float y, std::string_view text, Rgb colour,
+                                Anchor anchor) {
+    PaintPlacedText(painter_, ToDevice(x, y), text, ToQColor(colour), anchor, font_);
 }
 
 }  // namespace picture

@@ -21,9 +21,13 @@ public:
     void FilledBox(float x1, float y1, float x2, float y2, Rgb colour) override;
     void Circle(float centreX, float centreY, float radius, Rgb colour) override;
     void Text(float x, float y, std::string_view text, Rgb colour) override;
+    void Polyline(std::span<const Point> points, Rgb colour, Stroke stroke) override;
+    void FilledPolygon(std::span<const Point> points, Rgb colour) override;
+    void PlacedText(float x, float y, std::string_view text, Rgb colour, Anchor anchor) override;
 
 private:
     QPointF ToDevice(float x, float y) const;
+    QPolygonF ToDevice(std::span<const Point> points) const;
     void SetPen(Rgb colour);
 
     QPainter& painter_;

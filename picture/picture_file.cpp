@@ -59,9 +59,9 @@ bool WritePdf(const Drawing& drawing, QIODevice& file) {
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     // In millimetres, which a page size keeps as given (points it rounds to whole ones).
     constexpr double kMillimetresPerTwip = 25.4 / kTwipsPerInch;
-    pdf.setPageSize(QPageSize(QSizeF(drawing.widthTwips * kMillimetresPerTwip,
-                                     drawing.heightTwips * kMillimetresPerTwip),
-                              QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    pdf.setPageSize(QPageSize(
+        QSizeF(drawing.widthTwips * kMillimetresPerTwip, drawing.heightTwips * kMillimetresPerTwip),
+        QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     return PaintPage(drawing, pdf);
 }
 
@@ -83,7 +83,8 @@ QImage RenderImage(const Drawing& drawing, double pixelsPerTwip, double scale) {
         if (canvas.font.pointSizeF() > 0) {
             canvas.font.setPointSizeF(canvas.font.pointSizeF() * scale);
         } else {
-            canvas.font.setPixelSize(static_cast<int>(std::lround(canvas.font.pixelSize() * scale)));
+            canvas.font.setPixelSize(
+                static_cast<int>(std::lround(canvas.font.pixelSize() * scale)));
         }
     }
     {
@@ -104,14 +105,19 @@ numtext::Status SavePicture(const Drawing& drawing, const std::string& path,
     }
     // Written aside and put in place whole, so that a failed write leaves an earlier file.
     QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return NotWritten(path, file.errorString().toStdString() + ".");
+    if (!file.open(QIODevice::WriteOnly))
+        return NotWritten(path, file.errorString().toStdString() + ".");
     bool written = false;
     switch (*format) {
         case FileFormat::Png:
             written = RenderImage(drawing, options.pixelsPerTwip, options.scale).save(&file, "PNG");
             break;
-        case FileFormat::Svg: written = WriteSvg(drawing, file); break;
-        case FileFormat::Pdf: written = WritePdf(drawing, file); break;
+        case FileFormat::Svg:
+            written = WriteSvg(drawing, file);
+            break;
+        case FileFormat::Pdf:
+            written = WritePdf(drawing, file);
+            break;
     }
     if (!written) {
         file.cancelWriting();

@@ -10,12 +10,15 @@ namespace picture {
 
 class RecordingSurface : public Surface {
 public:
-    enum class Kind { Line, Box, FilledBox, Circle, Text };
+    enum class Kind { Line, Box, FilledBox, Circle, Text, Polyline, FilledPolygon, PlacedText };
     struct Call {
         Kind kind;
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a circle: centre (x1, y1), radius x2
         Rgb colour;
         std::string text;
+        std::vector<Point> points;  // of a polyline or polygon
+        Stroke stroke = Stroke::Solid;
+        Anchor anchor;
     };
 
     void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
@@ -32,6 +35,18 @@ public:
     }
     void Text(float x, float y, std::string_view text, Rgb colour) override {
         calls.push_back({Kind::Text, x, y, 0, 0, colour, std::string(text)});
+    }
+    void Polyline(std::span<const Point> points, Rgb colour, Stroke stroke) override {
+        calls.push_back(
+            {Kind::Polyline, 0, 0, 0, 0, colour, {}, {points.begin(), points.end()}, stroke});
+    }
+    void FilledPolygon(std::span<const Point> points, Rgb colour) override {
+        calls.push_back(
+            {Kind::FilledPolygon, 0, 0, 0, 0, colour, {}, {points.begin(), points.end()}});
+    }
+    void PlacedText(float x, float y, std::string_view text, Rgb colour, Anchor anchor) override {
+        calls.push_back(
+            {Kind::PlacedText, x, y, 0, 0, colour, std::string(text), {}, Stroke::Solid, anchor});
     }
 
     // The calls of one kind, in order.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +32,27 @@ struct UserScale {
     double twipsPerUnitY = 1;
 };
 
+struct Point {
+    float x = 0;
+    float y = 0;
+};
+
+enum class Stroke { Solid, Dashed, Dotted };
+
+// Where text stands against its point: which side or the middle, across and down, and whether
+// it runs upwards (turned a quarter to the left, for a vertical axis).
+enum class Across { Left, Centre, Right };
+enum class Down { Top, Middle, Baseline, Bottom };
+struct Anchor {
+    Across across = Across::Left;
+    Down down = Down::Top;
+    bool upwards = false;
+};
+
 // Every operation is in the drawing's user units. Lines are one pixel wide on an image and
-// the same width (1/96 inch) on a page.
+// the same width (1/96 inch) on a page. Line, Box, FilledBox, Circle and Text draw crisp,
+// unsmoothed pixels on an image (the pictures of the original tools); Polyline, FilledPolygon
+// and PlacedText are smoothed, for charts.
 class Surface {
 public:
     virtual ~Surface() = default;
@@ -46,6 +66,14 @@ public:
     virtual void Circle(float centreX, float centreY, float radius, Rgb colour) = 0;
     // Text with its top-left corner at (x, y), in the picture's font.
     virtual void Text(float x, float y, std::string_view text, Rgb colour) = 0;
+
+    // Joined lines through the points, in order.
+    virtual void Polyline(std::span<const Point> points, Rgb colour,
+                          Stroke stroke = Stroke::Solid) = 0;
+    // The inside of the closed outline through the points, without an edge.
+    virtual void FilledPolygon(std::span<const Point> points, Rgb colour) = 0;
+    // Text placed against (x, y) as the anchor says, in the picture's font.
+    virtual void PlacedText(float x, float y, std::string_view text, Rgb colour, Anchor anchor) = 0;
 };
 
 // One coat of paint: a function that paints onto any surface, any number of times.

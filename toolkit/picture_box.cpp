@@ -71,7 +71,8 @@ void PictureBox::Save() {
     options.pixelsPerTwip = PixelsPerTwip();
     options.scale = answer->scale;
     if (!input.isEmpty()) options.inputs.push_back(input.toStdString());
-    const numtext::Status saved = picture::SavePicture(drawing_, answer->path.toStdString(), options);
+    const numtext::Status saved =
+        picture::SavePicture(drawing_, answer->path.toStdString(), options);
     if (!saved) ShowNotice(window(), QString::fromStdString(saved.error()));
 }
 

@@ -311,6 +311,15 @@ struct Recorder : picture::Surface {
     }
     void Box(float, float, float, float, Rgb) override { ADD_FAILURE() << "no outlines"; }
     void Circle(float, float, float, Rgb) override { ADD_FAILURE() << "no circles"; }
+    void Polyline(std::span<const picture::Point>, Rgb, picture::Stroke) override {
+        ADD_FAILURE() << "no polylines";
+    }
+    void FilledPolygon(std::span<const picture::Point>, Rgb) override {
+        ADD_FAILURE() << "no polygons";
+    }
+    void PlacedText(float, float, std::string_view, Rgb, picture::Anchor) override {
+        ADD_FAILURE() << "no placed text";
+    }
     // The cells come first, then the legend's white ground and ten swatches.
     std::vector<Filled> cells() const { return {boxes.begin(), boxes.end() - 11}; }
 };

@@ -2,6 +2,8 @@
 // Paints through a Canvas one call at a time, as the picture's operations are defined, so that
 // a test can hold the batched image surface against it.
 
+#include <QtGlobal>
+
 #include "picture/canvas.h"
 #include "picture/image_surface.h"
 #include "picture/surface.h"
@@ -27,6 +29,16 @@ struct CallByCallSurface : picture::Surface {
         canvas.foreground = picture::ToQColor(c);
         canvas.SetCurrentPosition(x, y);
         canvas.Print(text, numtext::Separator::LineEnd);
+    }
+    // The chart operations have no call-by-call form; the pictures compared here have none.
+    void Polyline(std::span<const picture::Point>, picture::Rgb, picture::Stroke) override {
+        qFatal("CallByCallSurface has no chart operations");
+    }
+    void FilledPolygon(std::span<const picture::Point>, picture::Rgb) override {
+        qFatal("CallByCallSurface has no chart operations");
+    }
+    void PlacedText(float, float, std::string_view, picture::Rgb, picture::Anchor) override {
+        qFatal("CallByCallSurface has no chart operations");
     }
     picture::Canvas& canvas;
 };
