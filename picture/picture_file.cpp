@@ -96,13 +96,13 @@ QImage RenderImage(const Drawing& drawing, double pixelsPerTwip, double scale) {
 
 numtext::Status SavePicture(const Drawing& drawing, const std::string& path,
                             const SaveOptions& options) {
-    const std::optional<FileFormat> format = options.format ? options.format : FormatOfName(path);
-    if (!format) return NotWritten(path, "give it the extension .png, .svg or .pdf.");
     for (const std::string& input : options.inputs) {
         if (numtext::NameTheSameFile(input, path)) {
             return NotWritten(path, "it is an input of this tool; choose another name.");
         }
     }
+    const std::optional<FileFormat> format = options.format ? options.format : FormatOfName(path);
+    if (!format) return NotWritten(path, "give it the extension .png, .svg or .pdf.");
     // Written aside and put in place whole, so that a failed write leaves an earlier file.
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly))
