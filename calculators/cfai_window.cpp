@@ -3,10 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calculators/cohesion.h"
 #include "toolkit/fields.h"
 #include "toolkit/notice.h"
-#include "calculators/cohesion.h"
-#include "numtext/number_format.h"
 
 using toolkit::FromUtf8;
 
@@ -29,10 +28,11 @@ void CfaiWindow::goClicked() {
     const auto read = toolkit::ReadFields({{qu_, "qu"}, {slope_, "Slope"}}, inputs);
     if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
     const auto result = calculators::CohesionAndFriction(inputs[0], inputs[1]);
-    if (!result.ok) {
+    if (!result) {
         return toolkit::ShowNotice(
-            this, QStringLiteral("Slope \"%1\": %2").arg(slope_->text(), FromUtf8(result.message)));
+            this, QStringLiteral("Slope \"%1\": %2").arg(slope_->text(), FromUtf8(result.error())));
     }
-    cohesion_->setText(FromUtf8(numtext::FormatNumber(result.cohesion, "####0.00")));
-    frictionAngle_->setText(FromUtf8(numtext::FormatNumber(result.frictionAngle, "####0.00")));
+    const calculators::CohesionTexts texts = calculators::ShowCohesion(*result);
+    cohesion_->setText(FromUtf8(texts.cohesion));
+    frictionAngle_->setText(FromUtf8(texts.frictionAngle));
 }

@@ -5,17 +5,23 @@
 
 #include <string>
 
+#include "numtext/result.h"
+
 namespace calculators {
 
 struct CohesionResult {
-    bool ok = false;
-    float cohesion = 0;             // in the unit of qu
-    double frictionAngle = 0;       // degrees
-    std::string message;            // why there is no result
+    float cohesion = 0;        // in the unit of qu
+    double frictionAngle = 0;  // degrees
 };
 
 // Slopes k ≤ 0, and slopes so large that s rounds to 1 in single precision, have no friction
-// angle: the result says so instead of showing a division by zero.
-CohesionResult CohesionAndFriction(float qu, float slope);
+// angle: the failure says so instead of showing a division by zero.
+numtext::Result<CohesionResult> CohesionAndFriction(float qu, float slope);
+
+// The texts of the Cohesion and Friction angle fields ("####0.00").
+struct CohesionTexts {
+    std::string cohesion, frictionAngle;
+};
+CohesionTexts ShowCohesion(const CohesionResult& result);
 
 }  // namespace calculators

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "numtext/result.h"
+
 namespace calculators {
 
 struct PermeabilityInput {
@@ -14,13 +16,14 @@ struct PermeabilityInput {
     float diameter = 0;   // cm
 };
 
-struct PermeabilityResult {
-    bool ok = false;
-    float permeability = 0;  // m²
-    std::string message;     // why there is no result
-};
+// The permeability in m². A zero pressure difference or diameter is reported instead of
+// dividing by zero.
+numtext::Result<float> Permeability(const PermeabilityInput& input);
 
-// A zero pressure difference or diameter is reported instead of dividing by zero.
-PermeabilityResult Permeability(const PermeabilityInput& input);
+// The text of the Permeability field: the number's general text.
+struct PermeabilityTexts {
+    std::string permeability;
+};
+PermeabilityTexts ShowPermeability(float permeability);
 
 }  // namespace calculators

@@ -3,10 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calculators/permeability.h"
 #include "toolkit/fields.h"
 #include "toolkit/notice.h"
-#include "calculators/permeability.h"
-#include "numtext/number_format.h"
 
 using toolkit::FromUtf8;
 
@@ -38,6 +37,6 @@ void PermeabilityWindow::calcClicked() {
                                           in);
     if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
     const auto result = calculators::Permeability({in[0], in[1], in[2], in[3], in[4]});
-    if (!result.ok) return toolkit::ShowNotice(this, FromUtf8(result.message));
-    permeability_->setText(FromUtf8(numtext::NumberToText(result.permeability)));
+    if (!result) return toolkit::ShowNotice(this, FromUtf8(result.error()));
+    permeability_->setText(FromUtf8(calculators::ShowPermeability(*result).permeability));
 }

@@ -3,10 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calculators/quadratic.h"
 #include "toolkit/fields.h"
 #include "toolkit/window_registry.h"
-#include "calculators/quadratic.h"
-#include "numtext/number_format.h"
 
 using toolkit::FromUtf8;
 
@@ -42,13 +41,14 @@ void QuadraticWindow::goClicked() {
     double k[3];
     const auto read = toolkit::ReadFields({{a_, "a"}, {b_, "b"}, {c_, "c"}}, k);
     if (!read) return message_->setText(FromUtf8(read.error()));
-    const auto roots = calculators::SolveQuadratic(k[0], k[1], k[2]);
-    message_->setText(FromUtf8(roots.message));
     // With a = 0 the press is refused, as for a field that is not a number: the roots of the
     // last press stay. "Can't solve." is an answer, and shows its unset roots.
-    if (roots.message == calculators::kNotQuadratic) return;
-    x1_->setText(FromUtf8(numtext::FormatNumber(roots.x1, "####0.00000")));
-    x2_->setText(FromUtf8(numtext::FormatNumber(roots.x2, "####0.00000")));
+    const auto roots = calculators::SolveQuadratic(k[0], k[1], k[2]);
+    if (!roots) return message_->setText(FromUtf8(roots.error()));
+    const calculators::QuadraticTexts texts = calculators::ShowQuadratic(*roots);
+    x1_->setText(FromUtf8(texts.x1));
+    x2_->setText(FromUtf8(texts.x2));
+    message_->setText(FromUtf8(texts.message));
 }
 
 void QuadraticWindow::clearClicked() {

@@ -3,14 +3,14 @@
 #include "calculators/cohesion.h"
 #include "calculators/permeability.h"
 #include "calculators/quadratic.h"
-#include "numtext/number_format.h"
 
 namespace cli {
 
 int RunQuadratic(Words words) {
-    static const CommandSpec spec{
-        "quadratic", "Roots of a x^2 + b x + c = 0. Prints x1, x2, message.", "",
-        {{"a", "A", "a", ""}, {"b", "B", "b", ""}, {"c", "C", "c", ""}}};
+    static const CommandSpec spec{"quadratic",
+                                  "Roots of a x^2 + b x + c = 0. Prints x1, x2, message.",
+                                  "",
+                                  {{"a", "A", "a", ""}, {"b", "B", "b", ""}, {"c", "C", "c", ""}}};
     int exitCode = 0;
     const auto arguments = ParseArguments(spec, words, exitCode);
     if (!arguments) return exitCode;
@@ -19,14 +19,13 @@ int RunQuadratic(Words words) {
     const double b = values.Double("b");
     const double c = values.Double("c");
     if (values.failed()) return values.Report();
-    const auto roots = calculators::SolveQuadratic(a, b, c);
     // The window refuses a = 0 and keeps its fields, so this is a refused value here too.
-    if (roots.message == calculators::kNotQuadratic) {
-        return Fail("--a \"" + arguments->Value("a") + "\": " + roots.message);
-    }
-    PrintField("x1", numtext::FormatNumber(roots.x1, "####0.00000"));
-    PrintField("x2", numtext::FormatNumber(roots.x2, "####0.00000"));
-    PrintField("message", roots.message);
+    const auto roots = calculators::SolveQuadratic(a, b, c);
+    if (!roots) return Fail("--a \"" + arguments->Value("a") + "\": " + roots.error());
+    const calculators::QuadraticTexts texts = calculators::ShowQuadratic(*roots);
+    PrintField("x1", texts.x1);
+    PrintField("x2", texts.x2);
+    PrintField("message", texts.message);
     return 0;
 }
 
@@ -46,9 +45,10 @@ int RunCfai(Words words) {
     const float slope = values.Single("slope");
     if (values.failed()) return values.Report();
     const auto result = calculators::CohesionAndFriction(qu, slope);
-    if (!result.ok) return Fail("--slope \"" + arguments->Value("slope") + "\": " + result.message);
-    PrintField("cohesion", numtext::FormatNumber(result.cohesion, "####0.00"));
-    PrintField("friction-angle", numtext::FormatNumber(result.frictionAngle, "####0.00"));
+    if (!result) return Fail("--slope \"" + arguments->Value("slope") + "\": " + result.error());
+    const calculators::CohesionTexts texts = calculators::ShowCohesion(*result);
+    PrintField("cohesion", texts.cohesion);
+    PrintField("friction-angle", texts.frictionAngle);
     return 0;
 }
 
@@ -71,8 +71,8 @@ int RunPermeability(Words words) {
                                                values.Single("dx"), values.Single("diameter")};
     if (values.failed()) return values.Report();
     const auto result = calculators::Permeability(input);
-    if (!result.ok) return Fail(result.message);
-    PrintField("permeability", numtext::NumberToText(result.permeability));
+    if (!result) return Fail(result.error());
+    PrintField("permeability", calculators::ShowPermeability(*result).permeability);
     return 0;
 }
 

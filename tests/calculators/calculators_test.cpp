@@ -27,7 +27,7 @@ const QuadraticCase kQuadraticCases[] = {
     {1, 1, -1, "0.61803", "-1.61803", "Solved."},
     {-1, 0, 4, "-2.00000", "2.00000", "Solved."},
     {1, 0, 0, "0.00000", "0.00000", "Solved."},  // x2 is a negative zero, shown unsigned
-    {0, 2, 1, "0.00000", "0.00000", calculators::kNotQuadratic},
+    {0, 2, 1, nullptr, nullptr, calculators::kNotQuadratic},  // refused: no texts
     {1e300, 1e300, -1e300, "0.00000", "0.00000", "Can't solve."},  // D overflows
 };
 
@@ -35,9 +35,15 @@ TEST(Quadratic, WorkedCases) {
     for (const QuadraticCase& c : kQuadraticCases) {
         const auto roots = calculators::SolveQuadratic(c.a, c.b, c.c);
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
-        EXPECT_EQ(numtext::FormatNumber(roots.x1, "####0.00000"), c.x1);
-        EXPECT_EQ(numtext::FormatNumber(roots.x2, "####0.00000"), c.x2);
-        EXPECT_EQ(roots.message, c.message);
+        if (!c.x1) {
+            EXPECT_EQ(roots.error(), c.message);
+            continue;
+        }
+        ASSERT_TRUE(roots);
+        const calculators::QuadraticTexts texts = calculators::ShowQuadratic(*roots);
+        EXPECT_EQ(texts.x1, c.x1);
+        EXPECT_EQ(texts.x2, c.x2);
+        EXPECT_EQ(texts.message, c.message);
     }
 }
 
@@ -64,9 +70,10 @@ TEST(Cohesion, WorkedCases) {
     for (const CohesionCase& c : kCohesionCases) {
         const auto result = calculators::CohesionAndFriction(c.qu, c.slope);
         SCOPED_TRACE(testing::Message() << c.qu << " " << c.slope);
-        ASSERT_TRUE(result.ok);
-        EXPECT_EQ(numtext::FormatNumber(result.cohesion, "####0.00"), c.cohesion);
-        EXPECT_EQ(numtext::FormatNumber(result.frictionAngle, "####0.00"), c.friction);
+        ASSERT_TRUE(result);
+        const calculators::CohesionTexts texts = calculators::ShowCohesion(*result);
+        EXPECT_EQ(texts.cohesion, c.cohesion);
+        EXPECT_EQ(texts.frictionAngle, c.friction);
     }
 }
 
@@ -74,8 +81,8 @@ TEST(Cohesion, SlopesWithoutAFrictionAngleAreRefused) {
     // k ≤ 0 gives |s| ≥ 1 or a division by zero; a huge k makes s round to 1 in single.
     for (float slope : {0.0f, -1.0f, -5.0f, 1e-9f, 1e9f}) {
         const auto result = calculators::CohesionAndFriction(100, slope);
-        EXPECT_FALSE(result.ok) << slope;
-        EXPECT_FALSE(result.message.empty());
+        EXPECT_FALSE(result) << slope;
+        EXPECT_FALSE(result.error().empty());
     }
 }
 
@@ -103,14 +110,15 @@ const PermeabilityCase kPermeabilityCases[] = {
 TEST(Permeability, WorkedCases) {
     for (const PermeabilityCase& c : kPermeabilityCases) {
         const auto result = calculators::Permeability(c.input);
-        ASSERT_TRUE(result.ok);
-        EXPECT_EQ(numtext::NumberToText(result.permeability), c.shown);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(calculators::ShowPermeability(*result).permeability, c.shown);
     }
 }
 
 TEST(Permeability, ZeroPressureDifferenceOrDiameterIsRefused) {
-    EXPECT_FALSE(calculators::Permeability({0.890e-3f, 1, 0, 5, 5}).ok);
-    EXPECT_FALSE(calculators::Permeability({0.890e-3f, 1, 1, 5, 0}).ok);
+    EXPECT_EQ(calculators::Permeability({0.890e-3f, 1, 0, 5, 5}).error(), "dp must not be 0.");
+    EXPECT_EQ(calculators::Permeability({0.890e-3f, 1, 1, 5, 0}).error(),
+              "Diameter must not be 0.");
 }
 
 TEST(Permeability, CliUsesTheWindowsDefaultViscosity) {
