@@ -64,7 +64,6 @@ public:
 
     const QImage& image() const { return image_; }
     QImage& image() { return image_; }
-    QColor background() const { return background_; }
     QColor foreground = Qt::black;
     QFont font;
 

@@ -36,8 +36,8 @@ private:
     QHash<QString, QPointer<QWidget>> live_;
 };
 
-// The Close operation of a tool's "Close" button: close the files (each press closes its
-// own, so nothing is open), unload the window, and when asked show the launcher again.
+// The Close operation of a tool's "Close" button: unload the window, and when asked show the
+// launcher again first. No file stays open between presses, so there is none to close.
 void CloseOperation(QWidget* window, bool showLauncher);
 
 }  // namespace toolkit
