@@ -19,5 +19,6 @@ int RunRma(Words words);
 int RunUniaxial(Words words);
 int RunTriaxial(Words words);
 int RunFav(Words words);
+int RunEnvelope(Words words);
 
 }  // namespace cli

@@ -26,6 +26,7 @@ const Subcommand kSubcommands[] = {
     {"least", "least squares with standard errors", cli::RunLeast},
     {"rma", "reduced-major-axis regression of two columns", cli::RunRma},
     {"fav", "finite-element result table: ranges, colour scale and picture", cli::RunFav},
+    {"envelope", "Mohr–Coulomb and Hoek–Brown envelopes of a series of tests", cli::RunEnvelope},
     {"quadratic", "roots of a x^2 + b x + c = 0", cli::RunQuadratic},
     {"cfai", "cohesion and friction angle from qu and the envelope slope", cli::RunCfai},
     {"permeability", "permeability from a steady-flow test", cli::RunPermeability},

@@ -37,7 +37,8 @@ void WriteHelp(const QString& kind, const char* boxName, const char* text) {
 
 }  // namespace
 
-LauncherWindow::LauncherWindow() : DesignForm("Main", "tamsu", 2484, 3120) {
+// The design's twelve buttons keep their places; the tools added since have a row below them.
+LauncherWindow::LauncherWindow() : DesignForm("Main", "tamsu", 2484, 3600) {
     setWindowIcon(LauncherIcon());
     struct Tool {
         const char* name;
@@ -58,6 +59,7 @@ LauncherWindow::LauncherWindow() : DesignForm("Main", "tamsu", 2484, 3120) {
         {"Command12", "Permeability", 1320, 2040, 1095, 375, "permeability"},
         {"Command7", "Exit", 120, 2520, 1095, 372, nullptr},
         {"Command4", "About", 1320, 2520, 1092, 372, "about"},
+        {"envelopeButton", "Envelope", 120, 3000, 1092, 372, "envelope"},
     };
     for (const Tool& tool : tools) {
         QPushButton* button = AddButton(tool.name, QString::fromUtf8(tool.caption), tool.left,

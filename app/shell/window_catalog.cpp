@@ -6,6 +6,7 @@
 #include "calculators/cfai_window.h"
 #include "calculators/permeability_window.h"
 #include "calculators/quadratic_window.h"
+#include "envelope/envelope_window.h"
 #include "femview/fav_window.h"
 #include "labtest/tamsumain_window.h"
 #include "labtest/triaxial_window.h"
@@ -35,4 +36,5 @@ void RegisterWindows() {
     Add<QuadraticWindow>("quadratic");
     Add<CfaiWindow>("cfai");
     Add<PermeabilityWindow>("permeability");
+    Add<EnvelopeWindow>("envelope");
 }

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest>
 #include <functional>
 #include <vector>
@@ -201,6 +202,23 @@ const std::vector<WindowCase>& Windows() {
                       {"Text3", "dp in MPa", {"Command1"}},
                       {"Text4", "dx in cm", {"Command1"}},
                       {"Text5", "Diameter in cm", {"Command1"}}}});
+
+        // σ3max is left out: an empty σ3max is the default σci ÷ 4, not a fault.
+        w.push_back({"envelopeButton", "envelope", "messageBox",
+                     "^Both envelopes fitted to \\d+ tests\\.$",
+                     [](QWidget* window, const ScratchDir&) {
+                         auto* table = Find<QTableWidget>(window, "pairTable");
+                         const char* cells[3][2] = {{"0", "100"}, {"10", "151.4"}, {"30", "230"}};
+                         table->setRowCount(3);
+                         for (int row = 0; row < 3; ++row) {
+                             for (int column = 0; column < 2; ++column) {
+                                 table->setItem(row, column,
+                                                new QTableWidgetItem(cells[row][column]));
+                             }
+                         }
+                     },
+                     {{"gsiField", "GSI", {"fitButton"}},
+                      {"disturbanceField", "D", {"fitButton"}}}});
         return w;
     }();
     return windows;

@@ -106,6 +106,7 @@ void LauncherTest::everyButtonOpensItsWindow_data() {
     QTest::newRow("Command11") << "cfai";
     QTest::newRow("Command12") << "permeability";
     QTest::newRow("Command4") << "about";
+    QTest::newRow("envelopeButton") << "envelope";
 }
 
 void LauncherTest::everyButtonOpensItsWindow() {
@@ -120,7 +121,8 @@ void LauncherTest::everyButtonOpensItsWindow() {
 void LauncherTest::everyControlIsFullyVisible() {
     Launcher();
     for (const char* kind : {"Main", "about", "Form2", "sig2", "sig3main", "tamsumain", "triaxial",
-                             "least1", "rma", "fav", "quadratic", "cfai", "permeability"}) {
+                             "least1", "rma", "fav", "quadratic", "cfai", "permeability",
+                             "envelope"}) {
         QWidget* window = Registry().Show(kind);
         QVERIFY2(window, kind);
         for (const QWidget* control :

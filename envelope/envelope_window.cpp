@@ -1,0 +1,251 @@
+#include "envelope/envelope_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "envelope/envelope_fit.h"
+#include "envelope/envelope_picture.h"
+#include "envelope/pair_file.h"
+#include "envelope/pair_table.h"
+#include "toolkit/fields.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
+
+using toolkit::FromUtf8;
+using toolkit::Utf8;
+
+namespace {
+
+constexpr int kFirstRows = 5;
+
+struct ResultField {
+    const char* name;  // as tamsu-cli prints it, and the field's objectName
+    const char* label;
+    const char* unit;
+};
+
+// A group title (none for the first), then one row a result.
+struct ResultGroup {
+    const char* name;  // of the title
+    const char* title;
+    std::vector<ResultField> fields;
+};
+
+const ResultGroup kResultGroups[] = {
+    {nullptr, nullptr, {{"tests", "Tests used", ""}}},
+    {"mohrCoulombTitle",
+     "Mohr–Coulomb: σ1 = a + k·σ3",
+     {{"mc-intercept", "Intercept a", "MPa"},
+      {"mc-slope", "Slope k", ""},
+      {"mc-r2", "r²", ""},
+      {"friction-angle", "Friction angle φ", "°"},
+      {"cohesion", "Cohesion c", "MPa"},
+      {"mc-tension-cutoff", "Tension cut-off", "MPa"}}},
+    {"hoekBrownTitle",
+     "Hoek–Brown",
+     {{"hb-sigci", "σci", "MPa"},
+      {"hb-mi", "mi", ""},
+      {"hb-r2", "r²", ""},
+      {"hb-mb", "mb", ""},
+      {"hb-s", "s", ""},
+      {"hb-a", "a", ""},
+      {"hb-ucs-mass", "Rock-mass UCS σci·sᵃ", "MPa"},
+      {"hb-tensile", "Tensile strength σt", "MPa"},
+      {"hb-cohesion", "Cohesion c′", "MPa"},
+      {"hb-friction-angle", "Friction angle φ′", "°"}}},
+};
+
+QString CellText(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+bool RowIsBlank(const QTableWidget* table, int row) {
+    return CellText(table, row, 0).trimmed().isEmpty() &&
+           CellText(table, row, 1).trimmed().isEmpty();
+}
+
+}  // namespace
+
+EnvelopeWindow::EnvelopeWindow() : DesignForm("envelope", "Envelope", 15720, 11760) {
+    // The tests, and what can be done to them.
+    AddLabel("tableLabel", "Tests at failure (MPa)", 120, 120, 3720, 252);
+    table_ = new QTableWidget(kFirstRows, 2, this);
+    table_->setObjectName("pairTable");
+    table_->setGeometry(toolkit::TwipsRect(120, 420, 3720, 3000));
+    table_->setHorizontalHeaderLabels({"σ3 (MPa)", "σ1 (MPa)"});
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    auto* pasteAction = new QAction("Paste", table_);
+    pasteAction->setObjectName("pasteAction");
+    pasteAction->setShortcut(QKeySequence::Paste);
+    pasteAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    table_->addAction(pasteAction);
+    auto* addRow = AddButton("addRowButton", "Add row", 120, 3540, 1140, 372);
+    auto* removeRow = AddButton("removeRowButton", "Remove row", 1380, 3540, 1140, 372);
+    auto* paste = AddButton("pasteButton", "Paste", 2640, 3540, 1200, 372);
+    auto* load = AddButton("loadButton", "Load…", 120, 4020, 1140, 372);
+    dialog_.SetFilter("Tables and summaries (*.txt;*.csv;*.dat)|*.txt;*.csv;*.dat|All files|*.*|");
+
+    // The rock mass.
+    AddLabel("gsiLabel", "GSI (10 to 100)", 120, 4620, 1800, 252);
+    gsi_ = AddField("gsiField", "100", 2040, 4560, 1080, 372);
+    AddLabel("disturbanceLabel", "D (0 to 1)", 120, 5100, 1800, 252);
+    disturbance_ = AddField("disturbanceField", "0", 2040, 5040, 1080, 372);
+    AddLabel("sigma3MaxLabel", "σ3max for c′, φ′", 120, 5580, 1800, 252);
+    sigma3Max_ = AddField("sigma3MaxField", "", 2040, 5520, 1080, 372);
+    sigma3Max_->setPlaceholderText("σci ÷ 4");
+    AddLabel("sigma3MaxUnit", "MPa", 3240, 5580, 600, 252);
+    auto* fit = AddButton("fitButton", "Fit", 120, 6060, 1140, 372);
+    message_ = AddTextBox("messageBox", "", 120, 6600, 3720, 1680);
+    message_->setReadOnly(true);
+
+    // The results, under the names tamsu-cli prints.
+    int top = 120;
+    for (const ResultGroup& group : kResultGroups) {
+        if (group.title) {
+            QLabel* title = AddLabel(group.name, FromUtf8(group.title), 4020, top + 60, 4080, 252);
+            QFont bold = title->font();
+            bold.setBold(true);
+            title->setFont(bold);
+            top += 420;
+        }
+        for (const ResultField& field : group.fields) {
+            const QString name = field.name;
+            AddLabel(name + "Label", FromUtf8(field.label), 4020, top + 60, 2040, 252);
+            QLineEdit* shown = AddField(name, "", 6120, top, 1320, 372);
+            shown->setReadOnly(true);
+            AddLabel(name + "Unit", FromUtf8(field.unit), 7500, top + 60, 660, 252);
+            results_.insert(name, shown);
+            top += 420;
+        }
+    }
+
+    // The pictures, each with its own "Save picture…". Both pictures lie in one window, so
+    // neither takes the window's Ctrl+S and Ctrl+C; their context menus offer both.
+    principalPicture_ = AddPicture("principalPicture", envelope::EnvelopeGround(), 8280, 120);
+    auto* savePrincipal = AddButton("savePrincipalButton", "Save picture…", 8280, 5220, 1700, 372);
+    mohrPicture_ = AddPicture("mohrPicture", envelope::EnvelopeGround(), 8280, 5700);
+    auto* saveMohr = AddButton("saveMohrButton", "Save picture…", 8280, 10800, 1700, 372);
+    const auto lastFile = [this] { return lastFile_; };
+    principalPicture_->OfferSaving("sigma1-sigma3", lastFile);
+    mohrPicture_->OfferSaving("mohr-circles", lastFile);
+    for (toolkit::PictureBox* picture : {principalPicture_, mohrPicture_}) {
+        for (QAction* action : picture->actions()) action->setShortcut(QKeySequence());
+    }
+
+    connect(addRow, &QPushButton::clicked, this, &EnvelopeWindow::addRowClicked);
+    connect(removeRow, &QPushButton::clicked, this, &EnvelopeWindow::removeRowClicked);
+    connect(paste, &QPushButton::clicked, this, &EnvelopeWindow::pasteClicked);
+    connect(pasteAction, &QAction::triggered, this, &EnvelopeWindow::pasteClicked);
+    connect(load, &QPushButton::clicked, this, &EnvelopeWindow::loadClicked);
+    connect(fit, &QPushButton::clicked, this, &EnvelopeWindow::fitClicked);
+    connect(savePrincipal, &QPushButton::clicked, principalPicture_, &toolkit::PictureBox::Save);
+    connect(saveMohr, &QPushButton::clicked, mohrPicture_, &toolkit::PictureBox::Save);
+    FinishDesign();
+}
+
+void EnvelopeWindow::ShowMessage(const QString& text) { toolkit::SetTextBoxText(message_, text); }
+
+void EnvelopeWindow::addRowClicked() {
+    const int row = table_->currentRow() < 0 ? table_->rowCount() : table_->currentRow() + 1;
+    table_->insertRow(row);
+    table_->setCurrentCell(row, 0);
+}
+
+void EnvelopeWindow::removeRowClicked() {
+    QList<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
+        if (!rows.contains(index.row())) rows.append(index.row());
+    }
+    if (rows.isEmpty() && table_->currentRow() >= 0) rows.append(table_->currentRow());
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    for (const int row : rows) table_->removeRow(row);
+}
+
+void EnvelopeWindow::pasteClicked() {
+    const auto rows = envelope::SplitPastedText(Utf8(QApplication::clipboard()->text()));
+    if (rows.empty()) return ShowMessage("The clipboard holds no text to paste.");
+    const int firstRow = std::max(table_->currentRow(), 0);
+    const int firstColumn = std::max(table_->currentColumn(), 0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (static_cast<int>(rows[i].size()) > 2 - firstColumn) {
+            return ShowMessage(QString("Pasted line %1 holds %2 cells: from the %3 column the "
+                                       "table takes %4. Nothing was pasted.")
+                                   .arg(i + 1)
+                                   .arg(rows[i].size())
+                                   .arg(firstColumn == 0 ? "σ3" : "σ1")
+                                   .arg(firstColumn == 0 ? "σ3 and σ1" : "σ1 only"));
+        }
+    }
+    const int needed = firstRow + static_cast<int>(rows.size());
+    if (table_->rowCount() < needed) table_->setRowCount(needed);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < rows[i].size(); ++j) {
+            table_->setItem(firstRow + static_cast<int>(i), firstColumn + static_cast<int>(j),
+                            new QTableWidgetItem(FromUtf8(rows[i][j])));
+        }
+    }
+    ShowMessage(QString("%1 rows pasted.").arg(rows.size()));
+}
+
+void EnvelopeWindow::AppendRows(const QList<QStringList>& rows) {
+    int filled = table_->rowCount();
+    while (filled > 0 && RowIsBlank(table_, filled - 1)) --filled;
+    table_->setRowCount(filled + static_cast<int>(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        for (int j = 0; j < 2; ++j)
+            table_->setItem(filled + i, j, new QTableWidgetItem(rows[i][j]));
+    }
+}
+
+void EnvelopeWindow::loadClicked() {
+    if (!dialog_.Show(this)) return;
+    const auto file = envelope::ReadPairFile(Utf8(dialog_.fileName()));
+    if (!file) return ShowMessage(FromUtf8(file.error()));
+    QList<QStringList> rows;
+    for (const envelope::StressPair& pair : file->pairs) {
+        rows.append(
+            {FromUtf8(envelope::CellText(pair.sigma3)), FromUtf8(envelope::CellText(pair.sigma1))});
+    }
+    AppendRows(rows);
+    lastFile_ = dialog_.fileName();
+    QString text = QString("%1: %2 tests added to the table.")
+                       .arg(FromUtf8(file->name))
+                       .arg(file->pairs.size());
+    if (const std::string note = envelope::SkippedNote(*file); !note.empty()) {
+        text += "\n" + FromUtf8(note);
+    }
+    ShowMessage(text);
+}
+
+void EnvelopeWindow::fitClicked() {
+    std::vector<envelope::TableRow> rows;
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        rows.push_back({Utf8(CellText(table_, row, 0)), Utf8(CellText(table_, row, 1))});
+    }
+    const auto pairs = envelope::ReadTableRows(rows);
+    if (!pairs) return ShowMessage(FromUtf8(pairs.error()));
+    const envelope::RockMassTexts texts{Utf8(gsi_->text()), Utf8(disturbance_->text()),
+                                        Utf8(sigma3Max_->text())};
+    const auto rock = envelope::ReadRockMass(texts, {});
+    if (!rock) return ShowMessage(FromUtf8(rock.error()));
+
+    const envelope::EnvelopeFit fit = envelope::FitEnvelope(*pairs, *rock);
+    for (const envelope::ResultText& result :
+         envelope::ResultTexts(fit, envelope::TextStyle::Window)) {
+        results_.value(result.name)->setText(FromUtf8(result.text));
+    }
+    principalPicture_->Clear();
+    principalPicture_->AddLayer(envelope::PrincipalStressLayer(*pairs, fit));
+    mohrPicture_->Clear();
+    mohrPicture_->AddLayer(envelope::MohrLayer(*pairs, fit));
+    ShowMessage(fit.ok() ? QString("Both envelopes fitted to %1 tests.").arg(fit.tests)
+                         : FromUtf8(fit.messages()));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include "toolkit/design_form.h"
+#include "toolkit/file_dialog.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QTableWidget;
+
+namespace toolkit {
+class PictureBox;
+}
+
+// The window `envelope`: a table of tests (σ3, σ1) typed, pasted or loaded from files, the
+// rock mass's GSI and D, and on "Fit" the Mohr–Coulomb and Hoek–Brown results and their two
+// pictures.
+class EnvelopeWindow : public toolkit::DesignForm {
+    Q_OBJECT
+public:
+    EnvelopeWindow();
+
+private slots:
+    void addRowClicked();
+    void removeRowClicked();
+    void pasteClicked();
+    void loadClicked();
+    void fitClicked();
+
+private:
+    // Appends rows of (σ3, σ1) texts after the last row that holds anything.
+    void AppendRows(const QList<QStringList>& rows);
+    void ShowMessage(const QString& text);
+
+    QTableWidget* table_;
+    QLineEdit* gsi_;
+    QLineEdit* disturbance_;
+    QLineEdit* sigma3Max_;
+    QPlainTextEdit* message_;
+    QHash<QString, QLineEdit*> results_;  // by the names tamsu-cli prints
+    toolkit::PictureBox* principalPicture_;
+    toolkit::PictureBox* mohrPicture_;
+    toolkit::FileOpenDialog dialog_;
+    QString lastFile_;  // the file loaded last: pictures are saved beside it
+};
