@@ -141,7 +141,7 @@ void DeriveRockMass(HoekBrownFit& fit, const RockMass& rock) {
     // GSI 100 gives exp(−20/3) twice, the same double, so a is exactly 1/2.
     fit.a = 0.5 + (std::exp(-gsi / 15) - std::exp(-20.0 / 3)) / 6;
     fit.ucsMass = fit.sigci * std::pow(fit.s, fit.a);
-    fit.tensile = -fit.s * fit.sigci / fit.mb;
+    fit.tensile = MassCriterion(fit).tensile();
 
     fit.sigma3Max = rock.sigma3Max.value_or(fit.sigci / 4);
     const double a = fit.a, s = fit.s, mb = fit.mb;
@@ -179,13 +179,20 @@ EnvelopeFit FitEnvelope(std::span<const StressPair> pairs, const RockMass& rock)
 }
 
 std::string EnvelopeFit::messages() const {
-    std::string text;
-    for (const std::string* message : {&mohrCoulomb.message, &hoekBrown.message}) {
-        if (message->empty() || text.find(*message) != std::string::npos) continue;
-        if (!text.empty()) text += '\n';
-        text += *message;
+    // Too few tests fail both fits with the same message; it is told once.
+    if (hoekBrown.message.empty() || hoekBrown.message == mohrCoulomb.message) {
+        return mohrCoulomb.message;
     }
-    return text;
+    if (mohrCoulomb.message.empty()) return hoekBrown.message;
+    return mohrCoulomb.message + '\n' + hoekBrown.message;
+}
+
+std::string EnvelopeFit::note() const {
+    return ok() ? "Both envelopes fitted to " + TestCount(tests) + "." : messages();
+}
+
+std::string TestCount(std::size_t tests) {
+    return std::to_string(tests) + (tests == 1 ? " test" : " tests");
 }
 
 numtext::Result<RockMass> ReadRockMass(const RockMassTexts& texts, const RockMassNames& names) {

@@ -75,7 +75,12 @@ struct EnvelopeFit {
     bool ok() const { return mohrCoulomb.ok && hoekBrown.ok; }
     // The messages of the fits that failed, one a line; empty when both hold.
     std::string messages() const;
+    // What a window tells after the fit: "Both envelopes fitted to 4 tests.", or the messages.
+    std::string note() const;
 };
+
+// "1 test", "4 tests".
+std::string TestCount(std::size_t tests);
 
 // Both fits of the pairs. They need at least 2 tests with two different σ3; then the messages
 // are

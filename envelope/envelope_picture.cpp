@@ -28,10 +28,6 @@ std::string Short(double value) {
     return text;
 }
 
-std::string TestsText(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " test" : " tests");
-}
-
 struct Curve {
     HoekBrownCriterion criterion;
     LegendEntry legend;
@@ -58,6 +54,15 @@ LegendEntry MohrCoulombEntry(const MohrCoulombFit& mc) {
                                          " MPa, φ = " + Short(mc.frictionAngle) + "°"
                                    : "Least-squares line, k = " + Short(mc.slope);
     return {text, kMohrCoulomb, LegendMark::Line};
+}
+
+// The legend: the tests, then the lines the chart draws; the Mohr–Coulomb line when `line`.
+std::vector<LegendEntry> Legend(LegendEntry tests, const MohrCoulombFit& mc, bool line,
+                                const std::vector<Curve>& curves) {
+    std::vector<LegendEntry> legend{std::move(tests)};
+    if (line) legend.push_back(MohrCoulombEntry(mc));
+    for (const Curve& curve : curves) legend.push_back(curve.legend);
+    return legend;
 }
 
 struct Extent {
@@ -105,9 +110,8 @@ picture::Layer PrincipalStressLayer(std::span<const StressPair> pairs, const Env
             left](picture::Surface& surface) {
         const MohrCoulombFit& mc = fit.mohrCoulomb;
         const std::vector<Curve> curves = HoekBrownCurves(fit.hoekBrown);
-        std::vector<LegendEntry> legend{{TestsText(tests.size()), kTests, LegendMark::Dot}};
-        if (mc.lineFitted) legend.push_back(MohrCoulombEntry(mc));
-        for (const Curve& curve : curves) legend.push_back(curve.legend);
+        const auto legend =
+            Legend({TestCount(tests.size()), kTests, LegendMark::Dot}, mc, mc.lineFitted, curves);
 
         Extent across, up;
         for (const StressPair& p : tests) {
@@ -143,10 +147,9 @@ picture::Layer MohrLayer(std::span<const StressPair> pairs, const EnvelopeFit& f
             left](picture::Surface& surface) {
         const MohrCoulombFit& mc = fit.mohrCoulomb;
         const std::vector<Curve> curves = HoekBrownCurves(fit.hoekBrown);
-        std::vector<LegendEntry> legend{
-            {"Mohr circles of " + TestsText(tests.size()), kTests, LegendMark::Arc}};
-        if (mc.ok) legend.push_back(MohrCoulombEntry(mc));
-        for (const Curve& curve : curves) legend.push_back(curve.legend);
+        const auto legend =
+            Legend({"Mohr circles of " + TestCount(tests.size()), kTests, LegendMark::Arc}, mc,
+                   mc.ok, curves);
 
         Extent across, up;
         for (const StressPair& p : tests) {

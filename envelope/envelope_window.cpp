@@ -192,7 +192,8 @@ void EnvelopeWindow::pasteClicked() {
                             new QTableWidgetItem(FromUtf8(rows[i][j])));
         }
     }
-    ShowMessage(QString("%1 rows pasted.").arg(rows.size()));
+    ShowMessage(rows.size() == 1 ? QString("1 row pasted.")
+                                 : QString("%1 rows pasted.").arg(rows.size()));
 }
 
 void EnvelopeWindow::AppendRows(const QList<QStringList>& rows) {
@@ -216,9 +217,8 @@ void EnvelopeWindow::loadClicked() {
     }
     AppendRows(rows);
     lastFile_ = dialog_.fileName();
-    QString text = QString("%1: %2 tests added to the table.")
-                       .arg(FromUtf8(file->name))
-                       .arg(file->pairs.size());
+    QString text = FromUtf8(file->name + ": " + envelope::TestCount(file->pairs.size()) +
+                            " added to the table.");
     if (const std::string note = envelope::SkippedNote(*file); !note.empty()) {
         text += "\n" + FromUtf8(note);
     }
@@ -246,6 +246,5 @@ void EnvelopeWindow::fitClicked() {
     principalPicture_->AddLayer(envelope::PrincipalStressLayer(*pairs, fit));
     mohrPicture_->Clear();
     mohrPicture_->AddLayer(envelope::MohrLayer(*pairs, fit));
-    ShowMessage(fit.ok() ? QString("Both envelopes fitted to %1 tests.").arg(fit.tests)
-                         : FromUtf8(fit.messages()));
+    ShowMessage(FromUtf8(fit.note()));
 }

@@ -59,6 +59,10 @@ numtext::Result<std::vector<StressPair>> ReadTableRows(std::span<const TableRow>
         pairs.push_back(pair);
     }
     if (!faults.empty()) return faults.Failure();
+    if (pairs.empty()) {
+        return numtext::Failure{
+            "The table holds no test: type σ3 and σ1, paste them or load a file."};
+    }
     return pairs;
 }
 

@@ -22,6 +22,7 @@ struct TableRow {
 //   row 2, σ3 is empty
 //   row 3, σ1: "abc" is not a number
 //   row 4: σ1 = 5 is less than σ3 = 10
+// and on a table without a single test.
 numtext::Result<std::vector<StressPair>> ReadTableRows(std::span<const TableRow> rows);
 
 // Text copied from a spreadsheet or a text file, as rows of cells: one row a line (blank lines

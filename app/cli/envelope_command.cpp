@@ -18,15 +18,14 @@ const CommandSpec kSpec{
     "together. A FILE is a plain table, σ3 and σ1 in MPa on each line, or a --summary file of\n"
     "tamsu-cli uniaxial or triaxial, whose failed rows are skipped. Prints tests, mc-intercept,\n"
     "mc-slope, mc-r2, friction-angle, cohesion, mc-tension-cutoff, hb-sigci, hb-mi, hb-r2,\n"
-    "hb-mb, hb-s, hb-a, hb-ucs-mass, hb-tensile, hb-cohesion and hb-friction-angle; a fit that\n"
-    "fails leaves its values empty, says why and makes the exit status 1.",
+    "hb-mb, hb-s, hb-a, hb-ucs-mass, hb-tensile, hb-cohesion and hb-friction-angle, each to 6\n"
+    "significant digits; a fit that fails leaves its values empty, says why and makes the exit\n"
+    "status 1.",
     "FILE...",
     {{"gsi", "G", "Geological Strength Index of the rock mass, 10 to 100", "100"},
      {"d", "D", "disturbance factor of the rock mass, 0 to 1", "0"},
-     {"sigma3-max", "S",
-      "upper end of σ3 for hb-cohesion and hb-friction-angle, MPa; σci ÷ 4 "
-      "when not given",
-      ""},
+     {"sigma3-max", "S", "top of the σ3 range of hb-cohesion and hb-friction-angle, MPa",
+      "σci ÷ 4"},
      {"picture", "FILE", "also write σ1 against σ3 beside the Mohr circles; .png, .svg or .pdf",
       ""},
      {"mohr", "FILE", "also write the Mohr circles and envelopes alone; .png, .svg or .pdf", ""},
@@ -84,8 +83,10 @@ int RunEnvelope(Words words) {
         return 2;
     }
 
-    const envelope::RockMassTexts texts{arguments->Value("gsi"), arguments->Value("d"),
-                                        arguments->Value("sigma3-max")};
+    // Without --sigma3-max the range of c′ and φ′ is the fit's own: an empty text.
+    const envelope::RockMassTexts texts{
+        arguments->Value("gsi"), arguments->Value("d"),
+        arguments->Has("sigma3-max") ? arguments->Value("sigma3-max") : std::string()};
     const auto rock = envelope::ReadRockMass(texts, {"--gsi", "--d", "--sigma3-max"});
     if (!rock) return Fail(rock.error());
 

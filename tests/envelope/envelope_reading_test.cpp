@@ -161,6 +161,10 @@ TEST(PairTable, RowsAreReadAndEveryBadRowNamed) {
               "row 3, σ1: \"abc\" is not a number\n"
               "row 4: σ1 = 15 is less than σ3 = 20\n"
               "row 5, σ3: \"1e999\" is not a number");
+
+    const std::vector<envelope::TableRow> blank{{"", ""}, {" ", "\t"}};
+    EXPECT_EQ(envelope::ReadTableRows(blank).error(),
+              "The table holds no test: type σ3 and σ1, paste them or load a file.");
 }
 
 TEST(PairTable, ALongListOfFaultsIsCutAfterTen) {

@@ -90,6 +90,10 @@ void EnvelopeWindowTest::fitShowsBothEnvelopes() {
     QCOMPARE(Table(window)->rowCount(), 5);
     QCOMPARE(Text(window, "gsiField"), QString("100"));
     QCOMPARE(Text(window, "disturbanceField"), QString("0"));
+    Click(window, "fitButton");
+    QCOMPARE(Message(window),
+             QString("The table holds no test: type σ3 and σ1, paste them or load a file."));
+    QCOMPARE(Text(window, "tests"), QString());
     FillTable(window, kSeries);
     Click(window, "fitButton");
     const struct {
