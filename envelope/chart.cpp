@@ -70,11 +70,18 @@ double TickValue(const Axis& axis, int i) {
     return std::abs(value) < axis.step * 1e-9 ? 0.0 : value;  // no "-0"
 }
 
-// A tick's number with as many decimals as the step needs.
+// A tick's number with as many decimals as the step needs; numbers that would need very many
+// digits that way are written with an exponent, to the digits the step needs.
 std::string TickLabel(const Axis& axis, int i) {
-    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(axis.step) + 1e-9)));
+    const int stepExponent = static_cast<int>(std::floor(std::log10(axis.step) + 1e-9));
+    const double largest = std::max(std::abs(axis.low), std::abs(axis.high));
     char text[48];
-    std::snprintf(text, sizeof text, "%.*f", decimals, TickValue(axis, i));
+    if (stepExponent < -5 || largest >= 1e7) {
+        const int digits = static_cast<int>(std::floor(std::log10(largest))) - stepExponent + 1;
+        std::snprintf(text, sizeof text, "%.*g", std::clamp(digits, 1, 15), TickValue(axis, i));
+    } else {
+        std::snprintf(text, sizeof text, "%.*f", std::max(0, -stepExponent), TickValue(axis, i));
+    }
     return text;
 }
 

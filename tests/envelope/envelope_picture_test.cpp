@@ -56,6 +56,34 @@ TEST(Chart, RoundStepsAndAxes) {
     EXPECT_GT(flat.high, 0);
 }
 
+// The numbers under the ticks: as many decimals as the step needs, no "-0", and an exponent
+// where plain digits would run long.
+TEST(Chart, TickNumbers) {
+    const struct {
+        Axis x;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {{-20, 20, 10, "x"}, {"-20", "-10", "0", "10", "20"}},
+        {{-0.1, 0.1, 0.05, "x"}, {"-0.10", "-0.05", "0.00", "0.05", "0.10"}},
+        {{0, 3e7, 1e7, "x"}, {"0", "1e+07", "2e+07", "3e+07"}},
+        {{0, 2e-6, 5e-7, "x"}, {"0", "5e-07", "1e-06", "1.5e-06", "2e-06"}},
+    };
+    for (const auto& c : cases) {
+        const Chart chart({1000, 300, 7000, 4000}, c.x, {0, 1, 1, "y"});
+        RecordingSurface surface;
+        chart.PaintAxes(surface);
+        std::vector<std::string> labels;
+        for (const auto& call : surface.Of(Kind::PlacedText)) {
+            // The numbers of the horizontal axis stand centred under their ticks.
+            if (call.anchor.across == picture::Across::Centre &&
+                call.anchor.down == picture::Down::Top && call.text != "x") {
+                labels.push_back(call.text);
+            }
+        }
+        EXPECT_EQ(labels, c.labels) << c.x.step;
+    }
+}
+
 // One MPa is as long across as up, the frame ends on whole steps, lies in the space given and
 // fills it to within one step.
 TEST(Chart, EqualScalesKeepCirclesRound) {
