@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
+
+#include "numtext/constants.h"
 
 namespace envelope {
 
@@ -117,7 +118,7 @@ std::vector<Point> DotOutline(Point centre, float radius) {
     std::vector<Point> outline;
     constexpr int kCorners = 16;
     for (int k = 0; k < kCorners; ++k) {
-        const double angle = 2 * std::numbers::pi * k / kCorners;
+        const double angle = 2 * numtext::kPi * k / kCorners;
         outline.push_back({static_cast<float>(centre.x + radius * std::cos(angle)),
                            static_cast<float>(centre.y + radius * std::sin(angle))});
     }
@@ -264,7 +265,7 @@ void Chart::PaintUpperHalfCircle(picture::Surface& surface, double centreX, doub
     constexpr int kSegments = 120;
     std::vector<ChartPoint> arc;
     for (int k = 0; k <= kSegments; ++k) {
-        const double angle = std::numbers::pi * k / kSegments;
+        const double angle = numtext::kPi * k / kSegments;
         arc.push_back({centreX + radius * std::cos(angle), radius * std::sin(angle)});
     }
     PaintCurve(surface, arc, colour);
@@ -295,7 +296,7 @@ void Chart::PaintLegend(picture::Surface& surface, std::span<const LegendEntry> 
                 const float base = middle + radius / 2;
                 std::vector<Point> arc;
                 for (int k = 0; k <= 24; ++k) {
-                    const double angle = std::numbers::pi * k / 24;
+                    const double angle = numtext::kPi * k / 24;
                     arc.push_back({static_cast<float>(centreX + radius * std::cos(angle)),
                                    static_cast<float>(base - radius * std::sin(angle))});
                 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
+#include "numtext/constants.h"
 #include "numtext/field_reading.h"
 #include "numtext/number_format.h"
 
@@ -12,7 +12,8 @@ namespace envelope {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
+// Degrees as every tool of the toolbox turns radians into them, with its six-decimal π.
+constexpr double kDegreesPerRadian = 180 / numtext::kPi;
 
 bool TwoDifferentMinorStresses(std::span<const StressPair> pairs) {
     return std::any_of(pairs.begin(), pairs.end(),

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
+
+#include "numtext/constants.h"
 
 namespace envelope {
 
@@ -171,7 +172,7 @@ picture::Layer MohrLayer(std::span<const StressPair> pairs, const EnvelopeFit& f
                                        (p.sigma1 - p.sigma3) / 2, kTests);
         }
         if (mc.ok) {
-            const double tangent = std::tan(mc.frictionAngle * std::numbers::pi / 180);
+            const double tangent = std::tan(mc.frictionAngle * numtext::kPi / 180);
             const ChartPoint line[] = {{x.low, mc.cohesion + x.low * tangent},
                                        {x.high, mc.cohesion + x.high * tangent}};
             chart.PaintCurve(surface, line, kMohrCoulomb);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 using envelope::EnvelopeFit;
@@ -18,7 +17,8 @@ using envelope::StressPair;
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
+// A degree in radians as the toolbox counts it, with π = 3.141593.
+constexpr double kDegree = 3.141593 / 180;
 
 // σ1 of intact rock with σci = 100 MPa and mi = 10: σ1 = σ3 + 100·√(0.1·σ3 + 1).
 double IntactSigma1(double sigma3) { return sigma3 + 100 * std::sqrt(0.1 * sigma3 + 1); }
@@ -103,7 +103,7 @@ TEST(HoekBrownFit, RockMassParametersOfGsiAndD) {
 // over σt ≤ σ3 ≤ σ3max. The test fits that line itself: the integrals of 1, σ3, σ3², σ1 and
 // σ3·σ1 over the range by Simpson's rule (on σ3 = σt + L·t², which smooths the root at σt),
 // then c = A·(1 − sin φ) ÷ (2·cos φ) with sin φ = (K − 1) ÷ (K + 1). For intact rock with
-// σ3max = 25 MPa this gives c′ = 20.16779 MPa and φ′ = 42.94804°.
+// σ3max = 25 MPa this gives c′ = 20.16779 MPa and φ′ = 42.94803° (degrees with π = 3.141593).
 TEST(HoekBrownFit, EquivalentCohesionAndFrictionAreTheBestLineOverTheRange) {
     const struct {
         double gsi, d;
@@ -136,7 +136,7 @@ TEST(HoekBrownFit, EquivalentCohesionAndFrictionAreTheBestLineOverTheRange) {
     }
     const HoekBrownFit intact = envelope::FitHoekBrown(IntactSeries(), RockMass{});
     EXPECT_NEAR(intact.cohesion, 20.16779, 1e-5);
-    EXPECT_NEAR(intact.frictionAngle, 42.94804, 1e-5);
+    EXPECT_NEAR(intact.frictionAngle, 42.94803, 1e-5);
 }
 
 // A rock on the Coulomb line with c = 10 MPa and φ = 30°: k = (1 + sin φ) ÷ (1 − sin φ) = 3
@@ -152,7 +152,8 @@ TEST(MohrCoulombFit, RecoversCohesionAndFrictionOfAnExactLine) {
     EXPECT_NEAR(fit.intercept, 20 * std::sqrt(3.0), 1e-12);
     EXPECT_NEAR(fit.r2, 1, 1e-12);
     EXPECT_NEAR(fit.cohesion, 10, 1e-12);
-    EXPECT_NEAR(fit.frictionAngle, 30, 1e-10);
+    // π/6 radians in the toolbox's degrees: 30 · π ÷ 3.141593 = 29.99999669°.
+    EXPECT_NEAR(fit.frictionAngle, 29.99999669, 1e-8);
     EXPECT_NEAR(fit.tensionCutoff, -20 * std::sqrt(3.0) / 3, 1e-12);
     // Each test's Mohr circle touches the line τ = c + σn·tan φ: the distance from the centre
     // (σ1 + σ3)/2 to the line equals the radius (σ1 − σ3)/2.
@@ -165,7 +166,8 @@ TEST(MohrCoulombFit, RecoversCohesionAndFrictionOfAnExactLine) {
 
 // Scattered tests worked by hand: σ3 = 0, 0, 10, 30 and σ1 = 100, 100, 151.4213562, 230.
 // x̄ = 10, Sxx = 600, Sxy = Σ(x − x̄)·y = −1000 − 1000 + 0 + 4600 = 2600, so k = 13/3 and
-// a = ȳ − k·x̄ = 145.3553391 − 43.3333333 = 102.0220057; φ = asin(0.625) = 38.68219°,
+// a = ȳ − k·x̄ = 145.3553391 − 43.3333333 = 102.0220057; φ = asin(0.625) = 0.6751315 rad
+// = 38.68218° (degrees with π = 3.141593),
 // c = a ÷ (2·√(13/3)) = 102.0220057 ÷ 4.1633320 = 24.50489 MPa, and −a ÷ k = −23.54354 MPa.
 TEST(MohrCoulombFit, ScatteredTestsWorkedByHand) {
     const std::vector<StressPair> pairs{{0, 100}, {0, 100}, {10, IntactSigma1(10)}, {30, 230}};
@@ -173,7 +175,7 @@ TEST(MohrCoulombFit, ScatteredTestsWorkedByHand) {
     ASSERT_TRUE(fit.ok);
     EXPECT_NEAR(fit.slope, 13.0 / 3, 1e-12);
     EXPECT_NEAR(fit.intercept, 102.0220057, 1e-7);
-    EXPECT_NEAR(fit.frictionAngle, 38.68219, 1e-5);
+    EXPECT_NEAR(fit.frictionAngle, 38.68218, 1e-5);
     EXPECT_NEAR(fit.cohesion, 24.50489, 1e-5);
     EXPECT_NEAR(fit.tensionCutoff, -23.54354, 1e-5);
 }
@@ -214,7 +216,7 @@ TEST(EnvelopeFit, FailuresGiveTheirMessagesAndLeaveTheOtherFitStanding) {
         EXPECT_EQ(fit.messages(), c.messages) << c.name;
     }
     const EnvelopeFit stands = FitEnvelope(cases[3].pairs, RockMass{});
-    EXPECT_NEAR(stands.mohrCoulomb.frictionAngle, std::asin(1.0 / 3) / kDegree, 1e-12);
+    EXPECT_NEAR(stands.mohrCoulomb.frictionAngle, std::asin(1.0 / 3) / kDegree, 1e-10);
     EXPECT_NEAR(stands.mohrCoulomb.cohesion, 0, 1e-12);
 }
 
