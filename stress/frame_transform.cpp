@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "stress/messages.h"
 #include "stress/sig3_constants.h"
 
 namespace stress {
@@ -11,7 +12,6 @@ using namespace sig3;
 namespace {
 
 constexpr double kPerpendicularLimit = 0.01;  // on |x · y|, about 0.57 degrees
-const char* const kTooLarge = "The results are too large to show: use smaller stresses.";
 
 bool Finite(std::initializer_list<double> values) {
     for (double x : values) {
@@ -48,10 +48,8 @@ Vector3 DirectionCosines(double phai, double theta) {
 }
 
 Matrix3 AxesMatrix(const Vector3& a, const Vector3& b) {
-    return Matrix3{{a,
-                    b,
-                    {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
-                     a[0] * b[1] - a[1] * b[0]}}};
+    return Matrix3{
+        {a, b, {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]}}};
 }
 
 Matrix3 TransformToAxes(const Matrix3& s, const Matrix3& t) {

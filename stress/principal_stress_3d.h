@@ -41,7 +41,20 @@ struct JacobiRotationResult {
     Matrix3 a{};
     Matrix3 v{};
     int rotations = 0;
-    bool converged = false;  // false when the rotation limit ran out first
+    bool converged = false;  // the largest off-diagonal magnitude fell below the tolerance
+    // Converged, or the rotations ran out with the off-diagonal part down at rounding level
+    // (huge components, where 1e-05 is below what a double can resolve). A result that is not
+    // settled is half-rotated and must not be shown.
+    bool settled = false;
+};
+
+// How far the rotations go: until the largest off-diagonal magnitude is strictly below
+// `tolerance` (or zero), or `rotationLimit` rotations have been made. Two diagonal elements
+// closer than `equalDiagonal` are turned by the fixed angle 0.785398.
+struct JacobiLimits {
+    double tolerance = 0;
+    double equalDiagonal = 0;
+    int rotationLimit = 0;
 };
 
 struct DirectionAngle {
@@ -52,17 +65,36 @@ struct DirectionAngle {
 // The symmetric matrix of the components.
 Matrix3 ComponentMatrix(const StressComponents& components);
 
+// The largest magnitude of the six components.
+double LargestComponent(const StressComponents& components);
+
+// The tool's limits: a tolerance of 1e-05 and an equal-diagonal threshold of 1e-10, each times
+// min(1, largest |component|), and 100 rotations. Relative for small stresses (a soil's tens
+// of kPa in MPa), whose directions absolute limits would leave degrees off; from a largest
+// |component| of 1 up they are the plain 1e-05 and 1e-10 that the tool always had.
+JacobiLimits ToolLimits(const StressComponents& components);
+
 // Classical Jacobi: each rotation annihilates the off-diagonal element of largest magnitude,
-// until it is below 1e-05 or 100 rotations have been made.
+// within `limits` (the tool's when none are given).
 JacobiRotationResult JacobiRotations(const StressComponents& components);
+JacobiRotationResult JacobiRotations(const StressComponents& components,
+                                     const JacobiLimits& limits);
 
 // phai and theta of the direction (e, n, v), any non-zero length, represented by its upward
 // end. phai comes out between -90 and 270 (the caller adds 360 to a negative one).
 DirectionAngle DirectionAngles(double e, double n, double v);
 
 // The three principal stresses with their directions, ordered s1 ≥ s2 ≥ s3 by the tool's tie
-// rules. Fails with a message when a result is not a finite number (components too large)
-// or when all three principal values are 1E+30 or more, beyond the range the tool serves.
+// rules. Fails with a message when a result is not a finite number (components too large),
+// when all three principal values are 1E+30 or more, beyond the range the tool serves, or
+// when the rotations ran out before the matrix settled.
 numtext::Result<PrincipalStresses> PrincipalStresses3D(const StressComponents& components);
+
+// The same from rotations already made, e.g. with a stop of one's own.
+numtext::Result<PrincipalStresses> OrderedPrincipalStresses(const JacobiRotationResult& jacobi);
+
+// The three principal values, largest first, to full double precision: the rotations go on
+// until the off-diagonal part is at rounding level. Fails as PrincipalStresses3D does.
+numtext::Result<std::array<double, 3>> PrincipalValues(const StressComponents& components);
 
 }  // namespace stress

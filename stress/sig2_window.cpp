@@ -1,27 +1,17 @@
 #include "stress/sig2_window.h"
 
 #include <QLineEdit>
-#include <algorithm>
-#include <cmath>
 #include <QPushButton>
+#include <array>
 
+#include "stress/sig2_mohr_window.h"
+#include "stress/sig2_texts.h"
+#include "stress/text_fields.h"
 #include "toolkit/fields.h"
 #include "toolkit/notice.h"
 #include "toolkit/window_registry.h"
-#include "numtext/number_format.h"
-#include "stress/plane_stress.h"
 
 using toolkit::FromUtf8;
-
-namespace {
-QString Shown(double value) { return FromUtf8(numtext::FormatNumber(value, "####0.00")); }
-
-const QString kOutOfRange = QStringLiteral("The results are too large to show: use smaller stresses.");
-
-bool AllFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-}  // namespace
 
 Sig2Window::Sig2Window() : DesignForm("sig2", "sig2", 3588, 3228) {
     AddLabel("Label1", "sigx", 120, 120, 492, 372);
@@ -48,6 +38,7 @@ Sig2Window::Sig2Window() : DesignForm("sig2", "sig2", 3588, 3228) {
     tauxyTurned_ = AddField("Text10", "0", 600, 2880, 852, 264);
     auto* clear = AddButton("Command4", "Clear", 2520, 2280, 972, 372);
     auto* close = AddButton("Command2", "Close", 2520, 2760, 972, 372);
+    auto* mohr = AddButton("mohrButton", "Mohr circle…", 2520, 1680, 972, 372);
 
     // Arrows from the inputs to the principal results, and down to the turned components.
     AddLine(1560, 480, 2040, 480);
@@ -61,6 +52,7 @@ Sig2Window::Sig2Window() : DesignForm("sig2", "sig2", 3588, 3228) {
     connect(transform, &QPushButton::clicked, this, &Sig2Window::transformClicked);
     connect(clear, &QPushButton::clicked, this, &Sig2Window::clearClicked);
     connect(close, &QPushButton::clicked, this, &Sig2Window::closeClicked);
+    connect(mohr, &QPushButton::clicked, this, &Sig2Window::mohrClicked);
     FinishDesign();
 }
 
@@ -68,13 +60,10 @@ void Sig2Window::principalClicked() {
     double s[3];
     const auto read = toolkit::ReadFields({{sigx_, "sigx"}, {sigy_, "sigy"}, {tauxy_, "tauxy"}}, s);
     if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    const auto result = stress::PlanePrincipalStresses({s[0], s[1], s[2]});
-    if (!AllFinite({result.sig1, result.sig2, result.alpha})) {
-        return toolkit::ShowNotice(this, kOutOfRange);
-    }
-    sig1_->setText(Shown(result.sig1));
-    sig2_->setText(Shown(result.sig2));
-    principalAngle_->setText(Shown(result.alpha));
+    const auto texts = stress::Sig2PrincipalTexts({s[0], s[1], s[2]});
+    if (!texts) return toolkit::ShowNotice(this, FromUtf8(texts.error()));
+    stress::ShowTexts(std::array{sig1_, sig2_, principalAngle_}, *texts);
+    ShowMohr({s[0], s[1], s[2]}, false);
 }
 
 void Sig2Window::transformClicked() {
@@ -82,13 +71,10 @@ void Sig2Window::transformClicked() {
     const auto read = toolkit::ReadFields(
         {{sigx_, "sigx"}, {sigy_, "sigy"}, {tauxy_, "tauxy"}, {alpha_, "Alpha"}}, s);
     if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    const auto turned = stress::RotatePlaneStress({s[0], s[1], s[2]}, s[3]);
-    if (!AllFinite({turned.sigx, turned.sigy, turned.tauxy})) {
-        return toolkit::ShowNotice(this, kOutOfRange);
-    }
-    sigxTurned_->setText(Shown(turned.sigx));
-    sigyTurned_->setText(Shown(turned.sigy));
-    tauxyTurned_->setText(Shown(turned.tauxy));
+    const auto texts = stress::Sig2TurnedTexts({s[0], s[1], s[2]}, s[3]);
+    if (!texts) return toolkit::ShowNotice(this, FromUtf8(texts.error()));
+    stress::ShowTexts(std::array{sigxTurned_, sigyTurned_, tauxyTurned_}, *texts);
+    ShowMohr({s[0], s[1], s[2]}, false);
 }
 
 void Sig2Window::clearClicked() {
@@ -96,3 +82,20 @@ void Sig2Window::clearClicked() {
 }
 
 void Sig2Window::closeClicked() { toolkit::CloseOperation(this, true); }
+
+void Sig2Window::mohrClicked() {
+    double s[3];
+    const auto read = toolkit::ReadFields({{sigx_, "sigx"}, {sigy_, "sigy"}, {tauxy_, "tauxy"}}, s);
+    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
+    ShowMohr({s[0], s[1], s[2]}, true);
+}
+
+void Sig2Window::ShowMohr(const stress::PlaneStress& stress, bool open) {
+    auto& registry = toolkit::WindowRegistry::instance();
+    auto* window =
+        qobject_cast<Sig2MohrWindow*>(open ? registry.Show("sig2Mohr") : registry.Find("sig2Mohr"));
+    if (!window) return;
+    std::optional<double> alpha;
+    if (const auto typed = toolkit::ReadDouble(alpha_, "Alpha")) alpha = *typed;
+    window->ShowState(stress, alpha);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stress/plane_stress.h"
 #include "toolkit/design_form.h"
 
 class QLineEdit;
@@ -16,8 +17,13 @@ private slots:
     void transformClicked();
     void clearClicked();
     void closeClicked();
+    void mohrClicked();
 
 private:
+    // The Mohr circle of the state, with the turned axes when Alpha holds a number: in the
+    // Mohr window, shown first when `open`, else only when it is already open.
+    void ShowMohr(const stress::PlaneStress& stress, bool open);
+
     QLineEdit* sigx_;
     QLineEdit* sigy_;
     QLineEdit* tauxy_;

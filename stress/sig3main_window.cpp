@@ -1,22 +1,27 @@
 #include "stress/sig3main_window.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
+#include <span>
 
+#include "stress/frame_transform.h"
+#include "stress/principal_stress_3d.h"
+#include "stress/sig3_mohr_window.h"
+#include "stress/sig3_texts.h"
+#include "stress/stereo_plot.h"
+#include "stress/text_fields.h"
 #include "toolkit/desktop.h"
 #include "toolkit/fields.h"
 #include "toolkit/notice.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/window_registry.h"
-#include "numtext/number_format.h"
-#include "stress/frame_transform.h"
-#include "stress/principal_stress_3d.h"
-#include "stress/stereo_plot.h"
 
 using toolkit::FromUtf8;
 
@@ -24,160 +29,247 @@ namespace {
 
 const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 
-QString Shown(double value) { return FromUtf8(numtext::FormatNumber(value, "####0.00")); }
+enum class Kind { Label, Field, Button, Option, Check, Frame, BareFrame, TextBox, Picture };
 
-// Reads every field as a double. On the first that is empty or not a number, shows a notice
-// naming it and returns false; `values` is then incomplete and must not be used.
-bool ReadFields(QWidget* window, std::initializer_list<toolkit::NamedField> fields,
-                double* values) {
-    const auto read = toolkit::ReadFields(fields, values);
-    if (!read) toolkit::ShowNotice(window, FromUtf8(read.error()));
-    return read.ok();
+// One control of the window: its kind, design name, caption or initial text, place and size
+// in twips, and the frame that holds it (by name), if any.
+struct Control {
+    Kind kind;
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+    const char* frame = nullptr;
+};
+
+// In the order the controls are made. Frame2, an empty borderless group, lies under the letter
+// options and is lowered below them so that it never takes their clicks.
+const Control kControls[] = {
+    {Kind::Label, "Label1", "sigE", 480, 240, 492, 372},
+    {Kind::Field, "Text1", "", 1080, 240, 852, 264},
+    {Kind::Label, "Label2", "sigN", 480, 600, 732, 372},
+    {Kind::Field, "Text2", "", 1080, 600, 852, 264},
+    {Kind::Label, "Label3", "sigV", 480, 960, 732, 372},
+    {Kind::Field, "Text3", "", 1080, 960, 852, 264},
+    {Kind::Label, "Label4", "tauEN", 480, 1320, 612, 372},
+    {Kind::Field, "Text4", "", 1080, 1320, 852, 264},
+    {Kind::Label, "Label5", "tauNV", 480, 1680, 732, 372},
+    {Kind::Field, "Text5", "", 1080, 1680, 852, 264},
+    {Kind::Label, "Label6", "tauVE", 480, 2040, 612, 372},
+    {Kind::Field, "Text6", "", 1080, 2040, 852, 264},
+    {Kind::Button, "Command7", "Go!", 2040, 120, 492, 372},
+    {Kind::Button, "Command1", "Go!", 2040, 1080, 492, 372},
+    {Kind::Button, "Command6", "Clear stress values", 2040, 1680, 852, 612},
+    {Kind::Label, "Label11", "stress", 3240, 240, 732, 372},
+    {Kind::Label, "Label12", "phai", 4080, 240, 612, 372},
+    {Kind::Label, "Label13", "theta", 4920, 240, 612, 372},
+    {Kind::Label, "Label8", "s1", 2880, 480, 372, 252},
+    {Kind::Field, "Text7", "", 3240, 480, 732, 264},
+    {Kind::Field, "Text8", "", 4080, 480, 732, 264},
+    {Kind::Field, "Text9", "", 4920, 480, 732, 264},
+    {Kind::Label, "Label9", "s2", 2880, 840, 372, 252},
+    {Kind::Field, "Text10", "", 3240, 840, 732, 264},
+    {Kind::Field, "Text11", "", 4080, 840, 732, 264},
+    {Kind::Field, "Text12", "", 4920, 840, 732, 264},
+    {Kind::Label, "Label10", "s3", 2880, 1200, 372, 252},
+    {Kind::Field, "Text13", "", 3240, 1200, 732, 264},
+    {Kind::Field, "Text14", "", 4080, 1200, 732, 264},
+    {Kind::Field, "Text15", "", 4920, 1200, 732, 264},
+    {Kind::Label, "Label15", "phai", 1080, 2400, 492, 252},
+    {Kind::Label, "Label16", "theta", 2040, 2400, 492, 252},
+    {Kind::Label, "Label7", "x-axis", 480, 2640, 732, 252},
+    {Kind::Field, "Text17", "0", 1080, 2640, 852, 264},
+    {Kind::Field, "Text19", "90", 2040, 2640, 852, 264},
+    {Kind::Label, "Label14", "y-axis", 480, 3000, 612, 252},
+    {Kind::Field, "Text18", "90", 1080, 3000, 852, 264},
+    {Kind::Field, "Text20", "90", 2040, 3000, 852, 264},
+    {Kind::Button, "Command4", "Go!", 720, 3360, 492, 492},
+    {Kind::Button, "Command8", "Go!", 1800, 3360, 492, 492},
+    {Kind::Label, "Label17", "sigx", 480, 3960, 372, 252},
+    {Kind::Field, "Text21", "", 1080, 3960, 852, 264},
+    {Kind::Label, "Label18", "sigy", 480, 4320, 492, 252},
+    {Kind::Field, "Text22", "", 1080, 4320, 852, 264},
+    {Kind::Label, "Label19", "sigz", 480, 4680, 492, 252},
+    {Kind::Field, "Text23", "", 1080, 4680, 852, 264},
+    {Kind::Label, "Label20", "tauxy", 480, 5040, 492, 252},
+    {Kind::Field, "Text24", "", 1080, 5040, 852, 264},
+    {Kind::Label, "Label21", "tauyz", 480, 5400, 492, 252},
+    {Kind::Field, "Text25", "", 1080, 5400, 852, 264},
+    {Kind::Label, "Label22", "tauzx", 480, 5760, 492, 252},
+    {Kind::Field, "Text26", "", 1080, 5760, 852, 264},
+    {Kind::Label, "Label23", "Principal stresses in E-N plane", 2040, 3960, 1332, 612},
+    {Kind::Label, "Label24", "s1", 2040, 4680, 492, 252},
+    {Kind::Field, "Text27", "", 2640, 4680, 732, 264},
+    {Kind::Label, "Label25", "s2", 2040, 5040, 492, 252},
+    {Kind::Field, "Text28", "", 2640, 5040, 732, 264},
+    {Kind::Label, "Label26", "alpha", 2040, 5400, 492, 252},
+    {Kind::Field, "Text29", "", 2640, 5400, 732, 264},
+    {Kind::Picture, "Picture1", "", 3480, 1560, 3132, 3132},
+    {Kind::Button, "Command3", "Copy image to clipboard", 5760, 480, 1092, 612},
+    {Kind::Button, "Command5", "Clear plot", 6960, 480, 1092, 612},
+    {Kind::BareFrame, "Frame2", "Frame2", 3720, 6360, 1692, 732},
+    {Kind::BareFrame, "Frame1", "Frame1", 3840, 4800, 1932, 1092},
+    {Kind::Option, "Option1", "Write all", 0, 0, 1092, 252, "Frame1"},
+    {Kind::Option, "Option2", "Omit stress values", 0, 240, 1932, 492, "Frame1"},
+    {Kind::Option, "Option3", "Omit all captions", 0, 720, 2412, 252, "Frame1"},
+    {Kind::Option, "Option4", "Write x and y", 3840, 6240, 1932, 1092},
+    {Kind::Option, "Option5", "Write ENWS", 3840, 6360, 1932, 180},
+    {Kind::TextBox, "Text16", "", 6720, 1320, 1692, 3372},  // the help, written by the launcher
+    {Kind::Button, "Command2", "Close", 7320, 5520, 1092, 492},
+    {Kind::Button, "savePictureButton", "Save picture…", 7320, 6120, 1092, 492},
+    // Beside the design, in a column of their own.
+    {Kind::Button, "mohrButton", "Mohr circles…", 8640, 240, 1692, 372},
+    {Kind::Frame, "netFrame", "Net", 8640, 720, 1692, 1440},
+    {Kind::Option, "equalAngleOption", "Equal angle", 120, 300, 1452, 252, "netFrame"},
+    {Kind::Option, "equalAreaOption", "Equal area", 120, 600, 1452, 252, "netFrame"},
+    {Kind::Check, "gridCheck", "10° grid", 120, 900, 1452, 252, "netFrame"},
+    {Kind::Check, "planesCheck", "Principal planes", 120, 1140, 1452, 252, "netFrame"},
+    {Kind::Frame, "invariantsFrame", "Invariants", 8640, 2280, 1692, 3720},
+};
+
+// The invariants, as tamsu-cli names them, with the objectNames of their fields.
+const std::pair<const char*, const char*> kInvariants[] = {{"i1", "i1Field"},
+                                                           {"i2", "i2Field"},
+                                                           {"i3", "i3Field"},
+                                                           {"p", "pField"},
+                                                           {"j2", "j2Field"},
+                                                           {"j3", "j3Field"},
+                                                           {"q", "qField"},
+                                                           {"tau-oct", "tauOctField"},
+                                                           {"tau-max", "tauMaxField"},
+                                                           {"lode-angle", "lodeAngleField"}};
+
+// The arrows of the four "Go!" buttons: right for Command1, left for Command7, down for
+// Command4 and up for Command8.
+const int kArrowLines[][4] = {{2040, 840, 2520, 840},   {2040, 720, 2520, 720},
+                              {2280, 960, 2520, 840},   {1440, 3360, 1440, 3840},
+                              {1320, 3600, 1440, 3840}, {1560, 3840, 1560, 3360},
+                              {2040, 720, 2280, 600},   {1680, 3600, 1560, 3360}};
+
+void ShowPerpendicularNotice() {
+    toolkit::WindowRegistry::instance().Show(QStringLiteral("Form2"));
 }
 
-void ShowPerpendicularNotice() { toolkit::WindowRegistry::instance().Show(QStringLiteral("Form2")); }
+void MakeBorderless(QGroupBox* frame) {
+    frame->setFlat(true);
+    frame->setStyleSheet(
+        QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"
+                       "QGroupBox::title { color: transparent; }"));
+}
 
 }  // namespace
 
-Sig3MainWindow::Sig3MainWindow() : DesignForm("sig3main", "sig3", 8508, 7152) {
+Sig3MainWindow::Sig3MainWindow() : DesignForm("sig3main", "sig3", 10560, 7152) {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kLightGrey);
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);
-
-    const char* const componentCaptions[6] = {"sigE", "sigN", "sigV", "tauEN", "tauNV", "tauVE"};
-    const int componentLabelWidths[6] = {492, 732, 732, 612, 732, 612};
-    for (int i = 0; i < 6; ++i) {
-        const int top = 240 + 360 * i;
-        AddLabel(QStringLiteral("Label%1").arg(i + 1), componentCaptions[i], 480, top,
-                 componentLabelWidths[i], 372);
-        components_[i] = AddField(QStringLiteral("Text%1").arg(i + 1), "", 1080, top, 852, 264);
-    }
-    auto* fromPrincipal = AddButton("Command7", "Go!", 2040, 120, 492, 372);
-    auto* principal = AddButton("Command1", "Go!", 2040, 1080, 492, 372);
-    auto* clearValues = AddButton("Command6", "Clear stress values", 2040, 1680, 852, 612);
-
-    AddLabel("Label11", "stress", 3240, 240, 732, 372);
-    AddLabel("Label12", "phai", 4080, 240, 612, 372);
-    AddLabel("Label13", "theta", 4920, 240, 612, 372);
-    const char* const rowCaptions[3] = {"s1", "s2", "s3"};
-    for (int row = 0; row < 3; ++row) {
-        const int top = 480 + 360 * row;
-        AddLabel(QStringLiteral("Label%1").arg(8 + row), rowCaptions[row], 2880, top, 372, 252);
-        for (int column = 0; column < 3; ++column) {
-            const int index = 3 * row + column;
-            results_[index] = AddField(QStringLiteral("Text%1").arg(7 + index), "",
-                                       3240 + 840 * column, top, 732, 264);
-        }
-    }
-
-    AddLabel("Label15", "phai", 1080, 2400, 492, 252);
-    AddLabel("Label16", "theta", 2040, 2400, 492, 252);
-    AddLabel("Label7", "x-axis", 480, 2640, 732, 252);
-    xPhai_ = AddField("Text17", "0", 1080, 2640, 852, 264);
-    xTheta_ = AddField("Text19", "90", 2040, 2640, 852, 264);
-    AddLabel("Label14", "y-axis", 480, 3000, 612, 252);
-    yPhai_ = AddField("Text18", "90", 1080, 3000, 852, 264);
-    yTheta_ = AddField("Text20", "90", 2040, 3000, 852, 264);
-    auto* toAxes = AddButton("Command4", "Go!", 720, 3360, 492, 492);
-    auto* fromAxes = AddButton("Command8", "Go!", 1800, 3360, 492, 492);
-
-    const char* const axesCaptions[6] = {"sigx", "sigy", "sigz", "tauxy", "tauyz", "tauzx"};
-    const int axesLabelWidths[6] = {372, 492, 492, 492, 492, 492};
-    for (int i = 0; i < 6; ++i) {
-        const int top = 3960 + 360 * i;
-        AddLabel(QStringLiteral("Label%1").arg(17 + i), axesCaptions[i], 480, top,
-                 axesLabelWidths[i], 252);
-        axesComponents_[i] = AddField(QStringLiteral("Text%1").arg(21 + i), "", 1080, top, 852, 264);
-    }
-    AddLabel("Label23", "Principal stresses in E-N plane", 2040, 3960, 1332, 612);
-    const char* const planeCaptions[3] = {"s1", "s2", "alpha"};
-    for (int i = 0; i < 3; ++i) {
-        const int top = 4680 + 360 * i;
-        AddLabel(QStringLiteral("Label%1").arg(24 + i), planeCaptions[i], 2040, top, 492, 252);
-        plane_[i] = AddField(QStringLiteral("Text%1").arg(27 + i), "", 2640, top, 732, 264);
-    }
-
-    picture_ = AddPicture("Picture1", stress::StereoPicture(), 3480, 1560);
-    picture_->OfferSaving(QStringLiteral("stereo"));
-    auto* copyImage = AddButton("Command3", "Copy image to clipboard", 5760, 480, 1092, 612);
-    auto* clearPlot = AddButton("Command5", "Clear plot", 6960, 480, 1092, 612);
-    QPalette buttonColours = clearPlot->palette();
-    buttonColours.setColor(QPalette::Button, kLightGrey);
-    clearPlot->setPalette(buttonColours);
-
-    // Frame2 is an empty borderless group that lies under the letter options; it is kept
-    // below them so that it never takes their clicks.
-    QGroupBox* frame2 = AddFrame("Frame2", "Frame2", 3720, 6360, 1692, 732);
-    QGroupBox* frame1 = AddFrame("Frame1", "Frame1", 3840, 4800, 1932, 1092);
-    for (QGroupBox* frame : {frame1, frame2}) {
-        frame->setFlat(true);
-        frame->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: none; margin: 0; padding: 0; }"
-            "QGroupBox::title { color: transparent; }"));
-    }
-    QRadioButton* writeAll = AddOption("Option1", "Write all", 0, 0, 1092, 252, frame1);
-    namesOnly_ = AddOption("Option2", "Omit stress values", 0, 240, 1932, 492, frame1);
-    noCaptions_ = AddOption("Option3", "Omit all captions", 0, 720, 2412, 252, frame1);
-    lettersXY_ = AddOption("Option4", "Write x and y", 3840, 6240, 1932, 1092);
-    QRadioButton* compass = AddOption("Option5", "Write ENWS", 3840, 6360, 1932, 180);
-    frame2->lower();
-    // Two groups of exclusive choices: the captions in Frame1, the letters on the window. The
-    // groups are explicit, since the window's own options would otherwise also take in those
-    // of the frame.
-    auto* captions = new QButtonGroup(frame1);
-    for (QRadioButton* option : {writeAll, namesOnly_, noCaptions_}) captions->addButton(option);
-    auto* letters = new QButtonGroup(this);
-    for (QRadioButton* option : {lettersXY_, compass}) letters->addButton(option);
-    writeAll->setChecked(true);
-    compass->setChecked(true);
-
-    AddTextBox("Text16", "", 6720, 1320, 1692, 3372);  // the help, written by the launcher
-    auto* close = AddButton("Command2", "Close", 7320, 5520, 1092, 492);
-    auto* savePicture = AddButton("savePictureButton", "Save picture…", 7320, 6120, 1092, 492);
-
-    // The arrows of the four "Go!" buttons: right for Command1, left for Command7, down for
-    // Command4 and up for Command8.
-    AddLine(2040, 840, 2520, 840);
-    AddLine(2040, 720, 2520, 720);
-    AddLine(2280, 960, 2520, 840);
-    AddLine(1440, 3360, 1440, 3840);
-    AddLine(1320, 3600, 1440, 3840);
-    AddLine(1560, 3840, 1560, 3360);
-    AddLine(2040, 720, 2280, 600);
-    AddLine(1680, 3600, 1560, 3360);
-
-    connect(principal, &QPushButton::clicked, this, &Sig3MainWindow::principalClicked);
-    connect(fromPrincipal, &QPushButton::clicked, this, &Sig3MainWindow::fromPrincipalClicked);
-    connect(toAxes, &QPushButton::clicked, this, &Sig3MainWindow::toAxesClicked);
-    connect(fromAxes, &QPushButton::clicked, this, &Sig3MainWindow::fromAxesClicked);
-    connect(clearValues, &QPushButton::clicked, this, &Sig3MainWindow::clearStressValuesClicked);
-    connect(clearPlot, &QPushButton::clicked, this, &Sig3MainWindow::clearPlotClicked);
-    connect(copyImage, &QPushButton::clicked, this, &Sig3MainWindow::copyImageClicked);
-    connect(close, &QPushButton::clicked, this, &Sig3MainWindow::closeClicked);
-    connect(savePicture, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
+    BuildControls();
+    ConnectButtons();
     FinishDesign();
 }
 
-void Sig3MainWindow::principalClicked() {
-    double c[6];
-    if (!ReadFields(this,
-                    {{components_[0], "sigE"}, {components_[1], "sigN"}, {components_[2], "sigV"},
-                     {components_[3], "tauEN"}, {components_[4], "tauNV"},
-                     {components_[5], "tauVE"}},
-                    c)) {
-        return;
+void Sig3MainWindow::BuildControls() {
+    for (const Control& c : kControls) {
+        QWidget* frame = c.frame ? findChild<QGroupBox*>(c.frame) : nullptr;
+        const QString caption = QString::fromUtf8(c.caption);
+        switch (c.kind) {
+            case Kind::Label:
+                AddLabel(c.name, caption, c.left, c.top, c.width, c.height, frame);
+                break;
+            case Kind::Field:
+                AddField(c.name, caption, c.left, c.top, c.width, c.height, frame);
+                break;
+            case Kind::Button:
+                AddButton(c.name, caption, c.left, c.top, c.width, c.height, frame);
+                break;
+            case Kind::Option:
+                AddOption(c.name, caption, c.left, c.top, c.width, c.height, frame);
+                break;
+            case Kind::Check:
+                AddCheck(c.name, caption, c.left, c.top, c.width, c.height, frame);
+                break;
+            case Kind::Frame:
+                AddFrame(c.name, caption, c.left, c.top, c.width, c.height, frame);
+                break;
+            case Kind::BareFrame:
+                MakeBorderless(AddFrame(c.name, caption, c.left, c.top, c.width, c.height, frame));
+                break;
+            case Kind::TextBox:
+                AddTextBox(c.name, caption, c.left, c.top, c.width, c.height, frame);
+                break;
+            case Kind::Picture:
+                picture_ = AddPicture(c.name, stress::StereoPicture(), c.left, c.top, frame);
+                break;
+        }
     }
-    const auto result = stress::PrincipalStresses3D({c[0], c[1], c[2], c[3], c[4], c[5]});
-    if (!result) return toolkit::ShowNotice(this, FromUtf8(result.error()));
+    auto* invariantsFrame = findChild<QGroupBox*>("invariantsFrame");
+    for (int k = 0; k < 10; ++k) {
+        const auto [name, field] = kInvariants[k];
+        AddLabel(QStringLiteral("%1Label").arg(field), name, 120, 300 + 330 * k, 612, 252,
+                 invariantsFrame);
+        invariants_[k] = AddField(field, "", 720, 300 + 330 * k, 852, 264, invariantsFrame);
+        invariants_[k]->setReadOnly(true);
+    }
+    for (const auto& line : kArrowLines) AddLine(line[0], line[1], line[2], line[3]);
 
-    int field = 0;
-    for (const stress::PrincipalStress& s : {result->s1, result->s2, result->s3}) {
-        results_[field++]->setText(Shown(s.value));
-        results_[field++]->setText(Shown(s.phai));
-        results_[field++]->setText(Shown(s.theta));
+    const auto field = [this](int number) {
+        return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number));
+    };
+    for (int i = 0; i < 6; ++i) components_[i] = field(1 + i);
+    for (int i = 0; i < 9; ++i) results_[i] = field(7 + i);
+    for (int i = 0; i < 4; ++i) axes_[i] = field(std::array{17, 19, 18, 20}[i]);
+    for (int i = 0; i < 6; ++i) axesComponents_[i] = field(21 + i);
+    for (int i = 0; i < 3; ++i) plane_[i] = field(27 + i);
+
+    picture_->OfferSaving(QStringLiteral("stereo"));
+    auto* clearPlot = findChild<QPushButton*>("Command5");
+    QPalette buttonColours = clearPlot->palette();
+    buttonColours.setColor(QPalette::Button, kLightGrey);
+    clearPlot->setPalette(buttonColours);
+    findChild<QGroupBox*>("Frame2")->lower();
+
+    const auto option = [this](const char* name) { return findChild<QRadioButton*>(name); };
+    namesOnly_ = option("Option2");
+    noCaptions_ = option("Option3");
+    lettersXY_ = option("Option4");
+    equalArea_ = option("equalAreaOption");
+    grid_ = findChild<QCheckBox*>("gridCheck");
+    planes_ = findChild<QCheckBox*>("planesCheck");
+    // Groups of exclusive choices, each with its choice at start first, made explicit: the
+    // window's own options would otherwise also take in those of the frames.
+    const std::array<std::array<const char*, 3>, 3> groups = {
+        {{"Option1", "Option2", "Option3"},
+         {"Option5", "Option4", nullptr},
+         {"equalAngleOption", "equalAreaOption", nullptr}}};
+    for (const auto& members : groups) {
+        auto* group = new QButtonGroup(this);
+        for (const char* name : members) {
+            if (name) group->addButton(option(name));
+        }
+        option(members[0])->setChecked(true);
     }
+}
+
+void Sig3MainWindow::ConnectButtons() {
+    const std::pair<const char*, void (Sig3MainWindow::*)()> handlers[] = {
+        {"Command1", &Sig3MainWindow::principalClicked},
+        {"Command7", &Sig3MainWindow::fromPrincipalClicked},
+        {"Command4", &Sig3MainWindow::toAxesClicked},
+        {"Command8", &Sig3MainWindow::fromAxesClicked},
+        {"Command6", &Sig3MainWindow::clearStressValuesClicked},
+        {"Command5", &Sig3MainWindow::clearPlotClicked},
+        {"Command3", &Sig3MainWindow::copyImageClicked},
+        {"Command2", &Sig3MainWindow::closeClicked},
+        {"mohrButton", &Sig3MainWindow::mohrClicked}};
+    for (const auto& [name, handler] : handlers) {
+        connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, handler);
+    }
+    connect(findChild<QPushButton*>("savePictureButton"), &QPushButton::clicked, picture_,
+            &toolkit::PictureBox::Save);
+}
+
+stress::PlotOptions Sig3MainWindow::PlotChoices() const {
     stress::PlotOptions options;
     if (lettersXY_->isChecked()) options.letters = stress::PlotLetters::XY;
     if (noCaptions_->isChecked()) {
@@ -185,85 +277,108 @@ void Sig3MainWindow::principalClicked() {
     } else if (namesOnly_->isChecked()) {
         options.captions = stress::PlotCaptions::NamesOnly;
     }
-    picture_->AddLayer(stress::StereoPlotLayer(*result, options));
+    if (equalArea_->isChecked()) options.net = stress::PlotNet::EqualArea;
+    options.grid = grid_->isChecked();
+    options.planes = planes_->isChecked();
+    return options;
+}
+
+// Reads the six components; on the first that is empty or not a number, shows a notice naming
+// it and returns false.
+bool Sig3MainWindow::ReadComponents(double (&values)[6]) {
+    const auto read = toolkit::ReadFields({{components_[0], "sigE"},
+                                           {components_[1], "sigN"},
+                                           {components_[2], "sigV"},
+                                           {components_[3], "tauEN"},
+                                           {components_[4], "tauNV"},
+                                           {components_[5], "tauVE"}},
+                                          values);
+    if (!read) toolkit::ShowNotice(this, FromUtf8(read.error()));
+    return read.ok();
+}
+
+bool Sig3MainWindow::ReadAxes(double (&values)[4]) {
+    const auto read = toolkit::ReadFields({{axes_[0], "x-axis phai"},
+                                           {axes_[1], "x-axis theta"},
+                                           {axes_[2], "y-axis phai"},
+                                           {axes_[3], "y-axis theta"}},
+                                          values);
+    if (!read) toolkit::ShowNotice(this, FromUtf8(read.error()));
+    return read.ok();
+}
+
+void Sig3MainWindow::principalClicked() {
+    double c[6];
+    if (!ReadComponents(c)) return;
+    const stress::StressComponents components{c[0], c[1], c[2], c[3], c[4], c[5]};
+    const auto result = stress::PrincipalStresses3D(components);
+    if (!result) return toolkit::ShowNotice(this, FromUtf8(result.error()));
+    stress::ShowTexts(results_, stress::Sig3PrincipalTexts(*result));
+    // Invariants beyond a double's range (a cube of huge components) are left empty.
+    const auto invariants = stress::Sig3InvariantTexts(components);
+    for (QLineEdit* field : invariants_) field->clear();
+    if (invariants) stress::ShowTexts(invariants_, *invariants);
+    picture_->AddLayer(stress::StereoPlotLayer(*result, PlotChoices()));
+    ShowMohr(result->s1.value, result->s2.value, result->s3.value, false);
 }
 
 void Sig3MainWindow::fromPrincipalClicked() {
     double p[7];
-    if (!ReadFields(this,
-                    {{results_[0], "s1"}, {results_[1], "s1 phai"}, {results_[2], "s1 theta"},
-                     {results_[3], "s2"}, {results_[4], "s2 phai"}, {results_[5], "s2 theta"},
-                     {results_[6], "s3"}},
-                    p)) {
-        return;
-    }
-    const auto result = stress::ComponentsFromPrincipal(p[0], {p[1], p[2]}, p[3], {p[4], p[5]}, p[6]);
-    if (!result) return toolkit::ShowNotice(this, FromUtf8(result.error()));
-    const double values[6] = {result->sigE,  result->sigN,  result->sigV,
-                              result->tauEN, result->tauNV, result->tauVE};
-    for (int i = 0; i < 6; ++i) components_[i]->setText(Shown(values[i]));
+    const auto read = toolkit::ReadFields({{results_[0], "s1"},
+                                           {results_[1], "s1 phai"},
+                                           {results_[2], "s1 theta"},
+                                           {results_[3], "s2"},
+                                           {results_[4], "s2 phai"},
+                                           {results_[5], "s2 theta"},
+                                           {results_[6], "s3"}},
+                                          p);
+    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
+    const auto texts = stress::Sig3FromPrincipalTexts(p[0], {p[1], p[2]}, p[3], {p[4], p[5]}, p[6]);
+    if (!texts) return toolkit::ShowNotice(this, FromUtf8(texts.error()));
+    stress::ShowTexts(components_, *texts);
 }
 
 void Sig3MainWindow::toAxesClicked() {
     double c[6];
     double a[4];
-    if (!ReadFields(this,
-                    {{components_[0], "sigE"}, {components_[1], "sigN"}, {components_[2], "sigV"},
-                     {components_[3], "tauEN"}, {components_[4], "tauNV"},
-                     {components_[5], "tauVE"}},
-                    c) ||
-        !ReadFields(this,
-                    {{xPhai_, "x-axis phai"}, {xTheta_, "x-axis theta"},
-                     {yPhai_, "y-axis phai"}, {yTheta_, "y-axis theta"}},
-                    a)) {
-        return;
-    }
+    if (!ReadComponents(c) || !ReadAxes(a)) return;
     const stress::UserAxes axes{{a[0], a[1]}, {a[2], a[3]}};
+    const auto texts = stress::Sig3ToAxesTexts({c[0], c[1], c[2], c[3], c[4], c[5]}, axes);
     if (!stress::AxesPerpendicular(axes)) ShowPerpendicularNotice();
-    const auto result = stress::ComponentsToAxes({c[0], c[1], c[2], c[3], c[4], c[5]}, axes);
-    if (!result) return toolkit::ShowNotice(this, FromUtf8(result.error()));
-    const stress::AxesComponents& s = result->components;
-    const double values[6] = {s.sigx, s.sigy, s.sigz, s.tauxy, s.tauyz, s.tauzx};
-    for (int i = 0; i < 6; ++i) axesComponents_[i]->setText(Shown(values[i]));
-    plane_[0]->setText(Shown(result->plane.s1));
-    plane_[1]->setText(Shown(result->plane.s2));
-    plane_[2]->setText(Shown(result->plane.alpha));
+    if (!texts) return toolkit::ShowNotice(this, FromUtf8(texts.error()));
+    stress::ShowTexts(axesComponents_, texts->components);
+    stress::ShowTexts(plane_, texts->plane);
 }
 
 void Sig3MainWindow::fromAxesClicked() {
     double c[6];
     double a[4];
-    if (!ReadFields(this,
-                    {{axesComponents_[0], "sigx"}, {axesComponents_[1], "sigy"},
-                     {axesComponents_[2], "sigz"}, {axesComponents_[3], "tauxy"},
-                     {axesComponents_[4], "tauyz"}, {axesComponents_[5], "tauzx"}},
-                    c) ||
-        !ReadFields(this,
-                    {{xPhai_, "x-axis phai"}, {xTheta_, "x-axis theta"},
-                     {yPhai_, "y-axis phai"}, {yTheta_, "y-axis theta"}},
-                    a)) {
-        return;
-    }
+    const auto read = toolkit::ReadFields({{axesComponents_[0], "sigx"},
+                                           {axesComponents_[1], "sigy"},
+                                           {axesComponents_[2], "sigz"},
+                                           {axesComponents_[3], "tauxy"},
+                                           {axesComponents_[4], "tauyz"},
+                                           {axesComponents_[5], "tauzx"}},
+                                          c);
+    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
+    if (!ReadAxes(a)) return;
     const stress::UserAxes axes{{a[0], a[1]}, {a[2], a[3]}};
     if (!stress::AxesPerpendicular(axes)) {
         toolkit::Beep();
         ShowPerpendicularNotice();
     }
-    const auto result = stress::ComponentsFromAxes({c[0], c[1], c[2], c[3], c[4], c[5]}, axes);
-    if (!result) return toolkit::ShowNotice(this, FromUtf8(result.error()));
-    const stress::StressComponents& s = result->components;
-    const double values[6] = {s.sigE, s.sigN, s.sigV, s.tauEN, s.tauNV, s.tauVE};
-    for (int i = 0; i < 6; ++i) components_[i]->setText(Shown(values[i]));
-    plane_[0]->setText(Shown(result->plane.s1));
-    plane_[1]->setText(Shown(result->plane.s2));
-    plane_[2]->setText(Shown(result->plane.alpha));
+    const auto texts = stress::Sig3FromAxesTexts({c[0], c[1], c[2], c[3], c[4], c[5]}, axes);
+    if (!texts) return toolkit::ShowNotice(this, FromUtf8(texts.error()));
+    stress::ShowTexts(components_, texts->components);
+    stress::ShowTexts(plane_, texts->plane);
 }
 
 void Sig3MainWindow::clearStressValuesClicked() {
-    for (QLineEdit* field : components_) field->clear();
-    for (QLineEdit* field : results_) field->clear();
-    for (QLineEdit* field : axesComponents_) field->clear();
-    for (QLineEdit* field : plane_) field->clear();
+    using Fields = std::span<QLineEdit* const>;
+    for (Fields fields : {Fields(components_), Fields(results_), Fields(axesComponents_),
+                          Fields(plane_), Fields(invariants_)}) {
+        for (QLineEdit* field : fields) field->clear();
+    }
 }
 
 void Sig3MainWindow::clearPlotClicked() { picture_->Clear(); }
@@ -271,3 +386,18 @@ void Sig3MainWindow::clearPlotClicked() { picture_->Clear(); }
 void Sig3MainWindow::copyImageClicked() { picture_->CopyToClipboard(); }
 
 void Sig3MainWindow::closeClicked() { toolkit::CloseOperation(this, false); }
+
+void Sig3MainWindow::mohrClicked() {
+    double c[6];
+    if (!ReadComponents(c)) return;
+    const auto result = stress::PrincipalStresses3D({c[0], c[1], c[2], c[3], c[4], c[5]});
+    if (!result) return toolkit::ShowNotice(this, FromUtf8(result.error()));
+    ShowMohr(result->s1.value, result->s2.value, result->s3.value, true);
+}
+
+void Sig3MainWindow::ShowMohr(double s1, double s2, double s3, bool open) {
+    auto& registry = toolkit::WindowRegistry::instance();
+    auto* window =
+        qobject_cast<Sig3MohrWindow*>(open ? registry.Show("sig3Mohr") : registry.Find("sig3Mohr"));
+    if (window) window->ShowState(s1, s2, s3);
+}

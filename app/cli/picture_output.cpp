@@ -23,10 +23,19 @@ std::optional<PictureRequest> ReadPictureRequest(const Arguments& arguments,
         request.format = picture::FileFormat::Png;
         return request;
     }
-    request.option = "--picture";
-    request.path = arguments.Value("picture");
+    return ReadPictureOption(arguments, "picture", exitCode);
+}
+
+std::optional<PictureRequest> ReadPictureOption(const Arguments& arguments, std::string_view option,
+                                                int& exitCode) {
+    exitCode = 0;
+    if (!arguments.Has(option)) return std::nullopt;
+    PictureRequest request;
+    request.option = "--" + std::string(option);
+    request.path = arguments.Value(option);
     if (!picture::FormatOfName(request.path)) {
-        std::cerr << "tamsu-cli: --picture \"" << request.path << "\": use .png, .svg or .pdf\n";
+        std::cerr << "tamsu-cli: " << request.option << " \"" << request.path
+                  << "\": use .png, .svg or .pdf\n";
         exitCode = 2;
         return std::nullopt;
     }

@@ -27,6 +27,11 @@ struct PictureRequest {
 std::optional<PictureRequest> ReadPictureRequest(const Arguments& arguments,
                                                  std::string_view pngOption, int& exitCode);
 
+// The request of another option that names a picture file (sig2 and sig3 --mohr), by the
+// extension as --picture; none when it is not given. A bad name is refused as for --picture.
+std::optional<PictureRequest> ReadPictureOption(const Arguments& arguments, std::string_view option,
+                                                int& exitCode);
+
 // Writes the drawing as asked, at 96 dpi, never over one of `inputs`. The fonts need a GUI
 // application; without a display it runs on the offscreen platform. Returns the exit status:
 // 0, or 1 with a message naming the file, and then no file is left behind.

@@ -1,9 +1,10 @@
+#include <iostream>
+
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
-#include "numtext/number_format.h"
-#include "stress/plane_stress.h"
-
-#include <cmath>
+#include "app/cli/picture_output.h"
+#include "stress/mohr_picture.h"
+#include "stress/sig2_texts.h"
 
 namespace cli {
 
@@ -11,14 +12,19 @@ namespace {
 const CommandSpec kSpec{
     "sig2",
     "Principal stresses of a plane stress state; with --alpha also the components in axes\n"
-    "turned by Alpha degrees. Prints sig1, sig2, alpha [, sigx', sigy', taux'y'].",
+    "turned by Alpha degrees. Prints sig1, sig2, alpha [, sigx', sigy', taux'y']. --mohr\n"
+    "writes the Mohr circle as a PNG, SVG or PDF, with the turned axes when --alpha is given.",
     "",
     {{"sigx", "X", "sigx", ""},
      {"sigy", "Y", "sigy", ""},
      {"tauxy", "T", "tauxy", ""},
-     {"alpha", "A", "Alpha, degrees, for the turned components", ""}}};
+     {"alpha", "A", "Alpha, degrees, for the turned components", ""},
+     {"mohr", "FILE", "write the Mohr circle; .png, .svg or .pdf", ""},
+     {"scale", "N", "a PNG N times larger (above 0, at most 20)", "1"}}};
 
-std::string Shown(double value) { return numtext::FormatNumber(value, "####0.00"); }
+void Print(const stress::NamedTexts& texts) {
+    for (const stress::NamedText& text : texts) PrintField(text.name, text.text);
+}
 }  // namespace
 
 int RunSig2(Words words) {
@@ -31,21 +37,31 @@ int RunSig2(Words words) {
     const bool turn = arguments->Has("alpha");
     const double alpha = turn ? values.Double("alpha") : 0.0;
     if (values.failed()) return values.Report();
+    std::optional<PictureRequest> mohr = ReadPictureOption(*arguments, "mohr", exitCode);
+    if (exitCode != 0) return exitCode;
+    if (mohr) {
+        mohr->scale = values.Double("scale");
+        if (values.failed()) return values.Report();
+        if (!(mohr->scale > 0 && mohr->scale <= 20)) {
+            return Fail("--scale: \"" + arguments->Value("scale") +
+                        "\" must be above 0 and at most 20");
+        }
+    } else if (arguments->Has("scale")) {
+        std::cerr << "tamsu-cli sig2: option '--scale' needs --mohr\n" << Usage(kSpec);
+        return 2;
+    }
 
-    const auto principal = stress::PlanePrincipalStresses(stress);
-    const auto turned = stress::RotatePlaneStress(stress, alpha);
-    for (double v : {principal.sig1, principal.sig2, principal.alpha, turned.sigx, turned.sigy,
-                     turned.tauxy}) {
-        if (!std::isfinite(v)) return Fail("The results are too large to show: use smaller stresses.");
+    const auto principal = stress::Sig2PrincipalTexts(stress);
+    if (!principal) return Fail(principal.error());
+    const auto turned = stress::Sig2TurnedTexts(stress, alpha);
+    if (turn && !turned) return Fail(turned.error());
+    if (mohr) {
+        const auto drawing =
+            stress::PlaneMohrPicture(stress, turn ? std::optional(alpha) : std::nullopt);
+        if (const int status = WritePicture(*mohr, drawing)) return status;
     }
-    PrintField("sig1", Shown(principal.sig1));
-    PrintField("sig2", Shown(principal.sig2));
-    PrintField("alpha", Shown(principal.alpha));
-    if (turn) {
-        PrintField("sigx'", Shown(turned.sigx));
-        PrintField("sigy'", Shown(turned.sigy));
-        PrintField("taux'y'", Shown(turned.tauxy));
-    }
+    Print(*principal);
+    if (turn) Print(*turned);
     return 0;
 }
 

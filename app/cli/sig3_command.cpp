@@ -1,7 +1,7 @@
-// tamsu-cli sig3: the three "Go!" computations of the three-dimensional stress window and
-// the stereographic plot that the components' "Go!" draws on a freshly opened window.
+// tamsu-cli sig3: the three "Go!" computations of the three-dimensional stress window, the
+// stereographic plot that the components' "Go!" draws on a freshly opened window, the
+// invariants, and the Mohr circles with a Coulomb line.
 
-#include <cmath>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -10,25 +10,27 @@
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/picture_output.h"
-#include "numtext/number_format.h"
-#include "stress/frame_transform.h"
-#include "stress/principal_stress_3d.h"
+#include "stress/messages.h"
+#include "stress/mohr_picture.h"
+#include "stress/sig3_texts.h"
 #include "stress/stereo_plot.h"
 
 namespace cli {
 
 namespace {
 
-const char* const kPerpendicularNotice = "x- and y-axesshould be perpendicular with each other!";
-
 const CommandSpec kSpec{
     "sig3",
     "Three-dimensional stress. Without a mode: principal stresses of the E-N-V components,\n"
-    "printing s1, s1-phai, s1-theta, s2, ..., s3-theta, and with --picture the stereographic\n"
-    "plot as a PNG, SVG or PDF (--plot: the older name, always a PNG). --to-axes: the\n"
-    "components in the x, y, z axes (sigx ... tauzx) and the principal stresses of the E-N\n"
-    "plane (plane-s1, plane-s2, plane-alpha). --from-axes: the reverse. --from-principal: the E-N-V components from s1, s2, s3 and the directions\n"
-    "of s1 and s2. A 'notice' line tells when the x- and y-axes are not perpendicular.",
+    "printing s1, s1-phai, s1-theta, s2, ..., s3-theta; --invariants adds i1, i2, i3, p, j2,\n"
+    "j3, q, tau-oct, tau-max and lode-angle. --picture writes the stereographic plot as a\n"
+    "PNG, SVG or PDF (--plot: the older name, always a PNG); --mohr writes the three Mohr\n"
+    "circles, with a Coulomb line and its factor of safety (printed as fs) when --cohesion\n"
+    "and --friction-angle are given. --to-axes: the components in the x, y, z axes (sigx ...\n"
+    "tauzx) and the principal stresses of the E-N plane (plane-s1, plane-s2, plane-alpha).\n"
+    "--from-axes: the reverse. --from-principal: the E-N-V components from s1, s2, s3 and the\n"
+    "directions of s1 and s2. A 'notice' line tells when the x- and y-axes are not\n"
+    "perpendicular.",
     "",
     {{"sigE", "A", "sigE", ""},
      {"sigN", "B", "sigN", ""},
@@ -36,10 +38,17 @@ const CommandSpec kSpec{
      {"tauEN", "D", "tauEN", ""},
      {"tauNV", "E", "tauNV", ""},
      {"tauVE", "F", "tauVE", ""},
+     {"invariants", "", "also print the ten invariants", ""},
      {"picture", "FILE", "write the stereographic plot; .png, .svg or .pdf", ""},
      {"plot", "FILE.png", "write the stereographic plot as a PNG (older name)", ""},
      {"captions", "all|names|none", "captions of the plot", "all"},
      {"letters", "enws|xy", "letters of the plot", "enws"},
+     {"net", "equal-angle|equal-area", "the net of the plot", "equal-angle"},
+     {"grid", "", "draw a 10-degree grid of great and small circles on the plot", ""},
+     {"planes", "", "draw the great circles of the three principal planes on the plot", ""},
+     {"mohr", "FILE", "write the three Mohr circles; .png, .svg or .pdf", ""},
+     {"cohesion", "C", "cohesion of a Coulomb line on the Mohr circles", ""},
+     {"friction-angle", "DEG", "friction angle of that line, degrees", ""},
      {"scale", "N", "a PNG N times larger (above 0, at most 20)", "1"},
      {"to-axes", "", "components in E-N-V to x, y, z", ""},
      {"from-axes", "", "components in x, y, z to E-N-V", ""},
@@ -65,17 +74,21 @@ const CommandSpec kSpec{
 enum class Mode { Principal, ToAxes, FromAxes, FromPrincipal };
 
 const char* const kComponentOptions[] = {"sigE", "sigN", "sigV", "tauEN", "tauNV", "tauVE"};
-const char* const kPlotOptions[] = {"picture", "plot", "captions", "letters", "scale"};
+const char* const kPrincipalModeOptions[] = {"invariants", "picture",  "plot",           "captions",
+                                             "letters",    "net",      "grid",           "planes",
+                                             "mohr",       "cohesion", "friction-angle", "scale"};
 const char* const kAxesOptions[] = {"x-phai", "x-theta", "y-phai", "y-theta"};
 const char* const kAxesComponentOptions[] = {"sigx", "sigy", "sigz", "tauxy", "tauyz", "tauzx"};
-const char* const kPrincipalOptions[] = {"s1", "s1-phai", "s1-theta", "s2",
+const char* const kPrincipalOptions[] = {"s1",      "s1-phai",  "s1-theta", "s2",
                                          "s2-phai", "s2-theta", "s3"};
-
-std::string Shown(double value) { return numtext::FormatNumber(value, "####0.00"); }
 
 int Refuse(const std::string& why) {
     std::cerr << "tamsu-cli sig3: " << why << "\n" << Usage(kSpec);
     return 2;
+}
+
+void Print(const stress::NamedTexts& texts) {
+    for (const stress::NamedText& text : texts) PrintField(text.name, text.text);
 }
 
 stress::StressComponents ReadComponents(OptionValues& values) {
@@ -98,75 +111,159 @@ stress::UserAxes ReadAxes(OptionValues& values) {
     return axes;
 }
 
-void PrintPlane(const stress::PlanePrincipalEN& plane) {
-    PrintField("plane-s1", Shown(plane.s1));
-    PrintField("plane-s2", Shown(plane.s2));
-    PrintField("plane-alpha", Shown(plane.alpha));
-}
-
-void PrintComponents(const stress::StressComponents& c) {
-    PrintField("sigE", Shown(c.sigE));
-    PrintField("sigN", Shown(c.sigN));
-    PrintField("sigV", Shown(c.sigV));
-    PrintField("tauEN", Shown(c.tauEN));
-    PrintField("tauNV", Shown(c.tauNV));
-    PrintField("tauVE", Shown(c.tauVE));
-}
-
-int RunPrincipal(const Arguments& arguments) {
-    OptionValues values(arguments);
-    const stress::StressComponents components = ReadComponents(values);
+// The choices of the stereographic plot; a message for a word that is not one of them.
+numtext::Result<stress::PlotOptions> ReadPlotOptions(const Arguments& arguments) {
     stress::PlotOptions options;
-    int exitCode = 0;
-    std::optional<PictureRequest> picture = ReadPictureRequest(arguments, "plot", exitCode);
-    if (exitCode != 0) return exitCode;
-    if (picture) {
-        const std::string captions = arguments.Value("captions");
-        const std::string letters = arguments.Value("letters");
-        picture->scale = values.Double("scale");
-        if (values.failed()) return values.Report();
-        if (captions == "names") {
-            options.captions = stress::PlotCaptions::NamesOnly;
-        } else if (captions == "none") {
-            options.captions = stress::PlotCaptions::None;
-        } else if (captions != "all") {
-            return Fail("--captions: \"" + captions + "\" must be all, names or none");
-        }
-        if (letters == "xy") {
-            options.letters = stress::PlotLetters::XY;
-        } else if (letters != "enws") {
-            return Fail("--letters: \"" + letters + "\" must be enws or xy");
-        }
-        if (!(picture->scale > 0 && picture->scale <= 20)) {
-            return Fail("--scale: \"" + arguments.Value("scale") +
-                        "\" must be above 0 and at most 20");
-        }
-        if (picture->path.empty()) return Fail(picture->option + ": the file name is empty");
-    } else {
-        for (const char* option : {"captions", "letters", "scale"}) {
+    const std::string captions = arguments.Value("captions");
+    const std::string letters = arguments.Value("letters");
+    const std::string net = arguments.Value("net");
+    if (captions == "names") {
+        options.captions = stress::PlotCaptions::NamesOnly;
+    } else if (captions == "none") {
+        options.captions = stress::PlotCaptions::None;
+    } else if (captions != "all") {
+        return numtext::Failure{"--captions: \"" + captions + "\" must be all, names or none"};
+    }
+    if (letters == "xy") {
+        options.letters = stress::PlotLetters::XY;
+    } else if (letters != "enws") {
+        return numtext::Failure{"--letters: \"" + letters + "\" must be enws or xy"};
+    }
+    if (net == "equal-area") {
+        options.net = stress::PlotNet::EqualArea;
+    } else if (net != "equal-angle") {
+        return numtext::Failure{"--net: \"" + net + "\" must be equal-angle or equal-area"};
+    }
+    options.grid = arguments.Has("grid");
+    options.planes = arguments.Has("planes");
+    return options;
+}
+
+// What the principal mode is asked to write and print besides its nine lines.
+struct PrincipalRequest {
+    std::optional<PictureRequest> plot;
+    stress::PlotOptions plotOptions;
+    std::optional<PictureRequest> mohr;
+    std::optional<stress::CoulombLine> line;
+    bool invariants = false;
+};
+
+// Options that only make sense with a picture: refused (exit status 2) without one.
+int RefuseOptionsWithoutPictures(const Arguments& arguments, const PrincipalRequest& request) {
+    if (!request.plot) {
+        for (const char* option : {"captions", "letters", "net", "grid", "planes"}) {
             if (arguments.Has(option)) {
                 return Refuse(std::string("option '--") + option + "' needs --picture");
             }
         }
     }
+    if (!request.mohr) {
+        for (const char* option : {"cohesion", "friction-angle"}) {
+            if (arguments.Has(option)) {
+                return Refuse(std::string("option '--") + option + "' needs --mohr");
+            }
+        }
+    }
+    if (!request.plot && !request.mohr && arguments.Has("scale")) {
+        return Refuse("option '--scale' needs --picture or --mohr");
+    }
+    if (arguments.Has("cohesion") != arguments.Has("friction-angle")) {
+        return Refuse("give --cohesion and --friction-angle together");
+    }
+    return 0;
+}
+
+// Reads the pictures and choices of the principal mode; the exit status of a refusal in
+// `exitCode`, else 0.
+std::optional<PrincipalRequest> ReadPrincipalRequest(const Arguments& arguments,
+                                                     OptionValues& values, int& exitCode) {
+    PrincipalRequest request;
+    request.invariants = arguments.Has("invariants");
+    request.plot = ReadPictureRequest(arguments, "plot", exitCode);
+    if (exitCode != 0) return std::nullopt;
+    request.mohr = ReadPictureOption(arguments, "mohr", exitCode);
+    if (exitCode != 0) return std::nullopt;
+    if ((exitCode = RefuseOptionsWithoutPictures(arguments, request)) != 0) return std::nullopt;
+
+    const double scale = values.Double("scale");
+    if (arguments.Has("cohesion")) {
+        request.line =
+            stress::CoulombLine{values.Double("cohesion"), values.Double("friction-angle")};
+    }
+    if (values.failed()) {
+        exitCode = values.Report();
+        return std::nullopt;
+    }
+    const auto fail = [&exitCode](const std::string& message) {
+        exitCode = Fail(message);
+        return std::nullopt;
+    };
+    if (request.plot || request.mohr) {
+        if (!(scale > 0 && scale <= 20)) {
+            return fail("--scale: \"" + arguments.Value("scale") +
+                        "\" must be above 0 and at most 20");
+        }
+    }
+    for (std::optional<PictureRequest>* picture : {&request.plot, &request.mohr}) {
+        if (!*picture) continue;
+        (*picture)->scale = scale;
+        if ((*picture)->path.empty()) return fail((*picture)->option + ": the file name is empty");
+    }
+    if (request.plot) {
+        const auto options = ReadPlotOptions(arguments);
+        if (!options) return fail(options.error());
+        request.plotOptions = *options;
+    }
+    if (request.line) {
+        const numtext::Status checked = stress::CheckCoulombLine(*request.line, "--friction-angle");
+        if (!checked) return fail(checked.error());
+    }
+    return request;
+}
+
+int RunPrincipal(const Arguments& arguments) {
+    OptionValues values(arguments);
+    const stress::StressComponents components = ReadComponents(values);
     if (values.failed()) return values.Report();
+    int exitCode = 0;
+    const auto request = ReadPrincipalRequest(arguments, values, exitCode);
+    if (!request) return exitCode;
 
     const auto result = stress::PrincipalStresses3D(components);
     if (!result) return Fail(result.error());
-    if (picture) {
+    std::optional<stress::NamedTexts> invariants;
+    if (request->invariants) {
+        auto texts = stress::Sig3InvariantTexts(components);
+        if (!texts) return Fail(texts.error());
+        invariants = std::move(*texts);
+    }
+    std::optional<stress::NamedText> fs;
+    if (request->line) {
+        auto text = stress::FactorOfSafetyText(*request->line, result->s1.value, result->s3.value);
+        if (!text) return Fail(text.error());
+        fs = std::move(*text);
+    }
+    if (request->plot) {
         // The plot that one "Go!" draws on a freshly opened window.
         picture::Drawing drawing = stress::StereoPicture();
-        drawing.layers.push_back(stress::StereoPlotLayer(*result, options));
-        if (const int status = WritePicture(*picture, drawing)) return status;
+        drawing.layers.push_back(stress::StereoPlotLayer(*result, request->plotOptions));
+        if (const int status = WritePicture(*request->plot, drawing)) return status;
     }
-    const std::pair<const char*, const stress::PrincipalStress*> rows[] = {
-        {"s1", &result->s1}, {"s2", &result->s2}, {"s3", &result->s3}};
-    for (const auto& [name, stress] : rows) {
-        PrintField(name, Shown(stress->value));
-        PrintField(std::string(name) + "-phai", Shown(stress->phai));
-        PrintField(std::string(name) + "-theta", Shown(stress->theta));
+    if (request->mohr) {
+        const picture::Drawing drawing = stress::SpaceMohrPicture(
+            result->s1.value, result->s2.value, result->s3.value, request->line);
+        if (const int status = WritePicture(*request->mohr, drawing)) return status;
     }
+    Print(stress::Sig3PrincipalTexts(*result));
+    if (invariants) Print(*invariants);
+    if (fs) PrintField(fs->name, fs->text);
     return 0;
+}
+
+void PrintAxesTexts(const stress::Sig3AxesTexts& texts) {
+    if (!texts.perpendicular) PrintField("notice", stress::kPerpendicularNotice);
+    Print(texts.components);
+    Print(texts.plane);
 }
 
 int RunToAxes(const Arguments& arguments) {
@@ -174,17 +271,9 @@ int RunToAxes(const Arguments& arguments) {
     const stress::StressComponents components = ReadComponents(values);
     const stress::UserAxes axes = ReadAxes(values);
     if (values.failed()) return values.Report();
-    const auto result = stress::ComponentsToAxes(components, axes);
-    if (!result) return Fail(result.error());
-    if (!result->perpendicular) PrintField("notice", kPerpendicularNotice);
-    const stress::AxesComponents& s = result->components;
-    PrintField("sigx", Shown(s.sigx));
-    PrintField("sigy", Shown(s.sigy));
-    PrintField("sigz", Shown(s.sigz));
-    PrintField("tauxy", Shown(s.tauxy));
-    PrintField("tauyz", Shown(s.tauyz));
-    PrintField("tauzx", Shown(s.tauzx));
-    PrintPlane(result->plane);
+    const auto texts = stress::Sig3ToAxesTexts(components, axes);
+    if (!texts) return Fail(texts.error());
+    PrintAxesTexts(*texts);
     return 0;
 }
 
@@ -199,11 +288,9 @@ int RunFromAxes(const Arguments& arguments) {
     components.tauzx = values.Double("tauzx");
     const stress::UserAxes axes = ReadAxes(values);
     if (values.failed()) return values.Report();
-    const auto result = stress::ComponentsFromAxes(components, axes);
-    if (!result) return Fail(result.error());
-    if (!result->perpendicular) PrintField("notice", kPerpendicularNotice);
-    PrintComponents(result->components);
-    PrintPlane(result->plane);
+    const auto texts = stress::Sig3FromAxesTexts(components, axes);
+    if (!texts) return Fail(texts.error());
+    PrintAxesTexts(*texts);
     return 0;
 }
 
@@ -215,9 +302,9 @@ int RunFromPrincipal(const Arguments& arguments) {
     const stress::DirectionAngle s2Axis{values.Double("s2-phai"), values.Double("s2-theta")};
     const double s3 = values.Double("s3");
     if (values.failed()) return values.Report();
-    const auto result = stress::ComponentsFromPrincipal(s1, s1Axis, s2, s2Axis, s3);
-    if (!result) return Fail(result.error());
-    PrintComponents(*result);
+    const auto texts = stress::Sig3FromPrincipalTexts(s1, s1Axis, s2, s2Axis, s3);
+    if (!texts) return Fail(texts.error());
+    Print(*texts);
     return 0;
 }
 
@@ -242,23 +329,29 @@ int RunSig3(Words words) {
     };
     const Rule rules[] = {
         {"the principal stresses", {kAxesOptions, kAxesComponentOptions, kPrincipalOptions}},
-        {"--to-axes", {kPlotOptions, kAxesComponentOptions, kPrincipalOptions}},
-        {"--from-axes", {kPlotOptions, kComponentOptions, kPrincipalOptions}},
-        {"--from-principal", {kPlotOptions, kComponentOptions, kAxesOptions, kAxesComponentOptions}},
+        {"--to-axes", {kPrincipalModeOptions, kAxesComponentOptions, kPrincipalOptions}},
+        {"--from-axes", {kPrincipalModeOptions, kComponentOptions, kPrincipalOptions}},
+        {"--from-principal",
+         {kPrincipalModeOptions, kComponentOptions, kAxesOptions, kAxesComponentOptions}},
     };
     const Rule& rule = rules[static_cast<int>(mode)];
     for (const auto options : rule.foreign) {
         for (const char* option : options) {
             if (arguments->Has(option)) {
-                return Refuse(std::string("option '--") + option + "' does not go with " + rule.name);
+                return Refuse(std::string("option '--") + option + "' does not go with " +
+                              rule.name);
             }
         }
     }
     switch (mode) {
-        case Mode::Principal: return RunPrincipal(*arguments);
-        case Mode::ToAxes: return RunToAxes(*arguments);
-        case Mode::FromAxes: return RunFromAxes(*arguments);
-        case Mode::FromPrincipal: return RunFromPrincipal(*arguments);
+        case Mode::Principal:
+            return RunPrincipal(*arguments);
+        case Mode::ToAxes:
+            return RunToAxes(*arguments);
+        case Mode::FromAxes:
+            return RunFromAxes(*arguments);
+        case Mode::FromPrincipal:
+            return RunFromPrincipal(*arguments);
     }
     return 2;
 }

@@ -11,9 +11,3 @@ AboutWindow::AboutWindow() : DesignForm("about", "about", 1704, 1284) {
     connect(ok, &QPushButton::clicked, this, [this] { toolkit::CloseOperation(this, false); });
     FinishDesign();
 }
-
-PerpendicularNotice::PerpendicularNotice() : DesignForm("Form2", "Form2", 3024, 720) {
-    AddLabel("form2", "x- and y-axesshould be perpendicular with each other!", 240, 120, 2412,
-             612);
-    FinishDesign();
-}

@@ -8,10 +8,3 @@ class AboutWindow : public toolkit::DesignForm {
 public:
     AboutWindow();
 };
-
-// The notice `Form2`: the x- and y-axes of a frame transformation are not perpendicular.
-class PerpendicularNotice : public toolkit::DesignForm {
-    Q_OBJECT
-public:
-    PerpendicularNotice();
-};

@@ -2,7 +2,6 @@
 
 #include "app/shell/about_window.h"
 #include "app/shell/launcher_window.h"
-#include "toolkit/window_registry.h"
 #include "calculators/cfai_window.h"
 #include "calculators/permeability_window.h"
 #include "calculators/quadratic_window.h"
@@ -12,8 +11,12 @@
 #include "labtest/triaxial_window.h"
 #include "regression/least1_window.h"
 #include "regression/rma_window.h"
+#include "stress/perpendicular_notice.h"
+#include "stress/sig2_mohr_window.h"
 #include "stress/sig2_window.h"
+#include "stress/sig3_mohr_window.h"
 #include "stress/sig3main_window.h"
+#include "toolkit/window_registry.h"
 
 namespace {
 template <class Window>
@@ -28,6 +31,8 @@ void RegisterWindows() {
     Add<PerpendicularNotice>("Form2");
     Add<Sig2Window>("sig2");
     Add<Sig3MainWindow>("sig3main");
+    Add<Sig2MohrWindow>("sig2Mohr");
+    Add<Sig3MohrWindow>("sig3Mohr");
     Add<TamsuMainWindow>("tamsumain");
     Add<TriaxialWindow>("triaxial");
     Add<Least1Window>("least1");

@@ -24,8 +24,8 @@ using testing_support::CliRun;
 using testing_support::RunCli;
 using Args = std::vector<std::string>;
 
-const Args kExample = {"--sigE", "10", "--sigN", "5", "--sigV", "3",
-                       "--tauEN", "2", "--tauNV", "1", "--tauVE", "0.5"};
+const Args kExample = {"--sigE",  "10", "--sigN",  "5", "--sigV",  "3",
+                       "--tauEN", "2",  "--tauNV", "1", "--tauVE", "0.5"};
 
 Args Join(Args first, const Args& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -66,8 +66,8 @@ TEST(Sig3Cli, RoundTripThroughUserAxesFromTheTexts) {
     auto f = Fields(out);
     EXPECT_EQ(out.out.find("notice"), std::string::npos);
     const std::map<std::string, std::string> expected = {
-        {"sigx", "10.48"},   {"sigy", "4.52"},     {"sigz", "3.00"},
-        {"tauxy", "-1.17"},  {"tauyz", "0.62"},    {"tauzx", "0.93"},
+        {"sigx", "10.48"},     {"sigy", "4.52"},     {"sigz", "3.00"},
+        {"tauxy", "-1.17"},    {"tauyz", "0.62"},    {"tauzx", "0.93"},
         {"plane-s1", "10.70"}, {"plane-s2", "4.30"}, {"plane-alpha", "19.33"}};
     EXPECT_EQ(f, expected);
 
@@ -101,12 +101,13 @@ TEST(Sig3Cli, ComponentsFromThePrincipalTable) {
     }
     const CliRun run = RunCli(Sig3(args));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "sigE\t10.00\nsigN\t5.00\nsigV\t3.00\ntauEN\t2.00\ntauNV\t1.00\ntauVE\t0.50\n");
+    EXPECT_EQ(run.out,
+              "sigE\t10.00\nsigN\t5.00\nsigV\t3.00\ntauEN\t2.00\ntauNV\t1.00\ntauVE\t0.50\n");
 }
 
 TEST(Sig3Cli, NoticeLineForAxesThatAreNotPerpendicular) {
     const std::string notice = "notice\tx- and y-axesshould be perpendicular with each other!\n";
-    const Args components = {"--sigx", "1", "--sigy", "1", "--sigz", "1",
+    const Args components = {"--sigx",  "1", "--sigy",  "1", "--sigz",  "1",
                              "--tauxy", "0", "--tauyz", "0", "--tauzx", "0"};
     const struct {
         Args args;
@@ -138,8 +139,8 @@ TEST(Sig3Cli, BadCommandLines) {
          1, "--sigE: \"abc\" is not a number"},
         {Sig3({"--sigE", "10", "--sigN", "5", "--sigV", "3", "--tauEN", "2", "--tauNV", "1"}), 1,
          "--tauVE is empty"},
-        {Sig3({"--sigE", "1e31", "--sigN", "2e31", "--sigV", "3e31", "--tauEN", "0", "--tauNV",
-               "0", "--tauVE", "0"}),
+        {Sig3({"--sigE", "1e31", "--sigN", "2e31", "--sigV", "3e31", "--tauEN", "0", "--tauNV", "0",
+               "--tauVE", "0"}),
          1, "1E+30 or more"},
         {Sig3({"--to-axes", "--x-theta", "x"}, kExample), 1, "--x-theta: \"x\" is not a number"},
         {Sig3({"--plot", "p.png", "--captions", "some"}, kExample), 1, "--captions: \"some\""},
@@ -158,6 +159,23 @@ TEST(Sig3Cli, BadCommandLines) {
         {Sig3({"--to-axes", "--picture", "p.svg"}, kExample), 2, "'--picture' does not go with"},
         {Sig3({"--sigE"}), 2, "needs a value"},
         {Sig3({"--sigma", "1"}), 2, "unknown option"},
+        // The Mohr circles, the nets and the invariants.
+        {Sig3({"--cohesion", "20", "--friction-angle", "30"}, kExample), 2,
+         "'--cohesion' needs --mohr"},
+        {Sig3({"--mohr", "m.png", "--cohesion", "20"}, kExample), 2, "together"},
+        {Sig3({"--mohr", "m.png", "--cohesion", "20", "--friction-angle", "95"}, kExample), 1,
+         "--friction-angle: the angle must lie between -90 and 90 degrees"},
+        {Sig3({"--mohr", "m.png", "--cohesion", "c", "--friction-angle", "30"}, kExample), 1,
+         "--cohesion: \"c\" is not a number"},
+        {Sig3({"--mohr", "m.jpg"}, kExample), 2,
+         "tamsu-cli: --mohr \"m.jpg\": use .png, .svg or .pdf"},
+        {Sig3({"--picture", "p.png", "--net", "polar"}, kExample), 1,
+         "--net: \"polar\" must be equal-angle or equal-area"},
+        {Sig3({"--grid"}, kExample), 2, "'--grid' needs --picture"},
+        {Sig3({"--planes", "--mohr", "m.png"}, kExample), 2, "'--planes' needs --picture"},
+        {Sig3({"--scale", "2"}, kExample), 2, "'--scale' needs --picture or --mohr"},
+        {Sig3({"--to-axes", "--invariants"}, kExample), 2, "'--invariants' does not go with"},
+        {Sig3({"--from-axes", "--mohr", "m.png"}), 2, "'--mohr' does not go with"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.args);
@@ -168,6 +186,7 @@ TEST(Sig3Cli, BadCommandLines) {
     }
     EXPECT_FALSE(QFile::exists("p.png"));
     EXPECT_FALSE(QFile::exists("p.jpg"));
+    EXPECT_FALSE(QFile::exists("m.png"));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missingFolder)));
 }
 
@@ -218,7 +237,6 @@ TEST(Sig3Picture, FormatsFollowTheExtension) {
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 157.000000 157.000000]"));
 }
 
-
 // The picture written by --plot, read back.
 class Sig3Plot : public testing::Test {
 protected:
@@ -257,7 +275,8 @@ protected:
         int dark = 0;
         const QRect area = QRect(Pixel(x1, y1), Pixel(x2, y2)).intersected(image.rect());
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+            for (int x = area.left(); x <= area.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
         }
         return dark;
     }
@@ -322,7 +341,8 @@ TEST_F(Sig3Plot, CaptionsAndLettersFollowTheOptions) {
         found.inside.assign(areas.size(), 0);
         std::vector<QRect> pixels;
         for (const QRectF& area : areas) {
-            pixels.push_back(QRect(Pixel(area.left(), area.top()), Pixel(area.right(), area.bottom())));
+            pixels.push_back(
+                QRect(Pixel(area.left(), area.top()), Pixel(area.right(), area.bottom())));
         }
         for (int y = 0; y < a.height(); ++y) {
             for (int x = 0; x < a.width(); ++x) {
@@ -361,6 +381,68 @@ TEST_F(Sig3Plot, CaptionsAndLettersFollowTheOptions) {
     };
     EXPECT_EQ(dark(xy, letterAreas[1]), 0);  // no S
     EXPECT_EQ(dark(xy, letterAreas[3]), 0);  // no W
+}
+
+}  // namespace
+
+namespace {
+
+// The invariants follow the nine lines, in their order; the values by hand are in
+// invariants_test.cpp (triaxial compression 30, 10, 10 turned 45° about V).
+TEST(Sig3Cli, InvariantsAfterThePrincipalStresses) {
+    const Args triaxial = {"--sigE",  "20", "--sigN",  "20", "--sigV",  "10",
+                           "--tauEN", "10", "--tauNV", "0",  "--tauVE", "0"};
+    const CliRun plain = RunCli(Sig3(triaxial));
+    const CliRun run = RunCli(Sig3({"--invariants"}, triaxial));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, plain.out +
+                           "i1\t50\ni2\t700\ni3\t3000\np\t16.6667\nj2\t133.333\nj3\t592.593\n"
+                           "q\t20\ntau-oct\t9.42809\ntau-max\t10\nlode-angle\t-30\n");
+}
+
+TEST(Sig3Cli, MohrCirclesWithTheFactorOfSafety) {
+    QTemporaryDir folder;
+    const std::string png = folder.filePath("mohr.png").toStdString();
+    const Args state = {"--sigE",  "300", "--sigN",  "150", "--sigV",  "100",
+                        "--tauEN", "0",   "--tauNV", "0",   "--tauVE", "0"};
+    const CliRun run = RunCli(
+        Sig3({"--mohr", png, "--cohesion", "20", "--friction-angle", "30", "--invariants"}, state));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // (20 cos 30° + 200 sin 30°) / 100, the last line.
+    EXPECT_EQ(run.out.substr(run.out.size() - 11), "fs\t1.17321\n");
+    EXPECT_NE(run.out.find("\nlode-angle\t"), std::string::npos);
+    const QImage image(QString::fromStdString(png));
+    EXPECT_EQ(image.size(), QSize(480, 360));  // 7200 × 5400 twips at 96 dpi
+
+    // Without a line: the picture and the nine lines only.
+    const std::string svg = folder.filePath("mohr.svg").toStdString();
+    const CliRun bare = RunCli(Sig3({"--mohr", svg}, state));
+    ASSERT_EQ(bare.exitCode, 0) << bare.err;
+    EXPECT_EQ(bare.out, RunCli(Sig3(state)).out);
+    QFile file(QString::fromStdString(svg));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Mohr circles"));
+}
+
+TEST_F(Sig3Plot, EqualAngleIsThePlotOfOldAndTheOtherChoicesDrawMore) {
+    const QImage plain = Plot({});
+    EXPECT_EQ(Plot({"--net", "equal-angle"}), plain);
+    const QImage area = Plot({"--net", "equal-area"});
+    EXPECT_NE(area, plain);
+    // The s1 circle of the example moves in along its radius: ρ = 200 tan(θ/2) is 181.93 and
+    // 200 √2 sin(θ/2) is 190.30 at θ = 84.04°.
+    const double equalAngle = 200 * std::tan(84.04 / 2 * M_PI / 180);
+    const double equalArea = 200 * std::sqrt(2.0) * std::sin(84.04 / 2 * M_PI / 180);
+    const double azimuth = 20.05 * M_PI / 180;
+    const auto ring = [&](const QImage& image, double rho) {
+        const double x = -rho * std::cos(azimuth), y = rho * std::sin(azimuth);
+        return DarkNear(image, x - 16, y) && DarkNear(image, x + 16, y);
+    };
+    EXPECT_TRUE(ring(plain, equalAngle));
+    EXPECT_TRUE(ring(area, equalArea));
+    EXPECT_FALSE(ring(area, equalAngle));
+    EXPECT_GT(DarkPixels(Plot({"--planes"}), -300, -300, 300, 300),
+              DarkPixels(plain, -300, -300, 300, 300));
 }
 
 }  // namespace

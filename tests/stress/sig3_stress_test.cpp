@@ -81,13 +81,14 @@ TEST(JacobiRotations, StopsOnlyBelowTheTolerance) {
     EXPECT_DOUBLE_EQ(fixed.v[1][0], std::sin(0.785398));
 }
 
-TEST(JacobiRotations, EndsQuietlyAfterOneHundredRotations) {
+TEST(JacobiRotations, RunOutAtRoundingLevelAndAreUsed) {
     // At this magnitude rounding keeps an off-diagonal element above the absolute tolerance.
     const double m = 1e200;
     const auto jacobi = stress::JacobiRotations({m, m, m, m, m, m});
     EXPECT_EQ(jacobi.rotations, 100);
     EXPECT_FALSE(jacobi.converged);
-    // The matrices are used as they stand: the values still sum to the trace.
+    // What is left is rounding: the matrix has settled, and is used as it stands.
+    EXPECT_TRUE(jacobi.settled);
     const auto result = stress::PrincipalStresses3D({m, m, m, m, m, m});
     ASSERT_TRUE(result) << result.error();
     EXPECT_NEAR(result->s1.value, 3 * m, 1e-12 * m);
@@ -96,8 +97,8 @@ TEST(JacobiRotations, EndsQuietlyAfterOneHundredRotations) {
 
 TEST(PrincipalStresses3D, RefusesValuesBeyondTheRange) {
     // The ordering finds no smallest value when all three are 1E+30 or more.
-    for (const StressComponents& c :
-         {StressComponents{1e31, 2e31, 3e31, 0, 0, 0}, StressComponents{1e30, 1e30, 1e30, 0, 0, 0}}) {
+    for (const StressComponents& c : {StressComponents{1e31, 2e31, 3e31, 0, 0, 0},
+                                      StressComponents{1e30, 1e30, 1e30, 0, 0, 0}}) {
         const auto result = stress::PrincipalStresses3D(c);
         ASSERT_FALSE(result);
         EXPECT_NE(result.error().find("1E+30 or more"), std::string::npos) << result.error();
@@ -118,17 +119,17 @@ TEST(DirectionAngles, FollowTheTableOfComponents) {
         double e, n, v;
         double phai, theta;  // degrees, before 360 is added to a negative phai
     } cases[] = {
-        {0, 0, 1, 3 * 1.5708 * 57.2958, 0},           // vertical: 1.5708 turned half round
-        {0, 0, -1, 3 * 1.5708 * 57.2958, 0},          // its downward end gives the same
-        {1, 0, 0, 0, 1.5708 * 57.2958},               // E
-        {-1, 0, 0, 0, 1.5708 * 57.2958},              // W is the same axis
+        {0, 0, 1, 3 * 1.5708 * 57.2958, 0},              // vertical: 1.5708 turned half round
+        {0, 0, -1, 3 * 1.5708 * 57.2958, 0},             // its downward end gives the same
+        {1, 0, 0, 0, 1.5708 * 57.2958},                  // E
+        {-1, 0, 0, 0, 1.5708 * 57.2958},                 // W is the same axis
         {0, -1, 0, 1.5708 * 57.2958, 1.5708 * 57.2958},  // S as N
-        {1, -1, 0, -45, 1.5708 * 57.2958},            // negative phai is left to the caller
+        {1, -1, 0, -45, 1.5708 * 57.2958},               // negative phai is left to the caller
         {1, 1, std::sqrt(2.0), 45, 45},
-        {-1, -1, std::sqrt(2.0), 225, 45},            // negative theta turns half round
+        {-1, -1, std::sqrt(2.0), 225, 45},  // negative theta turns half round
         {0, -1, 1, 270, 45},
-        {2, 0, -2, 180, 45},                          // upward end of (−2, 0, 2)
-        {1, 1e-06, 0, 0, 1.5708 * 57.2958},           // at the threshold counts as zero
+        {2, 0, -2, 180, 45},                 // upward end of (−2, 0, 2)
+        {1, 1e-06, 0, 0, 1.5708 * 57.2958},  // at the threshold counts as zero
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.e << ", " << c.n << ", " << c.v);
@@ -146,9 +147,9 @@ TEST(PrincipalStressesEN, TableOfThePlane) {
         const char* s2;
         const char* alpha;
     } cases[] = {
-        {5, 10, 2, "10.70", "4.30", "70.67"},  {5, 10, -2, "10.70", "4.30", "-70.67"},
-        {1, 2, 0, "2.00", "1.00", "-90.00"},   {3, 3, 1, "4.00", "2.00", "45.00"},
-        {3, 3, -1, "4.00", "2.00", "-45.00"},  {3, 3, 0, "3.00", "3.00", "0.00"},
+        {5, 10, 2, "10.70", "4.30", "70.67"}, {5, 10, -2, "10.70", "4.30", "-70.67"},
+        {1, 2, 0, "2.00", "1.00", "-90.00"},  {3, 3, 1, "4.00", "2.00", "45.00"},
+        {3, 3, -1, "4.00", "2.00", "-45.00"}, {3, 3, 0, "3.00", "3.00", "0.00"},
         {10, 5, 2, "10.70", "4.30", "19.33"},
     };
     for (const auto& c : cases) {
@@ -177,8 +178,8 @@ TEST(FrameTransform, AxesMatrixUsesTheRowsAsTheyAre) {
 
 TEST(FrameTransform, ToAxesAndBackAreTransposes) {
     const stress::Matrix3 s = stress::TensorOf(StressComponents{10, 5, 3, 2, 1, 0.5});
-    const stress::Matrix3 t = stress::AxesMatrix(stress::DirectionCosines(30, 60),
-                                                 stress::DirectionCosines(120, 90));
+    const stress::Matrix3 t =
+        stress::AxesMatrix(stress::DirectionCosines(30, 60), stress::DirectionCosines(120, 90));
     const stress::Matrix3 turned = stress::TransformToAxes(s, t);
     const stress::Matrix3 back = stress::TransformFromAxes(turned, t);
     for (int i = 0; i < 3; ++i) {
@@ -260,7 +261,8 @@ TEST(FrameTransform, ComponentsFromTheRoundedPrincipalTable) {
 }
 
 TEST(FrameTransform, OverflowGivesAMessage) {
-    const auto result = stress::ComponentsToAxes({1e308, 1e308, 0, 1e308, 0, 0}, {{45, 90}, {135, 90}});
+    const auto result =
+        stress::ComponentsToAxes({1e308, 1e308, 0, 1e308, 0, 0}, {{45, 90}, {135, 90}});
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error(), "The results are too large to show: use smaller stresses.");
 }

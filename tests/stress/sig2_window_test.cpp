@@ -2,8 +2,8 @@
 
 #include <QtTest>
 
-#include "toolkit/notice.h"
 #include "tests/support/window_driver.h"
+#include "toolkit/notice.h"
 
 using namespace testing_support;
 
@@ -40,11 +40,21 @@ void Sig2WindowTest::badInputKeepsResults_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("empty sigx") << "Text1" << "" << "sigx is empty";
-    QTest::newRow("letters") << "Text2" << "abc" << "sigy: \"abc\" is not a number";
-    QTest::newRow("comma") << "Text3" << "1,5" << "tauxy: \"1,5\" is not a number";
-    QTest::newRow("overflow") << "Text1" << "1e999" << "sigx: \"1e999\" is not a number";
-    QTest::newRow("empty Alpha") << "Text7" << "" << "Alpha is empty";
+    QTest::newRow("empty sigx") << "Text1"
+                                << ""
+                                << "sigx is empty";
+    QTest::newRow("letters") << "Text2"
+                             << "abc"
+                             << "sigy: \"abc\" is not a number";
+    QTest::newRow("comma") << "Text3"
+                           << "1,5"
+                           << "tauxy: \"1,5\" is not a number";
+    QTest::newRow("overflow") << "Text1"
+                              << "1e999"
+                              << "sigx: \"1e999\" is not a number";
+    QTest::newRow("empty Alpha") << "Text7"
+                                 << ""
+                                 << "Alpha is empty";
 }
 
 void Sig2WindowTest::badInputKeepsResults() {

@@ -1,0 +1,31 @@
+#include "stress/shown_texts.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "numtext/number_format.h"
+#include "stress/messages.h"
+
+namespace stress {
+
+std::string ShownValue(double value) { return numtext::FormatNumber(value, "####0.00"); }
+
+std::string ShownSixDigits(double value) {
+    // %.6g without the locale's decimal comma, and 0 for a negative zero.
+    if (value == 0) value = 0;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return std::string(text, end.ptr);
+}
+
+numtext::Result<NamedTexts> ShownValues(
+    std::initializer_list<std::pair<const char*, double>> values) {
+    NamedTexts texts;
+    for (const auto& [name, value] : values) {
+        if (!std::isfinite(value)) return numtext::Failure{kTooLarge};
+        texts.push_back({name, ShownValue(value)});
+    }
+    return texts;
+}
+
+}  // namespace stress

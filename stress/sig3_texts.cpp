@@ -1,0 +1,85 @@
+#include "stress/sig3_texts.h"
+
+#include "stress/invariants.h"
+
+namespace stress {
+
+namespace {
+
+NamedTexts PlaneTexts(const PlanePrincipalEN& plane) {
+    return {{"plane-s1", ShownValue(plane.s1)},
+            {"plane-s2", ShownValue(plane.s2)},
+            {"plane-alpha", ShownValue(plane.alpha)}};
+}
+
+NamedTexts ComponentTexts(const StressComponents& c) {
+    return {{"sigE", ShownValue(c.sigE)},   {"sigN", ShownValue(c.sigN)},
+            {"sigV", ShownValue(c.sigV)},   {"tauEN", ShownValue(c.tauEN)},
+            {"tauNV", ShownValue(c.tauNV)}, {"tauVE", ShownValue(c.tauVE)}};
+}
+
+}  // namespace
+
+NamedTexts Sig3PrincipalTexts(const PrincipalStresses& stresses) {
+    NamedTexts texts;
+    const std::pair<const char*, const PrincipalStress*> rows[] = {
+        {"s1", &stresses.s1}, {"s2", &stresses.s2}, {"s3", &stresses.s3}};
+    for (const auto& [name, stress] : rows) {
+        texts.push_back({name, ShownValue(stress->value)});
+        texts.push_back({std::string(name) + "-phai", ShownValue(stress->phai)});
+        texts.push_back({std::string(name) + "-theta", ShownValue(stress->theta)});
+    }
+    return texts;
+}
+
+numtext::Result<Sig3AxesTexts> Sig3ToAxesTexts(const StressComponents& components,
+                                               const UserAxes& axes) {
+    const auto result = ComponentsToAxes(components, axes);
+    if (!result) return numtext::Failure{result.error()};
+    const AxesComponents& c = result->components;
+    return Sig3AxesTexts{result->perpendicular,
+                         {{"sigx", ShownValue(c.sigx)},
+                          {"sigy", ShownValue(c.sigy)},
+                          {"sigz", ShownValue(c.sigz)},
+                          {"tauxy", ShownValue(c.tauxy)},
+                          {"tauyz", ShownValue(c.tauyz)},
+                          {"tauzx", ShownValue(c.tauzx)}},
+                         PlaneTexts(result->plane)};
+}
+
+numtext::Result<Sig3AxesTexts> Sig3FromAxesTexts(const AxesComponents& components,
+                                                 const UserAxes& axes) {
+    const auto result = ComponentsFromAxes(components, axes);
+    if (!result) return numtext::Failure{result.error()};
+    return Sig3AxesTexts{result->perpendicular, ComponentTexts(result->components),
+                         PlaneTexts(result->plane)};
+}
+
+numtext::Result<NamedTexts> Sig3FromPrincipalTexts(double s1, const DirectionAngle& s1Axis,
+                                                   double s2, const DirectionAngle& s2Axis,
+                                                   double s3) {
+    const auto result = ComponentsFromPrincipal(s1, s1Axis, s2, s2Axis, s3);
+    if (!result) return numtext::Failure{result.error()};
+    return ComponentTexts(*result);
+}
+
+numtext::Result<NamedTexts> Sig3InvariantTexts(const StressComponents& components) {
+    const auto invariants = Invariants(components);
+    if (!invariants) return numtext::Failure{invariants.error()};
+    const StressInvariants& v = *invariants;
+    NamedTexts texts;
+    const std::pair<const char*, double> values[] = {{"i1", v.i1},
+                                                     {"i2", v.i2},
+                                                     {"i3", v.i3},
+                                                     {"p", v.p},
+                                                     {"j2", v.j2},
+                                                     {"j3", v.j3},
+                                                     {"q", v.q},
+                                                     {"tau-oct", v.tauOct},
+                                                     {"tau-max", v.tauMax},
+                                                     {"lode-angle", v.lodeAngle}};
+    for (const auto& [name, value] : values) texts.push_back({name, ShownSixDigits(value)});
+    return texts;
+}
+
+}  // namespace stress

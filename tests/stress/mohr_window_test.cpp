@@ -1,0 +1,228 @@
+// The Mohr windows opened from sig2 and sig3main, the invariants and net choices of sig3main:
+// driven through the launcher, read back from their fields and pictures.
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/support/window_driver.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/save_dialog.h"
+
+using namespace testing_support;
+
+namespace {
+
+toolkit::PictureBox* Picture(QWidget* window, const char* name) {
+    return Find<toolkit::PictureBox>(window, name);
+}
+
+QWidget* OpenSig3() { return OpenFromLauncher("Command5", "sig3main"); }
+
+void TypeComponents(QWidget* window, const QStringList& values) {
+    for (int i = 0; i < 6; ++i) Type(window, qPrintable(QString("Text%1").arg(i + 1)), values[i]);
+}
+
+int Differing(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
+
+// Every named control lies whole inside its window.
+void ExpectControlsInside(QWidget* window) {
+    for (const QWidget* control :
+         window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow() || control->objectName().isEmpty()) continue;
+        QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
+}
+
+}  // namespace
+
+class MohrWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+    void cleanup() {
+        toolkit::SetSaveTestAnswer({});
+        CloseAll();
+    }
+
+    void sig2OpensTheCircleAndGoRedrawsIt();
+    void sig2MohrNeedsNumbers();
+    void sig2MohrSavesItsPicture();
+    void sig3CirclesWithACoulombLine();
+    void sig3LineFieldsAreChecked();
+    void invariantsShownAndCleared();
+    void netChoicesChangeThePlot();
+};
+
+void MohrWindowTest::sig2OpensTheCircleAndGoRedrawsIt() {
+    QWidget* sig2 = OpenFromLauncher("Command3", "sig2");
+    Type(sig2, "Text1", "10");
+    Type(sig2, "Text2", "20");
+    Type(sig2, "Text3", "5");
+    QVERIFY(!Registry().Find("sig2Mohr"));
+    Click(sig2, "Command1");
+    QVERIFY(!Registry().Find("sig2Mohr"));  // Go! opens nothing
+    Click(sig2, "mohrButton");
+    QWidget* mohr = Registry().Find("sig2Mohr");
+    QVERIFY(mohr && mohr->isVisible());
+    ExpectControlsInside(mohr);
+    ExpectControlsInside(sig2);
+    const QImage first = Picture(mohr, "mohrPicture")->image();
+    const QImage blank =
+        toolkit::PictureBox(picture::Drawing{Picture(mohr, "mohrPicture")->drawing().widthTwips,
+                                             Picture(mohr, "mohrPicture")->drawing().heightTwips})
+            .image();
+    QVERIFY(Differing(first, blank) > 1000);
+
+    // Each Go! draws the circle of its own press: with Alpha typed, the turned point too.
+    Type(sig2, "Text7", "30");
+    Click(sig2, "Command3");
+    const QImage turned = Picture(mohr, "mohrPicture")->image();
+    QVERIFY(Differing(turned, first) > 0);
+    Type(sig2, "Text7", "");
+    Click(sig2, "Command1");
+    QCOMPARE(Picture(mohr, "mohrPicture")->image(), first);
+    QCOMPARE(Text(sig2, "Text4"), QString("22.07"));
+}
+
+void MohrWindowTest::sig2MohrNeedsNumbers() {
+    QWidget* sig2 = OpenFromLauncher("Command3", "sig2");
+    Type(sig2, "Text1", "10");
+    Type(sig2, "Text2", "");
+    Type(sig2, "Text3", "5");
+    Click(sig2, "mohrButton");
+    QCOMPARE(toolkit::NoticeText(sig2), QString("sigy is empty"));
+    QVERIFY(!Registry().Find("sig2Mohr"));
+}
+
+void MohrWindowTest::sig2MohrSavesItsPicture() {
+    QTemporaryDir folder;
+    QString suggested;
+    toolkit::SetSaveTestAnswer([&](const QString& path) {
+        suggested = path;
+        return toolkit::SaveAnswer{folder.filePath("circle.svg"), 1};
+    });
+    QWidget* sig2 = OpenFromLauncher("Command3", "sig2");
+    Type(sig2, "Text1", "30");
+    Type(sig2, "Text2", "10");
+    Type(sig2, "Text3", "10");
+    Click(sig2, "mohrButton");
+    QWidget* mohr = Registry().Find("sig2Mohr");
+    Click(mohr, "savePictureButton");
+    QVERIFY2(suggested.endsWith("mohr.png"), qPrintable(suggested));
+    QFile file(folder.filePath("circle.svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains("pole"));
+}
+
+void MohrWindowTest::sig3CirclesWithACoulombLine() {
+    QWidget* sig3 = OpenSig3();
+    TypeComponents(sig3, {"300", "150", "100", "0", "0", "0"});
+    Click(sig3, "mohrButton");
+    QWidget* mohr = Registry().Find("sig3Mohr");
+    QVERIFY(mohr && mohr->isVisible());
+    ExpectControlsInside(mohr);
+    QCOMPARE(Text(mohr, "factorOfSafetyField"), QString());
+    const QImage circles = Picture(mohr, "mohrPicture")->image();
+
+    // (20 cos 30° + 200 sin 30°) / 100, by hand 1.17321.
+    Type(mohr, "cohesionField", "20");
+    Type(mohr, "frictionAngleField", "30");
+    Click(mohr, "drawLineButton");
+    QCOMPARE(Text(mohr, "factorOfSafetyField"), QString("1.17321"));
+    const QImage withLine = Picture(mohr, "mohrPicture")->image();
+    QVERIFY(Differing(withLine, circles) > 0);
+
+    // Go! of sig3main redraws the open window with the line kept: σ1 = 400 now, p = 250,
+    // q = 150, FS = (17.3205 + 125) / 150 = 0.948803.
+    Type(sig3, "Text1", "400");
+    Click(sig3, "Command1");
+    QCOMPARE(Text(mohr, "factorOfSafetyField"), QString("0.948803"));
+
+    // Both fields empty take the line away.
+    Type(mohr, "cohesionField", "");
+    Type(mohr, "frictionAngleField", " ");
+    Click(mohr, "drawLineButton");
+    QCOMPARE(Text(mohr, "factorOfSafetyField"), QString());
+}
+
+void MohrWindowTest::sig3LineFieldsAreChecked() {
+    QWidget* sig3 = OpenSig3();
+    TypeComponents(sig3, {"300", "150", "100", "0", "0", "0"});
+    Click(sig3, "mohrButton");
+    QWidget* mohr = Registry().Find("sig3Mohr");
+    Type(mohr, "cohesionField", "20");
+    Type(mohr, "frictionAngleField", "30");
+    Click(mohr, "drawLineButton");
+    const QImage before = Picture(mohr, "mohrPicture")->image();
+    const struct {
+        const char* cohesion;
+        const char* angle;
+        const char* notice;
+    } cases[] = {
+        {"20", "", "Friction angle is empty"},
+        {"abc", "30", "Cohesion: \"abc\" is not a number"},
+        {"20", "90", "Friction angle: the angle must lie between -90 and 90 degrees"},
+    };
+    for (const auto& c : cases) {
+        Type(mohr, "cohesionField", c.cohesion);
+        Type(mohr, "frictionAngleField", c.angle);
+        Click(mohr, "drawLineButton");
+        QCOMPARE(toolkit::NoticeText(mohr), QString(c.notice));
+        QCOMPARE(Text(mohr, "factorOfSafetyField"), QString("1.17321"));
+        QCOMPARE(Picture(mohr, "mohrPicture")->image(), before);
+    }
+}
+
+void MohrWindowTest::invariantsShownAndCleared() {
+    QWidget* sig3 = OpenSig3();
+    ExpectControlsInside(sig3);
+    // Triaxial compression 30, 10, 10 turned 45° about V; the values by hand in
+    // invariants_test.cpp.
+    TypeComponents(sig3, {"20", "20", "10", "10", "0", "0"});
+    Click(sig3, "Command1");
+    const char* fields[] = {"i1Field", "i2Field", "i3Field",     "pField",      "j2Field",
+                            "j3Field", "qField",  "tauOctField", "tauMaxField", "lodeAngleField"};
+    const QStringList expected = {"50",      "700", "3000",    "16.6667", "133.333",
+                                  "592.593", "20",  "9.42809", "10",      "-30"};
+    for (int k = 0; k < 10; ++k) QCOMPARE(Text(sig3, fields[k]), expected[k]);
+    Click(sig3, "Command6");
+    for (const char* field : fields) QCOMPARE(Text(sig3, field), QString());
+}
+
+void MohrWindowTest::netChoicesChangeThePlot() {
+    // The same state on the nets the options choose: equal-angle with nothing else is the
+    // plot of old; each choice changes it.
+    const auto plot = [](const char* option, const char* check) {
+        QWidget* sig3 = OpenSig3();
+        if (option) Find<QRadioButton>(sig3, option)->click();
+        if (check) Find<QCheckBox>(sig3, check)->click();
+        TypeComponents(sig3, {"10", "5", "3", "2", "1", "0.5"});
+        Click(sig3, "Command1");
+        const QImage image = Picture(sig3, "Picture1")->image();
+        CloseAll();
+        return image;
+    };
+    QWidget* sig3 = OpenSig3();
+    QVERIFY(Find<QRadioButton>(sig3, "equalAngleOption")->isChecked());
+    QVERIFY(!Find<QCheckBox>(sig3, "gridCheck")->isChecked());
+    QVERIFY(!Find<QCheckBox>(sig3, "planesCheck")->isChecked());
+    CloseAll();
+    const QImage plain = plot(nullptr, nullptr);
+    QCOMPARE(plot("equalAngleOption", nullptr), plain);
+    QVERIFY(Differing(plot("equalAreaOption", nullptr), plain) > 0);
+    QVERIFY(Differing(plot(nullptr, "gridCheck"), plain) > 500);
+    QVERIFY(Differing(plot(nullptr, "planesCheck"), plain) > 100);
+}
+
+QTEST_MAIN(MohrWindowTest)
+#include "mohr_window_test.moc"
