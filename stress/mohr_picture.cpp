@@ -101,6 +101,15 @@ void LabelAway(picture::Surface& surface, Point at, Point from, const std::strin
                        colour, anchor);
 }
 
+// A label over a point above the σ axis, or under one below it; beside one on the axis.
+void LabelOverOrUnder(picture::Surface& surface, Point at, Point centre, const std::string& text,
+                      Rgb colour) {
+    if (at.y == centre.y) return LabelAway(surface, at, centre, text, colour);
+    const bool over = at.y < centre.y;
+    surface.PlacedText(at.x, static_cast<float>(at.y + (over ? -kLabelGap : kLabelGap)), text,
+                       colour, {Across::Centre, over ? Down::Bottom : Down::Top});
+}
+
 std::string Pair(double sigma, double tau) {
     return "(" + ShownValue(sigma) + ", " + ShownValue(tau) + ")";
 }
@@ -158,8 +167,10 @@ struct PlaneMohr {
         Marker(surface, sig1, picture::kBlack);
         Marker(surface, sig2, picture::kBlack);
         Marker(surface, pole, picture::kBlack, false);
-        LabelAway(surface, x, centre, "x " + Pair(stress.sigx, stress.tauxy), picture::kBlack);
-        LabelAway(surface, y, centre, "y " + Pair(stress.sigy, -stress.tauxy), picture::kBlack);
+        LabelOverOrUnder(surface, x, centre, "x " + Pair(stress.sigx, stress.tauxy),
+                         picture::kBlack);
+        LabelOverOrUnder(surface, y, centre, "y " + Pair(stress.sigy, -stress.tauxy),
+                         picture::kBlack);
         LabelAway(surface, sig1, {sig1.x - 1, sig1.y + 1}, "σ1 = " + ShownValue(principal.sig1),
                   picture::kBlack);
         LabelAway(surface, sig2, {sig2.x + 1, sig2.y + 1}, "σ2 = " + ShownValue(principal.sig2),
@@ -178,8 +189,8 @@ struct PlaneMohr {
         Segment(surface, pole, x, kTurned, picture::Stroke::Dotted);
         Marker(surface, x, kTurned);
         Marker(surface, y, kTurned);
-        LabelAway(surface, x, centre, "x' " + Pair(turned.sigx, turned.tauxy), kTurned);
-        LabelAway(surface, y, centre, "y' " + Pair(turned.sigy, -turned.tauxy), kTurned);
+        LabelOverOrUnder(surface, x, centre, "x' " + Pair(turned.sigx, turned.tauxy), kTurned);
+        LabelOverOrUnder(surface, y, centre, "y' " + Pair(turned.sigy, -turned.tauxy), kTurned);
     }
 };
 

@@ -38,7 +38,7 @@ Sig2Window::Sig2Window() : DesignForm("sig2", "sig2", 3588, 3228) {
     tauxyTurned_ = AddField("Text10", "0", 600, 2880, 852, 264);
     auto* clear = AddButton("Command4", "Clear", 2520, 2280, 972, 372);
     auto* close = AddButton("Command2", "Close", 2520, 2760, 972, 372);
-    auto* mohr = AddButton("mohrButton", "Mohr circle…", 2520, 1680, 972, 372);
+    auto* mohr = AddButton("mohrButton", "Mohr circle…", 2040, 1680, 1452, 372);
 
     // Arrows from the inputs to the principal results, and down to the turned components.
     AddLine(1560, 480, 2040, 480);

@@ -31,15 +31,21 @@ const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 
 enum class Kind { Label, Field, Button, Option, Check, Frame, BareFrame, TextBox, Picture };
 
+}  // namespace
+
 // One control of the window: its kind, design name, caption or initial text, place and size
 // in twips, and the frame that holds it (by name), if any.
-struct Control {
+struct Sig3MainWindow::Control {
     Kind kind;
     const char* name;
     const char* caption;
     int left, top, width, height;
     const char* frame = nullptr;
 };
+
+namespace {
+
+using Control = Sig3MainWindow::Control;
 
 // In the order the controls are made. Frame2, an empty borderless group, lies under the letter
 // options and is lowered below them so that it never takes their clicks.
@@ -117,13 +123,13 @@ const Control kControls[] = {
     {Kind::Button, "Command2", "Close", 7320, 5520, 1092, 492},
     {Kind::Button, "savePictureButton", "Save picture…", 7320, 6120, 1092, 492},
     // Beside the design, in a column of their own.
-    {Kind::Button, "mohrButton", "Mohr circles…", 8640, 240, 1692, 372},
-    {Kind::Frame, "netFrame", "Net", 8640, 720, 1692, 1440},
+    {Kind::Button, "mohrButton", "Mohr circles…", 8640, 240, 1932, 372},
+    {Kind::Frame, "netFrame", "Net", 8640, 720, 1932, 1440},
     {Kind::Option, "equalAngleOption", "Equal angle", 120, 300, 1452, 252, "netFrame"},
     {Kind::Option, "equalAreaOption", "Equal area", 120, 600, 1452, 252, "netFrame"},
     {Kind::Check, "gridCheck", "10° grid", 120, 900, 1452, 252, "netFrame"},
     {Kind::Check, "planesCheck", "Principal planes", 120, 1140, 1452, 252, "netFrame"},
-    {Kind::Frame, "invariantsFrame", "Invariants", 8640, 2280, 1692, 3720},
+    {Kind::Frame, "invariantsFrame", "Invariants", 8640, 2280, 1932, 3720},
 };
 
 // The invariants, as tamsu-cli names them, with the objectNames of their fields.
@@ -158,61 +164,73 @@ void MakeBorderless(QGroupBox* frame) {
 
 }  // namespace
 
-Sig3MainWindow::Sig3MainWindow() : DesignForm("sig3main", "sig3", 10560, 7152) {
+Sig3MainWindow::Sig3MainWindow() : DesignForm("sig3main", "sig3", 10800, 7152) {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kLightGrey);
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);
-    BuildControls();
+    for (const Control& control : kControls) PlaceControl(control);
+    AddInvariantFields();
+    for (const auto& line : kArrowLines) AddLine(line[0], line[1], line[2], line[3]);
+    FindControls();
+    GroupOptions();
+    picture_->OfferSaving(QStringLiteral("stereo"));
+    auto* clearPlot = findChild<QPushButton*>("Command5");
+    QPalette buttonColours = clearPlot->palette();
+    buttonColours.setColor(QPalette::Button, kLightGrey);
+    clearPlot->setPalette(buttonColours);
+    findChild<QGroupBox*>("Frame2")->lower();
     ConnectButtons();
     FinishDesign();
 }
 
-void Sig3MainWindow::BuildControls() {
-    for (const Control& c : kControls) {
-        QWidget* frame = c.frame ? findChild<QGroupBox*>(c.frame) : nullptr;
-        const QString caption = QString::fromUtf8(c.caption);
-        switch (c.kind) {
-            case Kind::Label:
-                AddLabel(c.name, caption, c.left, c.top, c.width, c.height, frame);
-                break;
-            case Kind::Field:
-                AddField(c.name, caption, c.left, c.top, c.width, c.height, frame);
-                break;
-            case Kind::Button:
-                AddButton(c.name, caption, c.left, c.top, c.width, c.height, frame);
-                break;
-            case Kind::Option:
-                AddOption(c.name, caption, c.left, c.top, c.width, c.height, frame);
-                break;
-            case Kind::Check:
-                AddCheck(c.name, caption, c.left, c.top, c.width, c.height, frame);
-                break;
-            case Kind::Frame:
-                AddFrame(c.name, caption, c.left, c.top, c.width, c.height, frame);
-                break;
-            case Kind::BareFrame:
-                MakeBorderless(AddFrame(c.name, caption, c.left, c.top, c.width, c.height, frame));
-                break;
-            case Kind::TextBox:
-                AddTextBox(c.name, caption, c.left, c.top, c.width, c.height, frame);
-                break;
-            case Kind::Picture:
-                picture_ = AddPicture(c.name, stress::StereoPicture(), c.left, c.top, frame);
-                break;
-        }
+void Sig3MainWindow::PlaceControl(const Control& c) {
+    QWidget* frame = c.frame ? findChild<QGroupBox*>(c.frame) : nullptr;
+    const QString caption = QString::fromUtf8(c.caption);
+    switch (c.kind) {
+        case Kind::Label:
+            AddLabel(c.name, caption, c.left, c.top, c.width, c.height, frame);
+            break;
+        case Kind::Field:
+            AddField(c.name, caption, c.left, c.top, c.width, c.height, frame);
+            break;
+        case Kind::Button:
+            AddButton(c.name, caption, c.left, c.top, c.width, c.height, frame);
+            break;
+        case Kind::Option:
+            AddOption(c.name, caption, c.left, c.top, c.width, c.height, frame);
+            break;
+        case Kind::Check:
+            AddCheck(c.name, caption, c.left, c.top, c.width, c.height, frame);
+            break;
+        case Kind::Frame:
+            AddFrame(c.name, caption, c.left, c.top, c.width, c.height, frame);
+            break;
+        case Kind::BareFrame:
+            MakeBorderless(AddFrame(c.name, caption, c.left, c.top, c.width, c.height, frame));
+            break;
+        case Kind::TextBox:
+            AddTextBox(c.name, caption, c.left, c.top, c.width, c.height, frame);
+            break;
+        case Kind::Picture:
+            picture_ = AddPicture(c.name, stress::StereoPicture(), c.left, c.top, frame);
+            break;
     }
-    auto* invariantsFrame = findChild<QGroupBox*>("invariantsFrame");
+}
+
+// A row of name and read-only field for each invariant, in their frame.
+void Sig3MainWindow::AddInvariantFields() {
+    auto* frame = findChild<QGroupBox*>("invariantsFrame");
     for (int k = 0; k < 10; ++k) {
         const auto [name, field] = kInvariants[k];
-        AddLabel(QStringLiteral("%1Label").arg(field), name, 120, 300 + 330 * k, 612, 252,
-                 invariantsFrame);
-        invariants_[k] = AddField(field, "", 720, 300 + 330 * k, 852, 264, invariantsFrame);
+        AddLabel(QStringLiteral("%1Label").arg(field), name, 120, 300 + 330 * k, 852, 252, frame);
+        invariants_[k] = AddField(field, "", 1020, 300 + 330 * k, 792, 264, frame);
         invariants_[k]->setReadOnly(true);
     }
-    for (const auto& line : kArrowLines) AddLine(line[0], line[1], line[2], line[3]);
+}
 
+void Sig3MainWindow::FindControls() {
     const auto field = [this](int number) {
         return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number));
     };
@@ -221,23 +239,17 @@ void Sig3MainWindow::BuildControls() {
     for (int i = 0; i < 4; ++i) axes_[i] = field(std::array{17, 19, 18, 20}[i]);
     for (int i = 0; i < 6; ++i) axesComponents_[i] = field(21 + i);
     for (int i = 0; i < 3; ++i) plane_[i] = field(27 + i);
-
-    picture_->OfferSaving(QStringLiteral("stereo"));
-    auto* clearPlot = findChild<QPushButton*>("Command5");
-    QPalette buttonColours = clearPlot->palette();
-    buttonColours.setColor(QPalette::Button, kLightGrey);
-    clearPlot->setPalette(buttonColours);
-    findChild<QGroupBox*>("Frame2")->lower();
-
-    const auto option = [this](const char* name) { return findChild<QRadioButton*>(name); };
-    namesOnly_ = option("Option2");
-    noCaptions_ = option("Option3");
-    lettersXY_ = option("Option4");
-    equalArea_ = option("equalAreaOption");
+    namesOnly_ = findChild<QRadioButton*>("Option2");
+    noCaptions_ = findChild<QRadioButton*>("Option3");
+    lettersXY_ = findChild<QRadioButton*>("Option4");
+    equalArea_ = findChild<QRadioButton*>("equalAreaOption");
     grid_ = findChild<QCheckBox*>("gridCheck");
     planes_ = findChild<QCheckBox*>("planesCheck");
-    // Groups of exclusive choices, each with its choice at start first, made explicit: the
-    // window's own options would otherwise also take in those of the frames.
+}
+
+// Groups of exclusive choices, each with its choice at start first, made explicit: the
+// window's own options would otherwise also take in those of the frames.
+void Sig3MainWindow::GroupOptions() {
     const std::array<std::array<const char*, 3>, 3> groups = {
         {{"Option1", "Option2", "Option3"},
          {"Option5", "Option4", nullptr},
@@ -245,9 +257,9 @@ void Sig3MainWindow::BuildControls() {
     for (const auto& members : groups) {
         auto* group = new QButtonGroup(this);
         for (const char* name : members) {
-            if (name) group->addButton(option(name));
+            if (name) group->addButton(findChild<QRadioButton*>(name));
         }
-        option(members[0])->setChecked(true);
+        findChild<QRadioButton*>(members[0])->setChecked(true);
     }
 }
 

@@ -20,6 +20,8 @@ class Sig3MainWindow : public toolkit::DesignForm {
 public:
     Sig3MainWindow();
 
+    struct Control;  // one row of the table that the window is built from
+
 private slots:
     void principalClicked();          // Command1
     void fromPrincipalClicked();      // Command7
@@ -32,7 +34,10 @@ private slots:
     void mohrClicked();
 
 private:
-    void BuildControls();
+    void PlaceControl(const Control& control);
+    void AddInvariantFields();
+    void FindControls();
+    void GroupOptions();
     void ConnectButtons();
     // The plot's choices as the option buttons and checks stand.
     stress::PlotOptions PlotChoices() const;
