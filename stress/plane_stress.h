@@ -2,10 +2,12 @@
 // Plane stress: principal stresses of (sigx, sigy, tauxy) and the components in turned axes.
 // Angles are in degrees, measured from the x axis towards the y axis; all in double precision.
 
+#include "numtext/constants.h"
+
 namespace stress {
 
 // π is the six-decimal constant; the displayed digits depend on it.
-inline constexpr double kPi = 3.141593;
+inline constexpr double kPi = numtext::kPi;
 
 struct PlaneStress {
     double sigx = 0;

@@ -2,9 +2,11 @@
 // The constants of the three-dimensional stress tool. They are the program's own short
 // decimal values, not full-precision ones: the displayed digits depend on them.
 
+#include "numtext/constants.h"
+
 namespace stress::sig3 {
 
-inline constexpr double kPi = 3.141593;
+inline constexpr double kPi = numtext::kPi;
 inline constexpr double kRightAngle = 1.5708;            // radians
 inline constexpr double kDegreesPerRadian = 57.2958;
 inline constexpr double kFixedRotationAngle = 0.785398;  // radians, for equal diagonal elements
