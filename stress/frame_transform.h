@@ -23,7 +23,7 @@ struct AxesComponents {
 };
 
 struct PlanePrincipalEN {
-    double s1 = 0;     // the larger, acting in the direction alpha
+    double s1 = 0;  // the larger, acting in the direction alpha
     double s2 = 0;
     double alpha = 0;  // degrees from E toward N, -90 ≤ alpha < 90
 };

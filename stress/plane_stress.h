@@ -16,7 +16,7 @@ struct PlaneStress {
 };
 
 struct PlanePrincipal {
-    double sig1 = 0;   // the greater principal stress
+    double sig1 = 0;  // the greater principal stress
     double sig2 = 0;
     double alpha = 0;  // of sig1 from x, degrees, in (-90, 90]
 };

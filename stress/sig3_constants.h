@@ -7,7 +7,7 @@
 namespace stress::sig3 {
 
 inline constexpr double kPi = numtext::kPi;
-inline constexpr double kRightAngle = 1.5708;            // radians
+inline constexpr double kRightAngle = 1.5708;  // radians
 inline constexpr double kDegreesPerRadian = 57.2958;
 inline constexpr double kFixedRotationAngle = 0.785398;  // radians, for equal diagonal elements
 
