@@ -5,9 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "regression/report_window.h"
+#include "regression/residual_plot.h"
 #include "toolkit/fields.h"
 #include "toolkit/window_registry.h"
-#include "regression/least_tool.h"
 
 using toolkit::FromUtf8;
 
@@ -41,11 +42,16 @@ Least1Window::Least1Window() : DesignForm("least1", "least", 5916, 6432) {
     message_ = AddField("Text12", "", 120, 3120, 4092, 612);
     AddLabel("Label13", "How to...", 120, 3840, 1092, 252);
     AddTextBox("Text11", "", 120, 4080, 4092, 2052);
+    // The report: its confidence level and its button, below Close.
+    AddLabel("LevelLabel", "Level", 4680, 2880, 972, 252);
+    level_ = AddField("Level", "0.95", 4680, 3120, 972, 264);
+    auto* report = AddButton("Report", "Report", 4680, 3480, 972, 372);
 
     dialog_.SetFilter("All files|*.*|");
 
     connect(browse, &QPushButton::clicked, this, &Least1Window::browseClicked);
     connect(go, &QPushButton::clicked, this, &Least1Window::goClicked);
+    connect(report, &QPushButton::clicked, this, &Least1Window::reportClicked);
     connect(close, &QPushButton::clicked, this, &Least1Window::closeClicked);
     FinishDesign();
 }
@@ -56,20 +62,43 @@ void Least1Window::browseClicked() {
     fileName_->setText(dialog_.fileName());
 }
 
-void Least1Window::goClicked() {
+void Least1Window::goClicked() { Fit(std::nullopt); }
+
+regression::LeastToolOutput Least1Window::Fit(std::optional<double> reportLevel) {
     message_->clear();
     const regression::Notation notation =
         fixed_->isChecked() ? regression::Notation::Fixed : regression::Notation::Exponential;
-    const regression::LeastToolOutput output =
-        regression::RunLeastSquaresTool(toolkit::Utf8(fileName_->text()), notation);
+    regression::LeastToolOutput output =
+        regression::RunLeastSquaresTool(toolkit::Utf8(fileName_->text()), notation, reportLevel);
     message_->setText(FromUtf8(output.message));
-    if (!output.hasResults) return;
+    if (!output.hasResults) return output;
     for (std::size_t j = 0; j < estimates_.size(); ++j) {
         estimates_[j]->setText(FromUtf8(output.x[j]));
         errors_[j]->setText(FromUtf8(output.err[j]));
         estimates_[j]->setCursorPosition(0);
         errors_[j]->setCursorPosition(0);
     }
+    return output;
+}
+
+// "Go!" and then the report of its fit; a bad level stops before anything is read.
+void Least1Window::reportClicked() {
+    const auto level = regression::ReadConfidenceLevel(toolkit::Utf8(level_->text()), "Level");
+    if (!level) {
+        message_->setText(FromUtf8(level.error()));
+        return;
+    }
+    const regression::LeastToolOutput output = Fit(*level);
+    if (!output.statistics) return;
+    const regression::LeastStatistics& statistics = *output.statistics;
+    const picture::Drawing plot =
+        regression::ResidualPicture(statistics.fitted, statistics.residuals);
+    auto* report =
+        qobject_cast<ReportWindow*>(toolkit::WindowRegistry::instance().Show("leastReport"));
+    if (!report) return;
+    report->ShowReport(fileName_->text(),
+                       FromUtf8(regression::ReportText(regression::LeastReportLines(statistics))),
+                       &plot);
 }
 
 void Least1Window::closeClicked() { toolkit::CloseOperation(this, false); }

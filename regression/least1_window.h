@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "regression/least_tool.h"
 #include "toolkit/design_form.h"
 #include "toolkit/file_dialog.h"
 
@@ -17,13 +19,18 @@ public:
 private slots:
     void browseClicked();
     void goClicked();
+    void reportClicked();
     void closeClicked();
 
 private:
+    // "Go!": reads the file, fits and fills the fields; with a level, the report too.
+    regression::LeastToolOutput Fit(std::optional<double> reportLevel);
+
     QLineEdit* fileName_;
     std::array<QLineEdit*, 6> estimates_;  // x1 … x6
     std::array<QLineEdit*, 6> errors_;     // Err1 … Err6
     QLineEdit* message_;
     QRadioButton* fixed_;
+    QLineEdit* level_;
     toolkit::FileOpenDialog dialog_;  // CommonDialog1
 };

@@ -9,7 +9,8 @@ const char* NotationPattern(Notation notation) {
     return notation == Notation::Fixed ? "####0.00000" : "0.000e+00";
 }
 
-LeastToolOutput RunLeastSquaresTool(const std::string& path, Notation notation) {
+LeastToolOutput RunLeastSquaresTool(const std::string& path, Notation notation,
+                                    std::optional<double> reportLevel) {
     LeastToolOutput output;
     auto data = ReadLeastSquaresFile(path);
     if (!data) {
@@ -17,8 +18,10 @@ LeastToolOutput RunLeastSquaresTool(const std::string& path, Notation notation) 
         output.message = data.error();
         return output;
     }
+    // The solver turns B into the residuals; the report needs B as read.
+    std::vector<double> workSpace = data->b;
     const LeastSquaresResult solution = SolveLeastSquares<double>(
-        data->nline, data->ncol, std::span<const double>(data->a), std::span<double>(data->b));
+        data->nline, data->ncol, std::span<const double>(data->a), std::span<double>(workSpace));
     output.status = solution.status;
     output.message = solution.message;
     if (solution.status != SolveStatus::Solved &&
@@ -33,6 +36,7 @@ LeastToolOutput RunLeastSquaresTool(const std::string& path, Notation notation) 
         output.err[j] = numtext::FormatNumber(solved ? solution.e[j] : 0.0, pattern);
     }
     output.hasResults = true;
+    if (reportLevel) output.statistics = ComputeLeastStatistics(*data, solution, *reportLevel);
     return output;
 }
 

@@ -3,8 +3,10 @@
 // texts of the message field and of the twelve result fields.
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "regression/least_report.h"
 #include "regression/least_squares.h"
 
 namespace regression {
@@ -23,8 +25,12 @@ struct LeastToolOutput {
     std::array<std::string, 6> x;    // x1 … x6: X(j), or zero for j > NCOL
     std::array<std::string, 6> err;  // Err1 … Err6: E(j), or zero for j > NCOL
     std::string message;             // the Message field: empty, or the solver's or file's message
+    // The report of the fit, when one was asked for and the fit has results.
+    std::optional<LeastStatistics> statistics;
 };
 
-LeastToolOutput RunLeastSquaresTool(const std::string& path, Notation notation);
+// With a `reportLevel` (0 < L < 1), the output also holds the report at that confidence level.
+LeastToolOutput RunLeastSquaresTool(const std::string& path, Notation notation,
+                                    std::optional<double> reportLevel = std::nullopt);
 
 }  // namespace regression

@@ -70,22 +70,35 @@ numtext::Result<PointTable> LoadPointTable(const std::string& path) {
     return CutTable(*file, std::filesystem::path(path).filename().string());
 }
 
-numtext::Result<RmaFit> FitReducedMajorAxis(const PointTable& table, const RmaInput& input) {
+numtext::Result<UsedPairs> SelectPairs(const PointTable& table, const RmaInput& input) {
     if (numtext::Status x = CheckColumn("x", input.xColumn, table.columnCount); !x) {
         return numtext::Failure{x.error()};
     }
     if (numtext::Status y = CheckColumn("y", input.yColumn, table.columnCount); !y) {
         return numtext::Failure{y.error()};
     }
-    const float lambda = Stored(std::log(10.0));
-
-    std::vector<float> xs;
-    std::vector<float> ys;
+    UsedPairs pairs;
     for (std::size_t row = 1; row <= table.rowCount; ++row) {
         const float x = table.at(row, static_cast<std::size_t>(input.xColumn));
         const float y = table.at(row, static_cast<std::size_t>(input.yColumn));
         if (input.logX && !(x > 0.0f)) continue;
         if (input.logY && !(y > 0.0f)) continue;
+        pairs.x.push_back(x);
+        pairs.y.push_back(y);
+    }
+    return pairs;
+}
+
+numtext::Result<RmaFit> FitReducedMajorAxis(const PointTable& table, const RmaInput& input) {
+    const auto pairs = SelectPairs(table, input);
+    if (!pairs) return numtext::Failure{pairs.error()};
+    const float lambda = Stored(std::log(10.0));
+
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (std::size_t k = 0; k < pairs->x.size(); ++k) {
+        const float x = pairs->x[k];
+        const float y = pairs->y[k];
         xs.push_back(input.logX ? Stored(std::log(static_cast<double>(x)) / lambda) : x);
         ys.push_back(input.logY ? Stored(std::log(static_cast<double>(y)) / lambda) : y);
     }

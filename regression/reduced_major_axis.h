@@ -45,6 +45,16 @@ struct RmaInput {
     bool logY = false;  // use log10 of y; only rows with y > 0
 };
 
+// The values of the rows that a calculation uses, in row order: x and y of every row, or with
+// Log ticked only of the rows whose value is above 0. The values are as loaded, before any log.
+struct UsedPairs {
+    std::vector<float> x;
+    std::vector<float> y;
+};
+
+// Fails with a message naming the column when a column lies outside 1 to the loaded count.
+numtext::Result<UsedPairs> SelectPairs(const PointTable& table, const RmaInput& input);
+
 struct RmaFit {
     float a = 0.0f;  // slope, negative when the correlation is
     float b = 0.0f;  // intercept

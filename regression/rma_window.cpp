@@ -6,9 +6,13 @@
 #include <QPushButton>
 #include <utility>
 
+#include "numtext/number_format.h"
+#include "regression/report_window.h"
+#include "regression/rma_plot.h"
 #include "toolkit/fields.h"
 #include "toolkit/notice.h"
-#include "numtext/number_format.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/window_registry.h"
 
 using toolkit::FromUtf8;
 
@@ -39,8 +43,20 @@ RmaWindow::RmaWindow() : DesignForm("rma", "rma", 4740, 4356) {
     AddLabel("Label14", "r", 120, 3120, 372, 372);
     correlation_ = AddField("Text12", "", 600, 3120, 972, 372);
 
+    // The report's options and buttons right of a, b and r; the plot right of everything.
+    AddLabel("LevelLabel", "Level", 1800, 2160, 852, 372);
+    level_ = AddField("Level", "0.95", 2760, 2160, 732, 372);
+    AddLabel("TestSlopeLabel", "Test slope", 1800, 2640, 960, 372);
+    testSlope_ = AddField("TestSlope", "1", 2760, 2640, 732, 372);
+    auto* report = AddButton("Report", "Report", 1800, 3120, 1212, 372);
+    auto* save = AddButton("SavePicture", "Save picture…", 3120, 3120, 1212, 372);
+    plot_ = AddPicture("ScatterPlot", regression::RmaPictureFrame(), 4560, 120);
+    plot_->OfferSaving(QStringLiteral("rma"), [this] { return path_->text(); });
+
     connect(load, &QPushButton::clicked, this, &RmaWindow::loadClicked);
     connect(calculate_, &QPushButton::clicked, this, &RmaWindow::calculateClicked);
+    connect(report, &QPushButton::clicked, this, &RmaWindow::reportClicked);
+    connect(save, &QPushButton::clicked, plot_, &toolkit::PictureBox::Save);
     FinishDesign();
 }
 
@@ -58,14 +74,28 @@ void RmaWindow::loadClicked() {
     calculate_->setEnabled(true);
 }
 
-void RmaWindow::calculateClicked() {
+// The plot needs neither the level nor the test slope: the defaults serve.
+void RmaWindow::calculateClicked() { Calculate({}); }
+
+std::optional<regression::RmaStatistics> RmaWindow::Calculate(
+    const regression::RmaReportOptions& options) {
+    auto refuse = [this](const std::string& message) {
+        toolkit::ShowNotice(this, FromUtf8(message));
+        return std::optional<regression::RmaStatistics>();
+    };
     const auto x = toolkit::ReadInteger(xColumn_, "x column");
-    if (!x) return toolkit::ShowNotice(this, FromUtf8(x.error()));
+    if (!x) return refuse(x.error());
     const auto y = toolkit::ReadInteger(yColumn_, "y column");
-    if (!y) return toolkit::ShowNotice(this, FromUtf8(y.error()));
-    const auto fit =
-        regression::FitReducedMajorAxis(table_, {*x, *y, logX_->isChecked(), logY_->isChecked()});
-    if (!fit) return toolkit::ShowNotice(this, FromUtf8(fit.error()));
+    if (!y) return refuse(y.error());
+    const regression::RmaInput input{*x, *y, logX_->isChecked(), logY_->isChecked()};
+    const auto pairs = regression::SelectPairs(table_, input);
+    if (!pairs) return refuse(pairs.error());
+    regression::RmaStatistics statistics = regression::ComputeRmaStatistics(*pairs, input, options);
+    const auto fit = regression::FitReducedMajorAxis(table_, input);
+    if (!fit) {
+        toolkit::ShowNotice(this, FromUtf8(fit.error()));
+        return statistics;
+    }
     const regression::RmaTexts texts = regression::FormatRmaFit(*fit);
     // A narrow field shows the start of its number, never a tail that reads as another value.
     for (auto [field, text] : {std::pair{slope_, &texts.a}, std::pair{intercept_, &texts.b},
@@ -73,4 +103,27 @@ void RmaWindow::calculateClicked() {
         field->setText(FromUtf8(*text));
         field->setCursorPosition(0);
     }
+    plot_->Clear();
+    for (const picture::Layer& layer : regression::RmaPicture(statistics, input).layers) {
+        plot_->AddLayer(layer);
+    }
+    return statistics;
+}
+
+// "Calculate" and then the report of its pairs, also when the fit itself has no line.
+void RmaWindow::reportClicked() {
+    regression::RmaReportOptions options;
+    const auto level = regression::ReadConfidenceLevel(toolkit::Utf8(level_->text()), "Level");
+    if (!level) return toolkit::ShowNotice(this, FromUtf8(level.error()));
+    const auto testSlope = toolkit::ReadDouble(testSlope_, "Test slope");
+    if (!testSlope) return toolkit::ShowNotice(this, FromUtf8(testSlope.error()));
+    options.level = *level;
+    options.testSlope = *testSlope;
+    const auto statistics = Calculate(options);
+    if (!statistics) return;
+    auto* report =
+        qobject_cast<ReportWindow*>(toolkit::WindowRegistry::instance().Show("rmaReport"));
+    if (!report) return;
+    report->ShowReport(path_->text(),
+                       FromUtf8(regression::ReportText(regression::RmaReportLines(*statistics))));
 }

@@ -42,6 +42,32 @@ std::optional<PictureRequest> ReadPictureOption(const Arguments& arguments, std:
     return request;
 }
 
+std::optional<PictureRequest> ReadPictureAndScale(const CommandSpec& spec,
+                                                  const Arguments& arguments, int& exitCode) {
+    // No subcommand has an option of an empty name: only --picture names the file.
+    std::optional<PictureRequest> request = ReadPictureRequest(arguments, "", exitCode);
+    if (exitCode != 0) return std::nullopt;
+    if (!request) {
+        if (arguments.Has("scale")) {
+            std::cerr << "tamsu-cli " << spec.name << ": option '--scale' needs --picture\n"
+                      << Usage(spec);
+            exitCode = 2;
+        }
+        return std::nullopt;
+    }
+    OptionValues scale(arguments);
+    request->scale = scale.Double("scale");
+    if (scale.failed()) {
+        exitCode = scale.Report();
+        return std::nullopt;
+    }
+    if (!(request->scale >= 1 && request->scale <= 8)) {
+        exitCode = Fail("--scale: \"" + arguments.Value("scale") + "\" must be from 1 to 8");
+        return std::nullopt;
+    }
+    return request;
+}
+
 int WritePicture(const PictureRequest& request, const picture::Drawing& drawing,
                  const std::vector<std::string>& inputs) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -32,6 +32,13 @@ std::optional<PictureRequest> ReadPictureRequest(const Arguments& arguments,
 std::optional<PictureRequest> ReadPictureOption(const Arguments& arguments, std::string_view option,
                                                 int& exitCode);
 
+// --picture FILE with --scale K (a PNG K times larger, 1 to 8), for a subcommand that has no
+// older name for its picture; none without --picture. The usage's refusals (--scale alone, a
+// name without .png, .svg or .pdf) set `exitCode` 2, a scale outside 1 to 8 sets it 1, each
+// with its message on standard error.
+std::optional<PictureRequest> ReadPictureAndScale(const CommandSpec& spec,
+                                                  const Arguments& arguments, int& exitCode);
+
 // Writes the drawing as asked, at 96 dpi, never over one of `inputs`. The fonts need a GUI
 // application; without a display it runs on the offscreen platform. Returns the exit status:
 // 0, or 1 with a message naming the file, and then no file is left behind.

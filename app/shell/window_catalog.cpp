@@ -10,6 +10,7 @@
 #include "labtest/tamsumain_window.h"
 #include "labtest/triaxial_window.h"
 #include "regression/least1_window.h"
+#include "regression/report_window.h"
 #include "regression/rma_window.h"
 #include "stress/perpendicular_notice.h"
 #include "stress/sig2_mohr_window.h"
@@ -37,6 +38,8 @@ void RegisterWindows() {
     Add<TriaxialWindow>("triaxial");
     Add<Least1Window>("least1");
     Add<RmaWindow>("rma");
+    Add<LeastReportWindow>("leastReport");
+    Add<RmaReportWindow>("rmaReport");
     Add<FavWindow>("fav");
     Add<QuadraticWindow>("quadratic");
     Add<CfaiWindow>("cfai");

@@ -1,0 +1,82 @@
+#pragma once
+// Charts of data on a drawing, with no Qt: an axis whose ticks fall on round numbers, the
+// frame of a plot area with its ticks, numbers and titles, open markers for points, lines cut
+// to the plot area and a legend. A chart counts in twips of a drawing without a user scale,
+// y growing downwards; the values of the data map into its plot area.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "picture/surface.h"
+
+namespace picture {
+
+// One axis: the values at its two ends, its ticks with their texts, and its title.
+struct ChartAxis {
+    double low = -1;
+    double high = 1;
+    std::vector<double> ticks;  // increasing, all within low to high
+    std::vector<std::string> tickLabels;
+    std::string title;
+};
+
+// The step of about `span` ÷ `tickCount`, rounded to 1, 2 or 5 times a power of ten (below 1.5
+// to 1, below 3 to 2, below 7 to 5, else to 10). A span that is not finite and above 0 gives 1.
+double RoundStep(double span, int tickCount);
+
+// An axis that shows every value from `low` to `high` with a twentieth of the span to spare at
+// each end, and ticks every RoundStep(span, tickCount), labelled with just the decimals that
+// the step needs ("0.25" never shows as "0.250000"; beyond a million or below 1e-4, as
+// "1.5e+06"). A span of 0 is widened around its value; ends that are not finite, or a span too
+// wide for a double, give an axis from -1 to 1.
+ChartAxis RoundAxis(double low, double high, std::string title, int tickCount = 5);
+
+// The smallest and the largest of the finite values, or none when none is finite.
+std::optional<std::pair<double, double>> FiniteRange(std::span<const double> values);
+
+// The plot area of a chart in twips and the axes that map values into it.
+struct ChartFrame {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    ChartAxis x;
+    ChartAxis y;
+
+    float X(double value) const;
+    float Y(double value) const;
+    // True when the point lies within the axes' ranges.
+    bool Shows(double xValue, double yValue) const;
+};
+
+// The plot area of a chart that fills a drawing of `widthTwips` × `heightTwips`, with room at
+// the left and at the bottom for what DrawAxes writes there.
+ChartFrame ChartFrameFor(int widthTwips, int heightTwips, ChartAxis x, ChartAxis y);
+
+// The frame around the plot area, outward ticks with their numbers, the x title centred below
+// the numbers and the y title running upwards left of them (900 twips left of the area).
+void DrawAxes(Surface& surface, const ChartFrame& frame, Rgb colour = kBlack);
+
+// An open circle of `radius` twips around a value point; nothing for a point outside the axes.
+void DrawMarker(Surface& surface, const ChartFrame& frame, double xValue, double yValue,
+                float radius, Rgb colour);
+
+// The segment between two value points, cut to the plot area; nothing when it misses it.
+void DrawSegment(Surface& surface, const ChartFrame& frame, double x1, double y1, double x2,
+                 double y2, Rgb colour, Stroke stroke = Stroke::Solid);
+
+struct LegendEntry {
+    std::string text;
+    Rgb colour;
+    Stroke stroke = Stroke::Solid;
+};
+
+// A sample of each entry's line with its text, one entry a row, in the top corner of the plot
+// area on the side `corner` (Left or Right; Centre counts as Left).
+void DrawLegend(Surface& surface, const ChartFrame& frame, std::span<const LegendEntry> entries,
+                Across corner);
+
+}  // namespace picture

@@ -1,0 +1,157 @@
+#include "regression/least_report.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "regression/distributions.h"
+#include "regression/singular_values.h"
+
+namespace regression {
+
+namespace {
+
+std::optional<double> IfFinite(double value) {
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+// numerator ÷ denominator, or none where that divides by zero or leaves the doubles.
+std::optional<double> Quotient(double numerator, double denominator) {
+    if (denominator == 0) return std::nullopt;
+    return IfFinite(numerator / denominator);
+}
+
+// Some column of A constant and not zero: the model holds a constant term.
+bool IsCentred(const LeastSquaresData& data) {
+    for (std::size_t j = 0; j < data.ncol; ++j) {
+        const double first = data.a[j];
+        bool constant = first != 0;
+        for (std::size_t k = 1; k < data.nline && constant; ++k) {
+            constant = data.a[k * data.ncol + j] == first;
+        }
+        if (constant) return true;
+    }
+    return false;
+}
+
+// The total sum of squares that R² compares the residuals with.
+double TotalSquares(const std::vector<double>& b, bool centred) {
+    double mean = 0;
+    if (centred) {
+        for (const double value : b) mean += value;
+        mean /= static_cast<double>(b.size());
+    }
+    double squares = 0;
+    for (const double value : b) squares += (value - mean) * (value - mean);
+    return squares;
+}
+
+std::string ShortestText(double value) {
+    if (!std::isfinite(value)) return {};
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+}  // namespace
+
+LeastStatistics ComputeLeastStatistics(const LeastSquaresData& data, const LeastSquaresResult& fit,
+                                       double level) {
+    LeastStatistics statistics;
+    const std::size_t n = data.nline;
+    const std::size_t m = data.ncol;
+    statistics.n = n;
+    statistics.unknowns = m;
+    statistics.dof = n - m;
+    statistics.centred = IsCentred(data);
+
+    double sse = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        double fitted = 0;
+        for (std::size_t j = 0; j < m; ++j) fitted += data.a[k * m + j] * fit.x[j];
+        statistics.fitted.push_back(fitted);
+        statistics.residuals.push_back(data.b[k] - fitted);
+        sse += statistics.residuals.back() * statistics.residuals.back();
+    }
+    const double dof = static_cast<double>(statistics.dof);
+    const double c = statistics.centred ? 1 : 0;
+    const double sst = TotalSquares(data.b, statistics.centred);
+    statistics.sse = IfFinite(sse);
+    if (statistics.sse) {
+        if (dof > 0) statistics.s = IfFinite(std::sqrt(sse / dof));
+        if (const auto share = Quotient(sse, sst)) statistics.r2 = 1 - *share;
+    }
+    if (statistics.r2 && dof > 0) {
+        statistics.r2Adjusted =
+            IfFinite(1 - (1 - *statistics.r2) * (static_cast<double>(n) - c) / dof);
+    }
+    // A model of the constant alone explains nothing beyond the mean: it has no F.
+    const double modelDof = static_cast<double>(m) - c;
+    if (statistics.sse && std::isfinite(sst) && modelDof > 0 && dof > 0) {
+        statistics.f = Quotient((sst - sse) / modelDof, sse / dof);
+        if (statistics.f) statistics.fP = FisherUpperTail(*statistics.f, modelDof, dof);
+    }
+
+    const std::optional<double> quantile =
+        dof > 0 ? StudentQuantile((1 + level) / 2, dof) : std::nullopt;
+    for (std::size_t j = 0; j < m; ++j) {
+        UnknownStatistics unknown;
+        unknown.estimate = fit.x[j];
+        unknown.error = fit.e[j];
+        if (dof > 0) unknown.t = Quotient(unknown.estimate, unknown.error);
+        if (unknown.t) unknown.p = StudentTwoSidedP(*unknown.t, dof);
+        if (quantile) {
+            unknown.low = IfFinite(unknown.estimate - *quantile * unknown.error);
+            unknown.high = IfFinite(unknown.estimate + *quantile * unknown.error);
+        }
+        statistics.unknown.push_back(unknown);
+    }
+
+    const std::vector<double> singular = SingularValues(n, m, data.a);
+    if (!singular.empty()) statistics.conditionNumber = Quotient(singular.front(), singular.back());
+    return statistics;
+}
+
+ReportLines LeastReportLines(const LeastStatistics& statistics) {
+    auto count = [](std::size_t value) { return ReportNumber(static_cast<double>(value)); };
+    ReportLines lines{
+        {"n", count(statistics.n)},
+        {"unknowns", count(statistics.unknowns)},
+        {"dof", count(statistics.dof)},
+        {"sse", ReportNumber(statistics.sse)},
+        {"s", ReportNumber(statistics.s)},
+        {"r2", ReportNumber(statistics.r2)},
+        {"r2-adjusted", ReportNumber(statistics.r2Adjusted)},
+        {"r2-kind", statistics.centred ? "centred" : "uncentred"},
+        {"f", ReportNumber(statistics.f)},
+        {"f-p", ReportNumber(statistics.fP)},
+    };
+    auto name = [](std::size_t j, const char* what) {
+        return "x" + std::to_string(j + 1) + "-" + what;
+    };
+    const std::vector<UnknownStatistics>& unknown = statistics.unknown;
+    for (std::size_t j = 0; j < unknown.size(); ++j) {
+        lines.push_back({name(j, "t"), ReportNumber(unknown[j].t)});
+    }
+    for (std::size_t j = 0; j < unknown.size(); ++j) {
+        lines.push_back({name(j, "p"), ReportNumber(unknown[j].p)});
+    }
+    for (std::size_t j = 0; j < unknown.size(); ++j) {
+        lines.push_back({name(j, "low"), ReportNumber(unknown[j].low)});
+        lines.push_back({name(j, "high"), ReportNumber(unknown[j].high)});
+    }
+    lines.push_back({"condition-number", ReportNumber(statistics.conditionNumber)});
+    return lines;
+}
+
+std::string ResidualsCsv(const LeastStatistics& statistics) {
+    std::string text = "k,fitted,residual,standardised\n";
+    const bool standardised = statistics.s && *statistics.s > 0;
+    for (std::size_t k = 0; k < statistics.residuals.size(); ++k) {
+        const double residual = statistics.residuals[k];
+        text += std::to_string(k + 1) + ',' + ShortestText(statistics.fitted[k]) + ',' +
+                ShortestText(residual) + ',' +
+                (standardised ? ShortestText(residual / *statistics.s) : std::string()) + '\n';
+    }
+    return text;
+}
+
+}  // namespace regression

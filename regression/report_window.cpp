@@ -1,0 +1,69 @@
+#include "regression/report_window.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "regression/residual_plot.h"
+#include "toolkit/picture_box.h"
+
+namespace {
+// The text fills the left of the window; the picture, if any, stands to its right.
+constexpr int kTextWidth = 4200;
+constexpr int kTextHeight = 4800;
+constexpr int kMargin = 120;
+constexpr int kButtonTop = kMargin + kTextHeight + 120;
+constexpr int kButtonWidth = 1212;
+constexpr int kButtonHeight = 372;
+// The longest name, "condition-number" or "slope-test-value", and a blank before the value.
+constexpr int kNameColumn = 18;
+}  // namespace
+
+ReportWindow::ReportWindow(const QString& name, const QString& caption,
+                           std::optional<picture::Drawing> pictureFrame, const QString& pictureName)
+    : DesignForm(name, caption, kMargin + kTextWidth + kMargin, kButtonTop + kButtonHeight + 600),
+      caption_(caption) {
+    text_ = AddTextBox("ReportText", "", kMargin, kMargin, kTextWidth, kTextHeight);
+    text_->setReadOnly(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    text_->setFont(fixed);
+    text_->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(u' ') * kNameColumn);
+    auto* copy = AddButton("CopyReport", "Copy", kMargin, kButtonTop, kButtonWidth, kButtonHeight);
+    connect(copy, &QPushButton::clicked, this, &ReportWindow::copyClicked);
+
+    if (pictureFrame) {
+        const int left = kMargin + kTextWidth + kMargin;
+        picture_ = AddPicture("ReportPicture", std::move(*pictureFrame), left, kMargin);
+        picture_->OfferSaving(pictureName, [this] { return inputFile_; });
+        auto* save = AddButton("SavePicture", "Save picture…", left, kButtonTop, kButtonWidth,
+                               kButtonHeight);
+        connect(save, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
+    }
+    FinishDesign();
+}
+
+void ReportWindow::ShowReport(const QString& inputFile, const QString& text,
+                              const picture::Drawing* drawing) {
+    inputFile_ = inputFile;
+    setWindowTitle(caption_ + QStringLiteral(": ") + QFileInfo(inputFile).fileName());
+    text_->setPlainText(text);
+    if (picture_ && drawing) {
+        picture_->Clear();
+        for (const picture::Layer& layer : drawing->layers) picture_->AddLayer(layer);
+    }
+}
+
+void ReportWindow::copyClicked() { QGuiApplication::clipboard()->setText(text_->toPlainText()); }
+
+LeastReportWindow::LeastReportWindow()
+    : ReportWindow("leastReport", "least report", regression::ResidualPictureFrame(), "residuals") {
+}
+
+RmaReportWindow::RmaReportWindow() : ReportWindow("rmaReport", "rma report") {}

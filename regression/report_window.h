@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "picture/surface.h"
+#include "toolkit/design_form.h"
+
+class QPlainTextEdit;
+
+namespace toolkit {
+class PictureBox;
+}
+
+// The report of a fit: its `name<TAB>value` lines in a fixed-width font, selectable, with
+// "Copy" for all of them, and for a report that has a picture, the picture beside the text
+// with "Save picture…".
+class ReportWindow : public toolkit::DesignForm {
+    Q_OBJECT
+public:
+    // A report with a picture of `pictureFrame`'s size, offered for saving as `pictureName`.
+    ReportWindow(const QString& name, const QString& caption,
+                 std::optional<picture::Drawing> pictureFrame = std::nullopt,
+                 const QString& pictureName = {});
+
+    // Shows the report of the data file `inputFile`: its lines and, in a window with a
+    // picture, `drawing`. The caption names the file.
+    void ShowReport(const QString& inputFile, const QString& text,
+                    const picture::Drawing* drawing = nullptr);
+
+private slots:
+    void copyClicked();
+
+private:
+    QString caption_;
+    QString inputFile_;
+    QPlainTextEdit* text_;
+    toolkit::PictureBox* picture_ = nullptr;
+};
+
+// The report windows of least1 and rma: the first with the residual plot beside its text.
+class LeastReportWindow : public ReportWindow {
+public:
+    LeastReportWindow();
+};
+
+class RmaReportWindow : public ReportWindow {
+public:
+    RmaReportWindow();
+};

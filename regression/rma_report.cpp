@@ -1,0 +1,155 @@
+#include "regression/rma_report.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "regression/distributions.h"
+
+namespace regression {
+
+namespace {
+
+// The sums of squares and products about the means.
+struct Moments {
+    double meanX = 0;
+    double meanY = 0;
+    double sxx = 0;
+    double syy = 0;
+    double sxy = 0;
+};
+
+Moments MomentsOf(const std::vector<double>& x, const std::vector<double>& y) {
+    Moments m;
+    const double n = static_cast<double>(x.size());
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        m.meanX += x[k];
+        m.meanY += y[k];
+    }
+    m.meanX /= n;
+    m.meanY /= n;
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        const double dx = x[k] - m.meanX;
+        const double dy = y[k] - m.meanY;
+        m.sxx += dx * dx;
+        m.syy += dy * dy;
+        m.sxy += dx * dy;
+    }
+    return m;
+}
+
+// Pearson's r, held within -1 to 1 against rounding; none when a variable does not vary.
+std::optional<double> Correlation(const Moments& m) {
+    if (!(m.sxx > 0 && m.syy > 0)) return std::nullopt;
+    return std::clamp(m.sxy / std::sqrt(m.sxx * m.syy), -1.0, 1.0);
+}
+
+std::vector<double> Plotted(const std::vector<float>& values, bool log) {
+    std::vector<double> plotted;
+    for (const float value : values) {
+        plotted.push_back(log ? std::log10(static_cast<double>(value)) : value);
+    }
+    return plotted;
+}
+
+std::string Pairs(std::size_t n) {
+    if (n == 0) return "no pairs are used";
+    return "only " + std::to_string(n) + (n == 1 ? " pair is used" : " pairs are used");
+}
+
+}  // namespace
+
+RmaStatistics ComputeRmaStatistics(const UsedPairs& pairs, const RmaInput& input,
+                                   const RmaReportOptions& options) {
+    RmaStatistics s;
+    s.n = pairs.x.size();
+    s.x = Plotted(pairs.x, input.logX);
+    s.y = Plotted(pairs.y, input.logY);
+    s.testSlope = options.testSlope;
+    const double n = static_cast<double>(s.n);
+    std::vector<std::string> why;
+    if (s.n < 2) {
+        why.push_back(Pairs(s.n) + ": r and both lines need at least 2, the tests at least 3");
+    } else if (s.n == 2) {
+        why.push_back(Pairs(s.n) + ": r-p, the slope interval and the slope test need at least 3");
+    }
+
+    const Moments m = s.n > 0 ? MomentsOf(s.x, s.y) : Moments{};
+    if (s.n >= 2) {
+        if (m.sxx == 0)
+            why.push_back("all used x values are equal: r and both slopes are undefined");
+        if (m.syy == 0)
+            why.push_back("all used y values are equal: r and the RMA line are undefined");
+    }
+    s.r = Correlation(m);
+    if (s.r) {
+        s.r2 = *s.r * *s.r;
+        s.slope = (*s.r < 0 ? -1 : 1) * std::sqrt(m.syy / m.sxx);
+        s.intercept = m.meanY - *s.slope * m.meanX;
+    }
+    if (s.n >= 2 && m.sxx > 0) {
+        s.olsSlope = m.sxy / m.sxx;
+        s.olsIntercept = m.meanY - *s.olsSlope * m.meanX;
+    }
+    const double dof = n - 2;
+    if (s.r && dof > 0) {
+        if (std::fabs(*s.r) < 1) {
+            s.rP = StudentTwoSidedP(*s.r * std::sqrt(dof) / std::sqrt(1 - *s.r2), dof);
+        } else {
+            why.push_back("the points lie on a straight line (|r| = 1): r-p is undefined");
+        }
+        if (const auto f = FisherQuantile(options.level, 1, dof)) {
+            const double q = *f * (1 - *s.r2) / dof;
+            const double one = *s.slope * (std::sqrt(q + 1) - std::sqrt(q));
+            const double other = *s.slope * (std::sqrt(q + 1) + std::sqrt(q));
+            s.slopeLow = std::min(one, other);
+            s.slopeHigh = std::max(one, other);
+        }
+    }
+
+    // The slope test: the residuals from a line of slope B0 against the values along it.
+    std::vector<double> residuals;
+    std::vector<double> along;
+    for (std::size_t k = 0; k < s.n; ++k) {
+        residuals.push_back(s.y[k] - s.testSlope * s.x[k]);
+        along.push_back(s.y[k] + s.testSlope * s.x[k]);
+    }
+    if (s.n >= 2) s.testR = Correlation(MomentsOf(residuals, along));
+    if (dof > 0) {
+        if (!s.testR) {
+            why.push_back("y - B0*x or y + B0*x does not vary: the slope test is undefined");
+        } else if (std::fabs(*s.testR) == 1) {
+            why.push_back(
+                "y - B0*x and y + B0*x are perfectly correlated: the slope test is undefined");
+        } else {
+            s.testF = dof * *s.testR * *s.testR / (1 - *s.testR * *s.testR);
+            s.testP = FisherUpperTail(*s.testF, 1, dof);
+        }
+    }
+    for (const std::string& reason : why) {
+        if (!s.message.empty()) s.message += "; ";
+        s.message += reason;
+    }
+    return s;
+}
+
+ReportLines RmaReportLines(const RmaStatistics& s) {
+    return {
+        {"n", ReportNumber(static_cast<double>(s.n))},
+        {"r", ReportNumber(s.r)},
+        {"r2", ReportNumber(s.r2)},
+        {"r-p", ReportNumber(s.rP)},
+        {"slope", ReportNumber(s.slope)},
+        {"intercept", ReportNumber(s.intercept)},
+        {"slope-low", ReportNumber(s.slopeLow)},
+        {"slope-high", ReportNumber(s.slopeHigh)},
+        {"ols-slope", ReportNumber(s.olsSlope)},
+        {"ols-intercept", ReportNumber(s.olsIntercept)},
+        {"slope-test-value", ReportNumber(s.testSlope)},
+        {"slope-test-r", ReportNumber(s.testR)},
+        {"slope-test-f", ReportNumber(s.testF)},
+        {"slope-test-p", ReportNumber(s.testP)},
+        {"message", s.message},
+    };
+}
+
+}  // namespace regression
