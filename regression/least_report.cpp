@@ -1,5 +1,6 @@
 #include "regression/least_report.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -83,10 +84,12 @@ LeastStatistics ComputeLeastStatistics(const LeastSquaresData& data, const Least
         statistics.r2Adjusted =
             IfFinite(1 - (1 - *statistics.r2) * (static_cast<double>(n) - c) / dof);
     }
-    // A model of the constant alone explains nothing beyond the mean: it has no F.
+    // A model of the constant alone explains nothing beyond the mean: it has no F. Nor has a
+    // fit without R², whose B does not vary. The fit never leaves more than SST unexplained;
+    // only rounding could, and that is no negative F.
     const double modelDof = static_cast<double>(m) - c;
-    if (statistics.sse && std::isfinite(sst) && modelDof > 0 && dof > 0) {
-        statistics.f = Quotient((sst - sse) / modelDof, sse / dof);
+    if (statistics.r2 && modelDof > 0 && dof > 0) {
+        statistics.f = Quotient(std::max(0.0, sst - sse) / modelDof, sse / dof);
         if (statistics.f) statistics.fP = FisherUpperTail(*statistics.f, modelDof, dof);
     }
 

@@ -2,13 +2,85 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/cli_runner.h"
 
 namespace {
 
 using testing_support::RunCli;
+using Lines = std::vector<std::pair<std::string, std::string>>;
+
+// The `name<TAB>value` lines of an output.
+Lines Split(const std::string& out) {
+    Lines lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        const auto tab = line.find('\t');
+        lines.emplace_back(line.substr(0, tab),
+                           tab == std::string::npos ? std::string() : line.substr(tab + 1));
+    }
+    return lines;
+}
+
+std::optional<double> Number(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The lines from `first` on.
+Lines From(const Lines& lines, const std::string& first) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].first == first) return Lines(lines.begin() + i, lines.end());
+    }
+    return {};
+}
+
+// An expected report: its command line ("# tamsu-cli ARGS", the files named beside it) and
+// its lines, numbers with twelve digits worked out apart from tamsu.
+struct ExpectedReport {
+    std::vector<std::string> arguments;
+    Lines lines;
+};
+
+ExpectedReport ReadExpected(const std::string& folder, const std::string& name) {
+    ExpectedReport expected;
+    std::ifstream in(folder + "/" + name);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# tamsu-cli ", 0) == 0) {
+            std::istringstream words(line.substr(12));
+            for (std::string word; words >> word;) {
+                const bool file = word.size() > 4 && word.substr(word.size() - 4) == ".txt";
+                expected.arguments.push_back(file ? folder + "/" + word : word);
+            }
+        } else if (!line.empty() && line[0] != '#') {
+            const auto tab = line.find('\t');
+            expected.lines.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        }
+    }
+    return expected;
+}
+
+// No report line may show a number that is not finite.
+void ExpectOnlyNumbersAndDashes(const Lines& report) {
+    for (const auto& [name, value] : report) {
+        if (name == "message" || name == "r2-kind" || value == "-") continue;
+        const auto number = Number(value);
+        EXPECT_TRUE(number && std::isfinite(*number)) << name << "\t" << value;
+    }
+}
 
 TEST(LeastCli, PrintsTheTwelveFieldsAndTheMessage) {
     struct Case {
@@ -109,6 +181,310 @@ TEST(RmaCli, ProblemsGoToStandardError) {
     }
     EXPECT_EQ(RunCli({"rma"}).exitCode, 2);
     EXPECT_EQ(RunCli({"rma", "data/rma/rising.txt", "--x"}).exitCode, 2);
+}
+
+TEST(ReportCli, AgreesWithValuesWorkedOutApartToSixDigits) {
+    const std::pair<const char*, const char*> files[] = {
+        {"data/least", "report_centred.expected"},
+        {"data/least", "report_uncentred.expected"},
+        {"data/least", "norris.expected"},
+        {"data/rma", "report_log.expected"},
+    };
+    for (const auto& [folder, name] : files) {
+        const ExpectedReport expected = ReadExpected(folder, name);
+        ASSERT_FALSE(expected.arguments.empty()) << name;
+        const auto run = RunCli(expected.arguments);
+        EXPECT_EQ(run.exitCode, 0) << name << run.err;
+        // The report comes last, after the lines the window shows.
+        const Lines printed = Split(run.out);
+        ASSERT_GE(printed.size(), expected.lines.size()) << name;
+        const Lines report(printed.end() - static_cast<long>(expected.lines.size()), printed.end());
+        for (std::size_t i = 0; i < report.size(); ++i) {
+            const auto& [wantedName, wanted] = expected.lines[i];
+            EXPECT_EQ(report[i].first, wantedName) << name;
+            const auto wantedNumber = Number(wanted);
+            if (!wantedNumber) {
+                EXPECT_EQ(report[i].second, wanted) << name << " " << wantedName;
+                continue;
+            }
+            // Six significant digits: at most half a unit of the sixth digit away.
+            const auto number = Number(report[i].second);
+            ASSERT_TRUE(number) << name << " " << wantedName << ": " << report[i].second;
+            EXPECT_NEAR(*number, *wantedNumber, 5.0000001e-6 * std::fabs(*wantedNumber))
+                << name << " " << wantedName;
+        }
+    }
+}
+
+TEST(ReportCli, LeavesTheLinesOfTheWindowAsTheyWere) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"least", "data/least/line.txt"},
+        {"least", "data/least/square.txt", "--fixed"},
+        {"least", "data/least/too_few.txt"},
+        {"rma", "data/rma/falling.txt"},
+        {"rma", "data/rma/three_columns.txt", "--y", "3"},
+    };
+    for (std::vector<std::string> arguments : runs) {
+        const auto plain = RunCli(arguments);
+        arguments.push_back("--report");
+        const auto reported = RunCli(arguments);
+        EXPECT_EQ(reported.exitCode, plain.exitCode) << arguments[1];
+        EXPECT_EQ(reported.out.substr(0, plain.out.size()), plain.out) << arguments[1];
+    }
+    // Without results there is nothing to report.
+    const auto tooFew = RunCli({"least", "data/least/too_few.txt", "--report"});
+    EXPECT_EQ(Split(tooFew.out).back().first, "message");
+}
+
+struct DashCase {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::set<std::string> dashes;  // exactly the lines that show "-"
+    std::string message;           // of rma; least has none
+};
+
+void ExpectDashes(const DashCase& c, const char* first) {
+    const auto run = RunCli(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments[1] << run.err;
+    const Lines report = From(Split(run.out), first);
+    ASSERT_FALSE(report.empty()) << c.arguments[1];
+    std::set<std::string> dashes;
+    for (const auto& [name, value] : report) {
+        if (value == "-") dashes.insert(name);
+        if (name == "message") EXPECT_EQ(value, c.message) << c.arguments[1];
+    }
+    EXPECT_EQ(dashes, c.dashes) << c.arguments[1];
+    ExpectOnlyNumbersAndDashes(report);
+}
+
+TEST(ReportCli, LeastShowsADashForWhatCannotBeComputed) {
+    const std::set<std::string> noErrors{"x1-t", "x2-t", "x1-p", "x2-p"};
+    const DashCase cases[] = {
+        // As many observations as unknowns: no degrees of freedom, so no s, F, t or interval.
+        {{"least", "data/least/square.txt", "--report"},
+         0,
+         {"s", "r2-adjusted", "f", "f-p", "x1-t", "x2-t", "x1-p", "x2-p", "x1-low", "x1-high",
+          "x2-low", "x2-high"},
+         ""},
+        // Points on a line: errors of 0 give no t, and no residual gives no F; the intervals
+        // shrink to the estimates.
+        {{"least", "data/least/exact.txt", "--report"},
+         0,
+         {"f", "f-p", "x1-t", "x2-t", "x1-p", "x2-p"},
+         ""},
+        // The constant alone: m − c = 0, no F.
+        {{"least", "data/least/mean_only.txt", "--report"}, 0, {"f", "f-p"}, ""},
+        // B does not vary about its mean (centred) or about 0 (uncentred): no R², no F.
+        {{"least", "data/least/constant.txt", "--report"},
+         0,
+         {"r2", "r2-adjusted", "f", "f-p", "x1-t", "x1-p"},
+         ""},
+        {{"least", "data/least/zero_b.txt", "--report"},
+         0,
+         {"r2", "r2-adjusted", "f", "f-p", "x1-t", "x1-p"},
+         ""},
+    };
+    for (const DashCase& c : cases) ExpectDashes(c, "n");
+    // The intervals of a fit on a line have no width.
+    const Lines exact = Split(RunCli({"least", "data/least/exact.txt", "--report"}).out);
+    const Lines wanted{{"x1-low", "2"}, {"x1-high", "2"}, {"x2-low", "0"}, {"x2-high", "0"}};
+    for (const auto& line : wanted) {
+        EXPECT_NE(std::find(exact.begin(), exact.end(), line), exact.end()) << line.first;
+    }
+}
+
+TEST(ReportCli, RmaShowsADashForWhatCannotBeComputedAndSaysWhy) {
+    const std::string tests =
+        "y - B0*x and y + B0*x are perfectly correlated: the slope test "
+        "is undefined";
+    const std::set<std::string> all{
+        "r",          "r2",        "r-p",           "slope",        "intercept",   "slope-low",
+        "slope-high", "ols-slope", "ols-intercept", "slope-test-f", "slope-test-p"};
+    std::set<std::string> allButOls = all;
+    allButOls.erase("ols-slope");
+    allButOls.erase("ols-intercept");
+    std::set<std::string> everything = all;
+    everything.insert("slope-test-r");
+    const DashCase cases[] = {
+        // The window's fit fails too: its message on standard error, exit status 1.
+        {{"rma", "data/rma/one_row.txt", "--report"},
+         1,
+         everything,
+         "only 1 pair is used: r and both lines need at least 2, the tests at least 3"},
+        {{"rma", "data/rma/two_rows.txt", "--report"},
+         0,
+         {"r-p", "slope-low", "slope-high", "slope-test-f", "slope-test-p"},
+         "only 2 pairs are used: r-p, the slope interval and the slope test need at least 3"},
+        {{"rma", "data/rma/same_x.txt", "--report"},
+         1,
+         all,
+         "all used x values are equal: r and both slopes are undefined; " + tests},
+        {{"rma", "data/rma/same_y.txt", "--report"},
+         1,
+         allButOls,
+         "all used y values are equal: r and the RMA line are undefined; " + tests},
+        {{"rma", "data/rma/rising.txt", "--report"},
+         0,
+         {"r-p", "slope-test-f", "slope-test-p"},
+         "the points lie on a straight line (|r| = 1): r-p is undefined; " + tests},
+        {{"rma", "data/rma/five.txt", "--report", "--test-slope", "0"},
+         0,
+         {"slope-test-f", "slope-test-p"},
+         tests},
+    };
+    for (const DashCase& c : cases) ExpectDashes(c, "n");
+    // Where the window's fit fails, its fields stay empty and its message goes to standard
+    // error, as without --report.
+    const auto sameX = RunCli({"rma", "data/rma/same_x.txt", "--report"});
+    EXPECT_EQ(sameX.out.substr(0, 23), "columns\t2\na\t\nb\t\nr\t\nn\t3\n");
+    EXPECT_EQ(sameX.err, "all used x values are equal: the slope is undefined\n");
+}
+
+TEST(ReportCli, WritesTheResidualsAsCsv) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string csv = folder.filePath("residuals.csv").toStdString();
+    // The line through (1, 2), (2, 4), (3, 7): fitted 2.5k − 2/3 = 11/6, 26/6, 41/6; residuals
+    // 1/6, −1/3, 1/6; s = √(1/6 ÷ 1) = 0.408248, so the standardised residuals are √(1/6),
+    // −2·√(1/6) and √(1/6).
+    const auto run = RunCli({"least", "data/least/line.txt", "--residuals", csv});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.find("n\t"), std::string::npos);  // no report without --report
+    std::ifstream in(csv);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, "k,fitted,residual,standardised");
+    const double root = std::sqrt(1.0 / 6);
+    const double wanted[3][4] = {{1, 11.0 / 6, 1.0 / 6, root},
+                                 {2, 26.0 / 6, -1.0 / 3, -2 * root},
+                                 {3, 41.0 / 6, 1.0 / 6, root}};
+    for (const auto& row : wanted) {
+        std::string line;
+        ASSERT_TRUE(std::getline(in, line));
+        std::istringstream cells(line);
+        for (const double value : row) {
+            std::string cell;
+            std::getline(cells, cell, ',');
+            const auto number = Number(cell);
+            ASSERT_TRUE(number) << line;
+            EXPECT_NEAR(*number, value, 1e-12) << line;
+        }
+    }
+    // No degrees of freedom, no s: the standardised cells stay empty.
+    const auto square = RunCli({"least", "data/least/square.txt", "--residuals", csv});
+    ASSERT_EQ(square.exitCode, 0) << square.err;
+    std::ifstream squareIn(csv);
+    std::string line;
+    std::getline(squareIn, line);
+    std::getline(squareIn, line);
+    EXPECT_EQ(line.back(), ',');
+}
+
+TEST(ReportCli, NeverWritesOverTheDataFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Data files whose names would suit the residuals or the picture.
+    for (const auto& [name, option] :
+         {std::pair{"line.csv", "--residuals"}, std::pair{"line.png", "--picture"}}) {
+        const QString data = folder.filePath(name);
+        ASSERT_TRUE(QFile::copy("data/least/line.txt", data));
+        const std::string path = data.toStdString();
+        const auto run = RunCli({"least", path, option, path});
+        EXPECT_EQ(run.exitCode, 1) << option;
+        EXPECT_NE(run.err, "") << option;
+        QFile file(data);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QFile original("data/least/line.txt");
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), original.readAll()) << option;
+    }
+    const std::string csv = folder.filePath("line.csv").toStdString();
+    EXPECT_EQ(RunCli({"least", csv, "--residuals", csv}).err,
+              "--residuals: \"" + csv + "\" is the data file; nothing was written\n");
+}
+
+// Width and height of a PNG file, from its header.
+std::pair<int, int> PngSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {0, 0};
+    const QByteArray head = file.read(24);
+    if (!head.startsWith("\x89PNG")) return {0, 0};
+    auto word = [&](int at) {
+        return (static_cast<unsigned char>(head[at]) << 24) |
+               (static_cast<unsigned char>(head[at + 1]) << 16) |
+               (static_cast<unsigned char>(head[at + 2]) << 8) |
+               static_cast<unsigned char>(head[at + 3]);
+    };
+    return {word(16), word(20)};
+}
+
+TEST(ReportCli, WritesThePlots) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Both plots are 6600 × 4800 twips: 440 × 320 pixels at 96 dpi, twice that at --scale 2.
+    const struct {
+        std::vector<std::string> arguments;
+        std::pair<int, int> size;
+    } cases[] = {
+        {{"least", "data/least/norris.txt"}, {440, 320}},
+        {{"rma", "data/rma/report_log.txt", "--x", "2", "--y", "3", "--log-x", "--log-y", "--scale",
+          "2"},
+         {880, 640}},
+    };
+    for (const auto& c : cases) {
+        const QString png = folder.filePath(QString::fromStdString(c.arguments[0]) + ".png");
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--picture", png.toStdString()});
+        const auto run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(PngSize(png), c.size) << c.arguments[0];
+    }
+    // A fit that fails draws nothing.
+    const QString none = folder.filePath("none.png");
+    EXPECT_EQ(RunCli({"rma", "data/rma/same_x.txt", "--picture", none.toStdString()}).exitCode, 1);
+    EXPECT_EQ(RunCli({"least", "data/least/too_few.txt", "--picture", none.toStdString()}).exitCode,
+              1);
+    EXPECT_FALSE(QFile::exists(none));
+}
+
+TEST(ReportCli, RefusesOptionsThatCannotBeUsed) {
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string err;  // its first line
+    } cases[] = {
+        {{"least", "data/least/line.txt", "--report", "--level", "1"},
+         1,
+         "--level is 1; it must lie strictly between 0 and 1"},
+        {{"rma", "data/rma/five.txt", "--report", "--level", "0"},
+         1,
+         "--level is 0; it must lie strictly between 0 and 1"},
+        {{"rma", "data/rma/five.txt", "--report", "--test-slope", "x"},
+         1,
+         "--test-slope: \"x\" is not a number"},
+        {{"least", "data/least/line.txt", "--level", "0.9"},
+         2,
+         "tamsu-cli least: option '--level' needs --report"},
+        {{"rma", "data/rma/five.txt", "--test-slope", "2"},
+         2,
+         "tamsu-cli rma: option '--test-slope' needs --report"},
+        {{"rma", "data/rma/five.txt", "--scale", "2"},
+         2,
+         "tamsu-cli rma: option '--scale' needs --picture"},
+        {{"least", "data/least/line.txt", "--picture", "plot.bmp"},
+         2,
+         "tamsu-cli: --picture \"plot.bmp\": use .png, .svg or .pdf"},
+        {{"least", "data/least/line.txt", "--picture", "plot.png", "--scale", "9"},
+         1,
+         "--scale: \"9\" must be from 1 to 8"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.err;
+        EXPECT_EQ(run.out, "") << c.err;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err);
+    }
+    EXPECT_FALSE(QFile::exists("plot.png"));
 }
 
 }  // namespace
