@@ -43,9 +43,9 @@ Least1Window::Least1Window() : DesignForm("least1", "least", 5916, 6432) {
     AddLabel("Label13", "How to...", 120, 3840, 1092, 252);
     AddTextBox("Text11", "", 120, 4080, 4092, 2052);
     // The report: its confidence level and its button, below Close.
-    AddLabel("LevelLabel", "Level", 4680, 2880, 972, 252);
-    level_ = AddField("Level", "0.95", 4680, 3120, 972, 264);
-    auto* report = AddButton("Report", "Report", 4680, 3480, 972, 372);
+    AddLabel("levelLabel", "Level", 4680, 2880, 972, 240);
+    level_ = AddField("levelField", "0.95", 4680, 3120, 972, 264);
+    auto* report = AddButton("reportButton", "Report", 4680, 3480, 972, 372);
 
     dialog_.SetFilter("All files|*.*|");
 

@@ -27,7 +27,7 @@ ReportWindow::ReportWindow(const QString& name, const QString& caption,
                            std::optional<picture::Drawing> pictureFrame, const QString& pictureName)
     : DesignForm(name, caption, kMargin + kTextWidth + kMargin, kButtonTop + kButtonHeight + 600),
       caption_(caption) {
-    text_ = AddTextBox("ReportText", "", kMargin, kMargin, kTextWidth, kTextHeight);
+    text_ = AddTextBox("reportText", "", kMargin, kMargin, kTextWidth, kTextHeight);
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -35,14 +35,14 @@ ReportWindow::ReportWindow(const QString& name, const QString& caption,
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     text_->setFont(fixed);
     text_->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(u' ') * kNameColumn);
-    auto* copy = AddButton("CopyReport", "Copy", kMargin, kButtonTop, kButtonWidth, kButtonHeight);
+    auto* copy = AddButton("copyButton", "Copy", kMargin, kButtonTop, kButtonWidth, kButtonHeight);
     connect(copy, &QPushButton::clicked, this, &ReportWindow::copyClicked);
 
     if (pictureFrame) {
         const int left = kMargin + kTextWidth + kMargin;
-        picture_ = AddPicture("ReportPicture", std::move(*pictureFrame), left, kMargin);
+        picture_ = AddPicture("reportPicture", std::move(*pictureFrame), left, kMargin);
         picture_->OfferSaving(pictureName, [this] { return inputFile_; });
-        auto* save = AddButton("SavePicture", "Save picture…", left, kButtonTop, kButtonWidth,
+        auto* save = AddButton("savePictureButton", "Save picture…", left, kButtonTop, kButtonWidth,
                                kButtonHeight);
         connect(save, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
     }

@@ -44,13 +44,13 @@ RmaWindow::RmaWindow() : DesignForm("rma", "rma", 4740, 4356) {
     correlation_ = AddField("Text12", "", 600, 3120, 972, 372);
 
     // The report's options and buttons right of a, b and r; the plot right of everything.
-    AddLabel("LevelLabel", "Level", 1800, 2160, 852, 372);
-    level_ = AddField("Level", "0.95", 2760, 2160, 732, 372);
-    AddLabel("TestSlopeLabel", "Test slope", 1800, 2640, 960, 372);
-    testSlope_ = AddField("TestSlope", "1", 2760, 2640, 732, 372);
-    auto* report = AddButton("Report", "Report", 1800, 3120, 1212, 372);
-    auto* save = AddButton("SavePicture", "Save picture…", 3120, 3120, 1212, 372);
-    plot_ = AddPicture("ScatterPlot", regression::RmaPictureFrame(), 4560, 120);
+    AddLabel("levelLabel", "Level", 1800, 2160, 852, 372);
+    level_ = AddField("levelField", "0.95", 2760, 2160, 732, 372);
+    AddLabel("testSlopeLabel", "Test slope", 1800, 2640, 960, 372);
+    testSlope_ = AddField("testSlopeField", "1", 2760, 2640, 732, 372);
+    auto* report = AddButton("reportButton", "Report", 1800, 3120, 1212, 372);
+    auto* save = AddButton("savePictureButton", "Save picture…", 3120, 3120, 1212, 372);
+    plot_ = AddPicture("scatterPlot", regression::RmaPictureFrame(), 4560, 120);
     plot_->OfferSaving(QStringLiteral("rma"), [this] { return path_->text(); });
 
     connect(load, &QPushButton::clicked, this, &RmaWindow::loadClicked);

@@ -1,6 +1,7 @@
 // The windows least1 and rma, driven through the launcher.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -10,11 +11,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "regression/least_help.h"
+#include "tests/support/window_driver.h"
 #include "toolkit/design_form.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/notice.h"
-#include "regression/least_help.h"
-#include "tests/support/window_driver.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/save_dialog.h"
 
 using namespace testing_support;
 
@@ -51,6 +54,39 @@ void LoadRma(QWidget* window, const QString& path) {
     Click(window, "Command3");
 }
 
+// Controls added to a design cover none of its controls, nor each other.
+void ExpectNewControlsInFreeSpace(QWidget* window, const QStringList& added) {
+    const auto controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QString& name : added) {
+        auto* control = window->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY2(control, qPrintable(name));
+        for (const QWidget* other : controls) {
+            if (other == control || other->isWindow() || other->objectName().isEmpty()) continue;
+            QVERIFY2(!control->geometry().intersects(other->geometry()),
+                     qPrintable(name + " covers " + other->objectName()));
+        }
+    }
+}
+
+// The number of pixels of the image whose colour leans to blue (the points), or to red (the
+// reduced-major-axis line); black, grey and white lean to neither, smoothing keeps the lean.
+int PixelsLeaning(const QImage& image, bool blue) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const int lean = blue ? pixel.blue() - pixel.red() : pixel.red() - pixel.blue();
+            count += lean > 40;
+        }
+    }
+    return count;
+}
+
+QString ReportText(const char* kind) {
+    QWidget* report = Registry().Find(QString::fromLatin1(kind));
+    return report ? Text(report, "reportText") : QString();
+}
+
 }  // namespace
 
 class RegressionWindowsTest : public QObject {
@@ -71,6 +107,11 @@ private slots:
     void leastProblemsKeepTheResults_data();
     void leastProblemsKeepTheResults();
     void leastCloseDoesNotShowTheLauncher();
+    void leastReportControlsInFreeSpace();
+    void leastReportShowsTextAndResidualPlot();
+    void leastReportRefusesABadLevel_data();
+    void leastReportRefusesABadLevel();
+    void leastReportCopiesAndSaves();
 
     void rmaDesign();
     void rmaCancelChangesNothing();
@@ -82,6 +123,12 @@ private slots:
     void rmaBadColumnsKeepTheResults_data();
     void rmaBadColumnsKeepTheResults();
     void rmaNarrowerFileAfterAWiderOne();
+    void rmaReportControlsInFreeSpace();
+    void rmaCalculatePlotsThePairs();
+    void rmaReportShowsTheTable();
+    void rmaReportRefusesBadOptions_data();
+    void rmaReportRefusesBadOptions();
+    void rmaReportOfAFitThatFails();
 };
 
 void RegressionWindowsTest::leastDesign() {
@@ -457,6 +504,215 @@ void RegressionWindowsTest::rmaNarrowerFileAfterAWiderOne() {
     // Column 3 of the earlier file is not read as part of the new one.
     QCOMPARE(toolkit::NoticeText(window), QString("y column 3 is beyond the 2 columns loaded"));
     QCOMPARE(Text(window, "Text8"), QString("-1.000E+00"));
+}
+
+void RegressionWindowsTest::leastReportControlsInFreeSpace() {
+    QWidget* window = OpenLeast();
+    ExpectNewControlsInFreeSpace(window, {"levelLabel", "levelField", "reportButton"});
+    // Within the space of the design: the window keeps its size.
+    QRect design;
+    for (const QWidget* control :
+         window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString name = control->objectName();
+        if (!name.isEmpty() && name[0].isUpper()) design |= control->geometry();
+    }
+    for (const char* name : {"levelLabel", "levelField", "reportButton"}) {
+        QVERIFY(design.contains(Find<QWidget>(window, name)->geometry()));
+    }
+    QCOMPARE(Text(window, "levelField"), QString("0.95"));
+    QCOMPARE(Find<QPushButton>(window, "reportButton")->text(), QString("Report"));
+}
+
+void RegressionWindowsTest::leastReportShowsTextAndResidualPlot() {
+    QWidget* window = OpenLeast();
+    Type(window, "FileName", Fixture("least/norris.txt"));
+    Click(window, "Command2");
+    QVERIFY(!Registry().Find("leastReport"));  // "Go!" alone shows no report
+    Click(window, "reportButton");
+    // "Report" fits as "Go!" does.
+    QCOMPARE(Text(window, "Text1"), QString("1.002e+00"));
+    QCOMPARE(Text(window, "Text12"), QString());
+    QWidget* report = Registry().Find("leastReport");
+    QVERIFY(report && report->isVisible());
+    QCOMPARE(report->windowTitle(), QString("least report: norris.txt"));
+    // Norris's certified R² 0.999993745883712 and residual SD 0.884796396144373, to six digits.
+    const QString text = ReportText("leastReport");
+    QVERIFY2(text.startsWith("n\t36\nunknowns\t2\ndof\t34\n"), qPrintable(text));
+    QVERIFY(text.contains("\ns\t0.884796\nr2\t0.999994\n"));
+    QVERIFY(text.endsWith("\ncondition-number\t855.223\n"));
+    auto* text_ = Find<QPlainTextEdit>(report, "reportText");
+    QVERIFY(text_->isReadOnly());
+    QVERIFY(text_->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(QFontInfo(text_->font()).fixedPitch());
+    // 36 blue rings: more blue than a handful of pixels.
+    auto* plot = Find<toolkit::PictureBox>(report, "reportPicture");
+    QVERIFY(PixelsLeaning(plot->image(), true) > 36 * 10);
+
+    // A second file replaces the report and the plot.
+    Type(window, "FileName", Fixture("least/line.txt"));
+    Click(window, "reportButton");
+    QCOMPARE(Registry().Find("leastReport"), report);
+    QVERIFY(ReportText("leastReport").startsWith("n\t3\nunknowns\t2\ndof\t1\n"));
+    QVERIFY(PixelsLeaning(plot->image(), true) < 36 * 10);
+}
+
+void RegressionWindowsTest::leastReportRefusesABadLevel_data() {
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one") << "1"
+                         << "Level is 1; it must lie strictly between 0 and 1";
+    QTest::newRow("percent") << "95"
+                             << "Level is 95; it must lie strictly between 0 and 1";
+    QTest::newRow("text") << "high"
+                          << "Level: \"high\" is not a number";
+    QTest::newRow("empty") << ""
+                           << "Level is empty";
+}
+
+void RegressionWindowsTest::leastReportRefusesABadLevel() {
+    QFETCH(QString, level);
+    QWidget* window = OpenLeast();
+    Type(window, "FileName", Fixture("least/line.txt"));
+    Click(window, "Command2");
+    Type(window, "FileName", Fixture("least/norris.txt"));
+    Type(window, "levelField", level);
+    Click(window, "reportButton");
+    QTEST(Text(window, "Text12"), "message");
+    QCOMPARE(ResultTexts(window), kLineExponential);
+    QVERIFY(!Registry().Find("leastReport"));
+    // Go! does not read the level.
+    Click(window, "Command2");
+    QCOMPARE(Text(window, "Text12"), QString());
+}
+
+void RegressionWindowsTest::leastReportCopiesAndSaves() {
+    QWidget* window = OpenLeast();
+    Type(window, "FileName", Fixture("least/line.txt"));
+    Type(window, "levelField", "0.9");
+    Click(window, "reportButton");
+    QWidget* report = Registry().Find("leastReport");
+    QVERIFY(report);
+    QGuiApplication::clipboard()->clear();
+    Click(report, "copyButton");
+    QCOMPARE(QGuiApplication::clipboard()->text(), ReportText("leastReport"));
+    QVERIFY(ReportText("leastReport").contains("\nx1-low\t"));
+
+    QTemporaryDir folder;
+    QString suggested;
+    const QString path = folder.filePath("residuals.png");
+    toolkit::SetSaveTestAnswer([&](const QString& offered) -> std::optional<toolkit::SaveAnswer> {
+        suggested = offered;
+        return toolkit::SaveAnswer{path, 1};
+    });
+    Click(report, "savePictureButton");
+    toolkit::SetSaveTestAnswer({});
+    // Offered beside the data file, named after it.
+    QCOMPARE(QFileInfo(suggested).fileName(), QString("line-residuals.png"));
+    QCOMPARE(QFileInfo(suggested).absolutePath(),
+             QFileInfo(Fixture("least/line.txt")).absolutePath());
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32),
+             Find<toolkit::PictureBox>(report, "reportPicture")
+                 ->image()
+                 .convertToFormat(QImage::Format_RGB32));
+}
+
+void RegressionWindowsTest::rmaReportControlsInFreeSpace() {
+    QWidget* window = OpenRma();
+    ExpectNewControlsInFreeSpace(
+        window, {"levelLabel", "levelField", "testSlopeLabel", "testSlopeField", "reportButton",
+                 "savePictureButton", "scatterPlot"});
+    QCOMPARE(Text(window, "levelField"), QString("0.95"));
+    QCOMPARE(Text(window, "testSlopeField"), QString("1"));
+    // Nothing is plotted before the first fit.
+    const QImage empty = Find<toolkit::PictureBox>(window, "scatterPlot")->image();
+    QImage white(empty.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QCOMPARE(empty.convertToFormat(QImage::Format_RGB32), white);
+}
+
+void RegressionWindowsTest::rmaCalculatePlotsThePairs() {
+    QWidget* window = OpenRma();
+    LoadRma(window, Fixture("rma/five.txt"));
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "Text8"), QString("1.000E+00"));
+    auto* plot = Find<toolkit::PictureBox>(window, "scatterPlot");
+    const QImage drawn = plot->image();
+    QVERIFY(PixelsLeaning(drawn, true) > 5 * 10);
+    QVERIFY(PixelsLeaning(drawn, false) > 100);
+    QVERIFY(!Registry().Find("rmaReport"));  // Calculate alone shows no report
+    // A fit that fails leaves the plot, as it leaves the fields.
+    LoadRma(window, Fixture("rma/same_x.txt"));
+    Click(window, "Command1");
+    QCOMPARE(toolkit::NoticeText(window),
+             QString("all used x values are equal: the slope is undefined"));
+    QCOMPARE(plot->image(), drawn);
+}
+
+void RegressionWindowsTest::rmaReportShowsTheTable() {
+    QWidget* window = OpenRma();
+    LoadRma(window, Fixture("rma/five.txt"));
+    Type(window, "testSlopeField", "0.5");
+    Click(window, "reportButton");
+    QCOMPARE(Text(window, "Text8"), QString("1.000E+00"));  // "Report" calculates
+    QWidget* report = Registry().Find("rmaReport");
+    QVERIFY(report && report->isVisible());
+    QCOMPARE(report->windowTitle(), QString("rma report: five.txt"));
+    // The five pairs worked out by hand (see the report test): the interval 0.385975 … 2.59084
+    // at 95 %, and against B0 = 0.5, F = 4.6875 and p = 0.119007.
+    QCOMPARE(ReportText("rmaReport"),
+             QString("n\t5\nr\t0.8\nr2\t0.64\nr-p\t0.104088\nslope\t1\nintercept\t0\n"
+                     "slope-low\t0.385975\nslope-high\t2.59084\nols-slope\t0.8\n"
+                     "ols-intercept\t0.6\nslope-test-value\t0.5\nslope-test-r\t0.780869\n"
+                     "slope-test-f\t4.6875\nslope-test-p\t0.119007\nmessage\t\n"));
+}
+
+void RegressionWindowsTest::rmaReportRefusesBadOptions_data() {
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("testSlope");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("level 0") << "0"
+                             << "1"
+                             << "Level is 0; it must lie strictly between 0 and 1";
+    QTest::newRow("level text") << "x"
+                                << "1"
+                                << "Level: \"x\" is not a number";
+    QTest::newRow("slope text") << "0.95"
+                                << "one"
+                                << "Test slope: \"one\" is not a number";
+    QTest::newRow("slope empty") << "0.95"
+                                 << ""
+                                 << "Test slope is empty";
+}
+
+void RegressionWindowsTest::rmaReportRefusesBadOptions() {
+    QFETCH(QString, level);
+    QFETCH(QString, testSlope);
+    QWidget* window = OpenRma();
+    LoadRma(window, Fixture("rma/rising.txt"));
+    Click(window, "Command1");
+    LoadRma(window, Fixture("rma/five.txt"));
+    Type(window, "levelField", level);
+    Type(window, "testSlopeField", testSlope);
+    Click(window, "reportButton");
+    QTEST(toolkit::NoticeText(window), "notice");
+    // Nothing was calculated: the fields keep the last fit.
+    QCOMPARE(Text(window, "Text8"), QString("2.000E+00"));
+    QVERIFY(!Registry().Find("rmaReport"));
+}
+
+void RegressionWindowsTest::rmaReportOfAFitThatFails() {
+    QWidget* window = OpenRma();
+    LoadRma(window, Fixture("rma/same_y.txt"));
+    Click(window, "reportButton");
+    QCOMPARE(toolkit::NoticeText(window),
+             QString("all used y values are equal: the slope is undefined"));
+    QCOMPARE(Text(window, "Text8"), QString());
+    // The report says what it can, and why the rest is missing.
+    const QString text = ReportText("rmaReport");
+    QVERIFY2(text.startsWith("n\t3\nr\t-\nr2\t-\nr-p\t-\nslope\t-\n"), qPrintable(text));
+    QVERIFY(text.contains("\nols-slope\t0\nols-intercept\t5\n"));
+    QVERIFY(
+        text.contains("\nmessage\tall used y values are equal: r and the RMA line are undefined"));
 }
 
 QTEST_MAIN(RegressionWindowsTest)
