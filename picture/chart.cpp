@@ -13,12 +13,16 @@ namespace {
 constexpr float kTickLength = 60;
 constexpr float kNumberGap = 100;    // from the area's edge to a tick number
 constexpr float kXTitleDrop = 400;   // from the bottom edge to the top of the x title
-constexpr float kYTitleReach = 900;  // from the left edge to the top of the y title
+// The y title stands clear of the widest y number; a chart has no font metrics, so the
+// width of a number is guessed from its characters, a digit's width each.
+constexpr float kCharacterWidth = 115;
+constexpr float kTitleGap = 100;
+constexpr float kTitleHeight = 220;
 constexpr float kLegendInset = 150;
 constexpr float kLegendRow = 250;
 constexpr float kLegendSample = 360;
 constexpr float kLegendGap = 90;
-constexpr float kLeftRoom = 1150;
+constexpr float kLeftMargin = 80;  // left of the y title
 constexpr float kBottomRoom = 750;
 constexpr float kEdgeRoom = 250;  // above and right of the plot area
 
@@ -93,6 +97,13 @@ ChartAxis AxisWithTicks(double low, double high, std::string title, int tickCoun
     return axis;
 }
 
+// From the left edge of the plot area to the top of the upright y title.
+float YTitleReach(const ChartAxis& y) {
+    std::size_t longest = 0;
+    for (const std::string& label : y.tickLabels) longest = std::max(longest, label.size());
+    return kNumberGap + kCharacterWidth * static_cast<float>(longest) + kTitleGap + kTitleHeight;
+}
+
 }  // namespace
 
 double RoundStep(double span, int tickCount) { return RoundStepOf(span, tickCount).size; }
@@ -139,7 +150,7 @@ bool ChartFrame::Shows(double xValue, double yValue) const {
 
 ChartFrame ChartFrameFor(int widthTwips, int heightTwips, ChartAxis x, ChartAxis y) {
     ChartFrame frame;
-    frame.left = kLeftRoom;
+    frame.left = YTitleReach(y) + kLeftMargin;
     frame.top = kEdgeRoom;
     frame.right = static_cast<float>(widthTwips) - kEdgeRoom;
     frame.bottom = static_cast<float>(heightTwips) - kBottomRoom;
@@ -164,7 +175,7 @@ void DrawAxes(Surface& surface, const ChartFrame& frame, Rgb colour) {
     }
     surface.PlacedText((frame.left + frame.right) / 2, frame.bottom + kXTitleDrop, frame.x.title,
                        colour, {Across::Centre, Down::Top});
-    surface.PlacedText(frame.left - kYTitleReach, (frame.top + frame.bottom) / 2, frame.y.title,
+    surface.PlacedText(frame.left - YTitleReach(frame.y), (frame.top + frame.bottom) / 2, frame.y.title,
                        colour, {Across::Centre, Down::Top, true});
 }
 

@@ -53,11 +53,11 @@ struct ChartFrame {
 };
 
 // The plot area of a chart that fills a drawing of `widthTwips` × `heightTwips`, with room at
-// the left and at the bottom for what DrawAxes writes there.
+// the left (as wide as the y numbers need) and at the bottom for what DrawAxes writes there.
 ChartFrame ChartFrameFor(int widthTwips, int heightTwips, ChartAxis x, ChartAxis y);
 
 // The frame around the plot area, outward ticks with their numbers, the x title centred below
-// the numbers and the y title running upwards left of them (900 twips left of the area).
+// the numbers and the y title running upwards left of them, clear of the widest.
 void DrawAxes(Surface& surface, const ChartFrame& frame, Rgb colour = kBlack);
 
 // An open circle of `radius` twips around a value point; nothing for a point outside the axes.

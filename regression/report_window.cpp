@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "regression/residual_plot.h"
+#include "regression/regression_plot.h"
 #include "toolkit/picture_box.h"
 
 namespace {
@@ -63,7 +63,6 @@ void ReportWindow::ShowReport(const QString& inputFile, const QString& text,
 void ReportWindow::copyClicked() { QGuiApplication::clipboard()->setText(text_->toPlainText()); }
 
 LeastReportWindow::LeastReportWindow()
-    : ReportWindow("leastReport", "least report", regression::ResidualPictureFrame(), "residuals") {
-}
+    : ReportWindow("leastReport", "least report", regression::EmptyPlot(), "residuals") {}
 
 RmaReportWindow::RmaReportWindow() : ReportWindow("rmaReport", "rma report") {}

@@ -5,21 +5,13 @@
 #include <memory>
 
 #include "picture/chart.h"
+#include "regression/regression_plot.h"
 
 namespace regression {
 
 namespace {
-constexpr picture::Rgb kPointColour{0, 82, 164};
 constexpr picture::Rgb kZeroLineColour{128, 128, 128};
-constexpr float kMarkerRadius = 45;
 }  // namespace
-
-picture::Drawing ResidualPictureFrame() {
-    picture::Drawing drawing;
-    drawing.widthTwips = kResidualPictureWidth;
-    drawing.heightTwips = kResidualPictureHeight;
-    return drawing;
-}
 
 picture::Drawing ResidualPicture(std::vector<double> fitted, std::vector<double> residuals) {
     const std::size_t count = std::min(fitted.size(), residuals.size());
@@ -29,9 +21,9 @@ picture::Drawing ResidualPicture(std::vector<double> fitted, std::vector<double>
     for (const double residual : residuals) {
         if (std::isfinite(residual)) largest = std::max(largest, std::fabs(residual));
     }
-    picture::Drawing drawing = ResidualPictureFrame();
+    picture::Drawing drawing = EmptyPlot();
     const auto frame = std::make_shared<const picture::ChartFrame>(picture::ChartFrameFor(
-        kResidualPictureWidth, kResidualPictureHeight,
+        kPlotWidthTwips, kPlotHeightTwips,
         across ? picture::RoundAxis(across->first, across->second, "Fitted value")
                : picture::RoundAxis(0, 0, "Fitted value"),
         picture::RoundAxis(-largest, largest, "Residual")));
@@ -40,7 +32,7 @@ picture::Drawing ResidualPicture(std::vector<double> fitted, std::vector<double>
     drawing.layers.push_back([frame, points, count](picture::Surface& surface) {
         picture::DrawSegment(surface, *frame, frame->x.low, 0, frame->x.high, 0, kZeroLineColour);
         for (std::size_t k = 0; k < count; ++k) {
-            picture::DrawMarker(surface, *frame, points->first[k], points->second[k], kMarkerRadius,
+            picture::DrawMarker(surface, *frame, points->first[k], points->second[k], kPointRadius,
                                 kPointColour);
         }
         picture::DrawAxes(surface, *frame);

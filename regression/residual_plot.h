@@ -8,14 +8,8 @@
 
 namespace regression {
 
-inline constexpr int kResidualPictureWidth = 6600;  // twips
-inline constexpr int kResidualPictureHeight = 4800;
-
-// The empty picture, before the first report.
-picture::Drawing ResidualPictureFrame();
-
-// The plot as a drawing in twips of kResidualPictureWidth × kResidualPictureHeight; residuals
-// and fitted values pair by position. Values that are not finite are left out.
+// The plot as a drawing in twips of kPlotWidthTwips × kPlotHeightTwips; residuals and fitted
+// values pair by position. Values that are not finite are left out.
 picture::Drawing ResidualPicture(std::vector<double> fitted, std::vector<double> residuals);
 
 }  // namespace regression

@@ -5,15 +5,14 @@
 #include <string>
 
 #include "picture/chart.h"
+#include "regression/regression_plot.h"
 
 namespace regression {
 
 namespace {
 
-constexpr picture::Rgb kPointColour{0, 82, 164};
 constexpr picture::Rgb kRmaColour{192, 0, 0};
 constexpr picture::Rgb kOlsColour{64, 64, 64};
-constexpr float kMarkerRadius = 45;
 
 std::string AxisTitle(const char* axis, int column, bool log) {
     const std::string name = std::string(axis) + " (column " + std::to_string(column) + ")";
@@ -28,21 +27,14 @@ std::string LineEquation(const char* name, double slope, double intercept) {
 
 }  // namespace
 
-picture::Drawing RmaPictureFrame() {
-    picture::Drawing drawing;
-    drawing.widthTwips = kRmaPictureWidth;
-    drawing.heightTwips = kRmaPictureHeight;
-    return drawing;
-}
-
 picture::Drawing RmaPicture(const RmaStatistics& statistics, const RmaInput& input) {
-    picture::Drawing drawing = RmaPictureFrame();
+    picture::Drawing drawing = EmptyPlot();
     const auto across = picture::FiniteRange(statistics.x);
     const auto up = picture::FiniteRange(statistics.y);
     const double xLow = across ? across->first : 0;
     const double xHigh = across ? across->second : 0;
     auto frame = std::make_shared<const picture::ChartFrame>(picture::ChartFrameFor(
-        kRmaPictureWidth, kRmaPictureHeight,
+        kPlotWidthTwips, kPlotHeightTwips,
         picture::RoundAxis(xLow, xHigh, AxisTitle("x", input.xColumn, input.logX)),
         picture::RoundAxis(up ? up->first : 0, up ? up->second : 0,
                            AxisTitle("y", input.yColumn, input.logY))));
@@ -66,7 +58,7 @@ picture::Drawing RmaPicture(const RmaStatistics& statistics, const RmaInput& inp
             legend.insert(legend.begin(), {LineEquation("RMA", b, a), kRmaColour});
         }
         for (std::size_t k = 0; k < data->x.size(); ++k) {
-            picture::DrawMarker(surface, *frame, data->x[k], data->y[k], kMarkerRadius,
+            picture::DrawMarker(surface, *frame, data->x[k], data->y[k], kPointRadius,
                                 kPointColour);
         }
         picture::DrawAxes(surface, *frame);

@@ -9,13 +9,8 @@
 
 namespace regression {
 
-inline constexpr int kRmaPictureWidth = 6600;  // twips
-inline constexpr int kRmaPictureHeight = 4800;
-
-// The empty picture, before the first fit.
-picture::Drawing RmaPictureFrame();
-
-// The plot of a fit's pairs and lines; a line that cannot be computed is left out.
+// The plot of a fit's pairs and lines, in twips of kPlotWidthTwips × kPlotHeightTwips; a line
+// that cannot be computed is left out.
 picture::Drawing RmaPicture(const RmaStatistics& statistics, const RmaInput& input);
 
 }  // namespace regression

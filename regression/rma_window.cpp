@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "numtext/number_format.h"
+#include "regression/regression_plot.h"
 #include "regression/report_window.h"
 #include "regression/rma_plot.h"
 #include "toolkit/fields.h"
@@ -50,7 +51,7 @@ RmaWindow::RmaWindow() : DesignForm("rma", "rma", 4740, 4356) {
     testSlope_ = AddField("testSlopeField", "1", 2760, 2640, 732, 372);
     auto* report = AddButton("reportButton", "Report", 1800, 3120, 1212, 372);
     auto* save = AddButton("savePictureButton", "Save picture…", 3120, 3120, 1212, 372);
-    plot_ = AddPicture("scatterPlot", regression::RmaPictureFrame(), 4560, 120);
+    plot_ = AddPicture("scatterPlot", regression::EmptyPlot(), 4560, 120);
     plot_->OfferSaving(QStringLiteral("rma"), [this] { return path_->text(); });
 
     connect(load, &QPushButton::clicked, this, &RmaWindow::loadClicked);
