@@ -10,10 +10,11 @@ namespace regression {
 
 std::string ReportNumber(std::optional<double> value) {
     if (!value || !std::isfinite(*value)) return "-";
-    // to_chars with a precision writes what printf's %.6g writes, whatever the locale.
+    // to_chars with a precision writes what printf's %.6g writes, whatever the locale. Adding
+    // zero turns a negative zero into zero: no "-0" in a report.
     char text[32];
     const auto written =
-        std::to_chars(text, text + sizeof text, *value, std::chars_format::general, 6);
+        std::to_chars(text, text + sizeof text, *value + 0.0, std::chars_format::general, 6);
     return std::string(text, written.ptr);
 }
 

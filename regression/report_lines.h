@@ -17,8 +17,8 @@ struct ReportLine {
 };
 using ReportLines = std::vector<ReportLine>;
 
-// The value as printf's "%.6g" writes it in the C locale, or "-" when there is none or it is
-// not finite.
+// The value as printf's "%.6g" writes it in the C locale (negative zero as "0"), or "-" when
+// there is none or it is not finite.
 std::string ReportNumber(std::optional<double> value);
 
 // The lines as text: the name, a tab, the value and a line feed each.

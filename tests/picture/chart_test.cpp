@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -177,6 +178,31 @@ TEST(DrawAxes, TicksEveryValueAndTitlesBothAxes) {
     EXPECT_EQ(texts[6].text, "across");
     EXPECT_EQ(texts[7].text, "up");
     EXPECT_TRUE(texts[7].anchor.upwards);
+}
+
+TEST(ChartFrameFor, LeavesTheYTitleClearOfTheWidestNumber) {
+    const ChartAxis x = picture::RoundAxis(0, 10, "x");
+    const ChartAxis narrow = picture::RoundAxis(0, 10, "y");    // "0" … "10"
+    const ChartAxis wide = picture::RoundAxis(-1e8, 1e8, "y");  // "-1.0e+08" … "1.0e+08"
+    const picture::ChartFrame small = picture::ChartFrameFor(6000, 4000, x, narrow);
+    const picture::ChartFrame large = picture::ChartFrameFor(6000, 4000, x, wide);
+    // Six more characters at the widest, a digit's width (115 twips) each.
+    EXPECT_NEAR(large.left - small.left, 6 * 115, 1e-3);
+    EXPECT_EQ(large.right, 6000 - 250);
+    for (const picture::ChartFrame& frame : {small, large}) {
+        RecordingSurface surface;
+        picture::DrawAxes(surface, frame);
+        const auto texts = surface.Of(Kind::PlacedText);
+        const auto& title = texts.back();
+        ASSERT_TRUE(title.anchor.upwards);
+        // Upright text hangs rightwards from its point, a line's height (at most 220 twips);
+        // the widest number ends 100 twips left of the area and reaches left by its width.
+        std::size_t longest = 0;
+        for (const std::string& label : frame.y.tickLabels)
+            longest = std::max(longest, label.size());
+        EXPECT_LE(title.x1 + 220, frame.left - 100 - 115 * static_cast<float>(longest));
+        EXPECT_GT(title.x1, 0);
+    }
 }
 
 TEST(DrawLegend, PutsOneRowAnEntryInTheCornerAsked) {

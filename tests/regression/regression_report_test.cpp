@@ -41,6 +41,7 @@ TEST(ReportNumber, WritesSixSignificantDigitsAsPrintfDoes) {
         {0.999993745883712, "0.999994"},
         {4.65404085247e-90, "4.65404e-90"},
         {0, "0"},
+        {-0.0, "0"},  // printf would write "-0"
     };
     for (const auto& c : cases) EXPECT_EQ(regression::ReportNumber(c.value), c.text);
 }
