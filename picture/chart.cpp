@@ -11,8 +11,8 @@ namespace {
 
 // Distances in twips around the plot area, for an 8 to 9 point font.
 constexpr float kTickLength = 60;
-constexpr float kNumberGap = 100;    // from the area's edge to a tick number
-constexpr float kXTitleDrop = 400;   // from the bottom edge to the top of the x title
+constexpr float kNumberGap = 100;   // from the area's edge to a tick number
+constexpr float kXTitleDrop = 400;  // from the bottom edge to the top of the x title
 // The y title stands clear of the widest y number; a chart has no font metrics, so the
 // width of a number is guessed from its characters, a digit's width each.
 constexpr float kCharacterWidth = 115;
@@ -89,8 +89,9 @@ ChartAxis AxisWithTicks(double low, double high, std::string title, int tickCoun
     const Step step = RoundStepOf(high - low, tickCount);
     const double first = std::ceil(low / step.size);
     const double last = std::floor(high / step.size);
-    // Numbers so far from zero that a step no longer changes them get no ticks.
-    if (last - first <= 100 && first + 1 != first) {
+    // Steps far smaller than the numbers (a span lost in rounding) would need more digits than
+    // a double holds: no ticks then.
+    if (last - first <= 100 && std::fabs(first) < 1e12 && std::fabs(last) < 1e12) {
         for (double index = first; index <= last; ++index) axis.ticks.push_back(index * step.size);
     }
     axis.tickLabels = TickLabels(axis.ticks, step, std::max(std::fabs(low), std::fabs(high)));
@@ -111,13 +112,15 @@ double RoundStep(double span, int tickCount) { return RoundStepOf(span, tickCoun
 ChartAxis RoundAxis(double low, double high, std::string title, int tickCount) {
     if (high < low) std::swap(low, high);
     const double span = high - low;
-    if (span > 0) {
+    // A span lost in rounding, as that of values computed equal, counts as none.
+    if (span > 1e-12 * std::max(std::fabs(low), std::fabs(high))) {
         low -= span / 20;
         high += span / 20;
     } else {
-        const double room = low == 0 ? 1.0 : std::fabs(low) / 10;
-        low -= room;
-        high += room;
+        const double middle = low / 2 + high / 2;
+        const double room = middle == 0 ? 1.0 : std::fabs(middle) / 10;
+        low = middle - room;
+        high = middle + room;
     }
     return AxisWithTicks(low, high, std::move(title), tickCount);
 }
@@ -175,8 +178,8 @@ void DrawAxes(Surface& surface, const ChartFrame& frame, Rgb colour) {
     }
     surface.PlacedText((frame.left + frame.right) / 2, frame.bottom + kXTitleDrop, frame.x.title,
                        colour, {Across::Centre, Down::Top});
-    surface.PlacedText(frame.left - YTitleReach(frame.y), (frame.top + frame.bottom) / 2, frame.y.title,
-                       colour, {Across::Centre, Down::Top, true});
+    surface.PlacedText(frame.left - YTitleReach(frame.y), (frame.top + frame.bottom) / 2,
+                       frame.y.title, colour, {Across::Centre, Down::Top, true});
 }
 
 void DrawMarker(Surface& surface, const ChartFrame& frame, double xValue, double yValue,

@@ -30,8 +30,9 @@ double RoundStep(double span, int tickCount);
 // An axis that shows every value from `low` to `high` with a twentieth of the span to spare at
 // each end, and ticks every RoundStep(span, tickCount), labelled with just the decimals that
 // the step needs ("0.25" never shows as "0.250000"; beyond a million or below 1e-4, as
-// "1.5e+06"). A span of 0 is widened around its value; ends that are not finite, or a span too
-// wide for a double, give an axis from -1 to 1.
+// "1.5e+06"). A span of 0, or one below a million millionth of the values, is widened around
+// their middle by a tenth of it; ends that are not finite, or a span too wide for a double,
+// give an axis from -1 to 1.
 ChartAxis RoundAxis(double low, double high, std::string title, int tickCount = 5);
 
 // The smallest and the largest of the finite values, or none when none is finite.

@@ -30,11 +30,12 @@ picture::Drawing ResidualPicture(std::vector<double> fitted, std::vector<double>
     const auto points = std::make_shared<const std::pair<std::vector<double>, std::vector<double>>>(
         std::move(fitted), std::move(residuals));
     drawing.layers.push_back([frame, points, count](picture::Surface& surface) {
-        picture::DrawSegment(surface, *frame, frame->x.low, 0, frame->x.high, 0, kZeroLineColour);
         for (std::size_t k = 0; k < count; ++k) {
             picture::DrawMarker(surface, *frame, points->first[k], points->second[k], kPointRadius,
                                 kPointColour);
         }
+        // Over the points, so that a dense cloud does not hide it.
+        picture::DrawSegment(surface, *frame, frame->x.low, 0, frame->x.high, 0, kZeroLineColour);
         picture::DrawAxes(surface, *frame);
     });
     return drawing;

@@ -40,7 +40,16 @@ Moments MomentsOf(const std::vector<double>& x, const std::vector<double>& y) {
 // Pearson's r, held within -1 to 1 against rounding; none when a variable does not vary.
 std::optional<double> Correlation(const Moments& m) {
     if (!(m.sxx > 0 && m.syy > 0)) return std::nullopt;
-    return std::clamp(m.sxy / std::sqrt(m.sxx * m.syy), -1.0, 1.0);
+    // One root of the product, which keeps r = 1 exact for points exactly on a line, unless
+    // the product overflows.
+    const double product = m.sxx * m.syy;
+    const double scale = std::isfinite(product) ? std::sqrt(product)
+                                                : std::sqrt(m.sxx) * std::sqrt(m.syy);
+    return std::clamp(m.sxy / scale, -1.0, 1.0);
+}
+
+bool Finite(const Moments& m) {
+    return std::isfinite(m.sxx) && std::isfinite(m.syy) && std::isfinite(m.sxy);
 }
 
 std::vector<double> Plotted(const std::vector<float>& values, bool log) {
@@ -113,9 +122,12 @@ RmaStatistics ComputeRmaStatistics(const UsedPairs& pairs, const RmaInput& input
         residuals.push_back(s.y[k] - s.testSlope * s.x[k]);
         along.push_back(s.y[k] + s.testSlope * s.x[k]);
     }
-    if (s.n >= 2) s.testR = Correlation(MomentsOf(residuals, along));
+    const Moments test = s.n > 0 ? MomentsOf(residuals, along) : Moments{};
+    if (s.n >= 2 && Finite(test)) s.testR = Correlation(test);
     if (dof > 0) {
-        if (!s.testR) {
+        if (!Finite(test)) {
+            why.push_back("B0*x is too large for double precision: the slope test is undefined");
+        } else if (!s.testR) {
             why.push_back("y - B0*x or y + B0*x does not vary: the slope test is undefined");
         } else if (std::fabs(*s.testR) == 1) {
             why.push_back(

@@ -76,6 +76,12 @@ TEST(RoundAxis, WidensASpanOfZeroAndRefusesWhatIsNotFinite) {
     EXPECT_LT(one.low, 3);
     EXPECT_GT(one.high, 3);
     EXPECT_FALSE(one.ticks.empty());
+    // Values computed equal but for rounding are shown as one value.
+    const ChartAxis seven = picture::RoundAxis(6.9999999999999991, 7.0000000000000009, "");
+    EXPECT_NEAR(seven.low, 6.3, 1e-12);
+    EXPECT_NEAR(seven.high, 7.7, 1e-12);
+    EXPECT_EQ(seven.tickLabels,
+              (std::vector<std::string>{"6.4", "6.6", "6.8", "7.0", "7.2", "7.4", "7.6"}));
     const ChartAxis zero = picture::RoundAxis(0, 0, "");
     EXPECT_EQ(zero.low, -1);
     EXPECT_EQ(zero.high, 1);

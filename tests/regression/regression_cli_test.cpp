@@ -331,6 +331,10 @@ TEST(ReportCli, RmaShowsADashForWhatCannotBeComputedAndSaysWhy) {
          0,
          {"slope-test-f", "slope-test-p"},
          tests},
+        {{"rma", "data/rma/five.txt", "--report", "--test-slope", "1e308"},
+         0,
+         {"slope-test-r", "slope-test-f", "slope-test-p"},
+         "B0*x is too large for double precision: the slope test is undefined"},
     };
     for (const DashCase& c : cases) ExpectDashes(c, "n");
     // Where the window's fit fails, its fields stay empty and its message goes to standard
