@@ -93,7 +93,7 @@ CellIndex::CellIndex(const ResultFile& table, int xColumn, int yColumn, double m
 }
 
 std::pair<const std::uint32_t*, const std::uint32_t*> CellIndex::RowsIn(std::int64_t column,
-                                                                         std::int64_t row) const {
+                                                                        std::int64_t row) const {
     std::size_t bucket = 0;
     if (dense_) {
         if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return {};

@@ -37,7 +37,7 @@ private:
     std::uint64_t Key(std::int64_t column, std::int64_t row) const;
     // The rows in one bucket.
     std::pair<const std::uint32_t*, const std::uint32_t*> RowsIn(std::int64_t column,
-                                                                  std::int64_t row) const;
+                                                                 std::int64_t row) const;
 
     std::vector<Corner> across_, down_;  // of row r at r − 1
     double side_ = 0;

@@ -46,8 +46,8 @@ std::string PointerStatus(const LoadedField& field, double u, double v, double r
     status += "   value " + numtext::NumberToText(z) + "   class " +
               std::to_string(ColourClass(z, plan.scaleMin, plan.classWidth));
     if (plan.inputs.directionBars) {
-        status += "   direction " +
-                  numtext::NumberToText(field.table.At(row, plan.inputs.vectorColumn));
+        status +=
+            "   direction " + numtext::NumberToText(field.table.At(row, plan.inputs.vectorColumn));
     }
     return status;
 }
@@ -77,8 +77,8 @@ std::string ProfileCsv(const std::vector<ProfileSample>& samples) {
     return csv;
 }
 
-picture::Drawing ProfilePicture(const std::vector<ProfileSample>& samples,
-                                const ProfileLine& line, const std::string& valueName) {
+picture::Drawing ProfilePicture(const std::vector<ProfileSample>& samples, const ProfileLine& line,
+                                const std::string& valueName) {
     // The chart's frame in twips of the picture.
     constexpr double kLeft = 1500, kRight = 8600, kTop = 700, kBottom = 4800;
     constexpr double kTick = 60, kGap = 90;
@@ -177,8 +177,8 @@ numtext::Result<std::vector<double>> ReadCoordinates(std::string_view text, std:
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    if (numbers.size() != count || std::count(text.begin(), text.end(), ',') + 1 !=
-                                       static_cast<std::ptrdiff_t>(count)) {
+    if (numbers.size() != count ||
+        std::count(text.begin(), text.end(), ',') + 1 != static_cast<std::ptrdiff_t>(count)) {
         return numtext::Failure{name + ": \"" + std::string(text) + "\" is not " + form};
     }
     return numbers;
@@ -188,7 +188,8 @@ numtext::Result<int> ReadSampleCount(std::string_view text, const std::string& n
     const auto count = numtext::TextToDouble(text, name);
     if (!count) return numtext::Failure{count.error()};
     if (!(*count >= 2 && *count <= kMostSamples) || *count != std::floor(*count)) {
-        return numtext::Failure{name + ": \"" + std::string(text) + "\" must be a whole number from 2 to " +
+        return numtext::Failure{name + ": \"" + std::string(text) +
+                                "\" must be a whole number from 2 to " +
                                 std::to_string(kMostSamples)};
     }
     return static_cast<int>(*count);

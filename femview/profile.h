@@ -62,8 +62,8 @@ std::string ProfileCsv(const std::vector<ProfileSample>& samples);
 
 // The profile as a chart of value against distance, with axes, ticks and titles: the line is
 // broken where no cell covers it. `valueName` names the plotted column, e.g. "z (column 3)".
-picture::Drawing ProfilePicture(const std::vector<ProfileSample>& samples,
-                                const ProfileLine& line, const std::string& valueName);
+picture::Drawing ProfilePicture(const std::vector<ProfileSample>& samples, const ProfileLine& line,
+                                const std::string& valueName);
 inline constexpr int kProfileWidthTwips = 9000;
 inline constexpr int kProfileHeightTwips = 6000;
 

@@ -31,8 +31,7 @@ numtext::Result<ResultFile> Checked(numtext::Result<numtext::TableFile> table,
 }  // namespace
 
 numtext::Result<ResultFile> ReadResultFile(const std::string& path, const Progress& progress) {
-    return Checked(numtext::ReadTableFile(path, {.progress = progress}),
-                   numtext::FileNameOf(path));
+    return Checked(numtext::ReadTableFile(path, {.progress = progress}), numtext::FileNameOf(path));
 }
 
 numtext::Result<ResultFile> ReadResultText(std::string_view text, std::string name,

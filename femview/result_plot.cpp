@@ -247,10 +247,8 @@ constexpr Rgb kInk = picture::kBlack;
 bool ClipToSquare(double& x1, double& y1, double& x2, double& y2) {
     double enter = 0, leave = 1;
     const double dx = x2 - x1, dy = y2 - y1;
-    const double sides[4][2] = {{-dx, x1 - kPlotLeft},
-                                {dx, kPlotRight - x1},
-                                {-dy, y1 - kPlotTop},
-                                {dy, kPlotBottom - y1}};
+    const double sides[4][2] = {
+        {-dx, x1 - kPlotLeft}, {dx, kPlotRight - x1}, {-dy, y1 - kPlotTop}, {dy, kPlotBottom - y1}};
     for (const auto& [towards, room] : sides) {
         if (towards == 0) {
             if (room < 0) return false;
@@ -324,16 +322,16 @@ void DrawAxes(const PlotPlan& plan, const FieldView& view, picture::Surface& sur
     constexpr double kTick = 60, kGap = 80;
     constexpr int kMostTicks = 6;
     surface.Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, kInk);
-    const AxisTicks across = RoundTicks(plan.U(view.WholeX(kPlotLeft)),
-                                        plan.U(view.WholeX(kPlotRight)), kMostTicks);
+    const AxisTicks across =
+        RoundTicks(plan.U(view.WholeX(kPlotLeft)), plan.U(view.WholeX(kPlotRight)), kMostTicks);
     for (const double u : across.values) {
         const auto at = static_cast<float>(view.X(plan.X(u)));
         surface.Line(at, kPlotBottom, at, kPlotBottom + kTick, kInk);
         surface.PlacedText(at, kPlotBottom + kGap, RoundedText(u, across.step), kInk,
                            {Across::Centre, Down::Top});
     }
-    const AxisTicks up = RoundTicks(plan.V(view.WholeY(kPlotBottom)),
-                                    plan.V(view.WholeY(kPlotTop)), kMostTicks);
+    const AxisTicks up =
+        RoundTicks(plan.V(view.WholeY(kPlotBottom)), plan.V(view.WholeY(kPlotTop)), kMostTicks);
     for (const double v : up.values) {
         const auto at = static_cast<float>(view.Y(plan.Y(v)));
         surface.Line(kPlotLeft - kTick, at, kPlotLeft, at, kInk);

@@ -25,8 +25,8 @@ std::vector<std::string_view> CutIntoPieces(std::string_view text, std::size_t p
     std::vector<std::string_view> pieces;
     const std::size_t size = text.size();
     for (std::size_t start = 0; start < size;) {
-        std::size_t end = size - start > pieceBytes ? start + std::max<std::size_t>(pieceBytes, 1)
-                                                    : size;
+        std::size_t end =
+            size - start > pieceBytes ? start + std::max<std::size_t>(pieceBytes, 1) : size;
         if (end < size) {
             const std::size_t lineEnd = text.find_first_of("\r\n", end - 1);
             end = lineEnd == std::string_view::npos ? size : lineEnd + 1;
@@ -63,8 +63,7 @@ void ForEachPiece(std::size_t count, unsigned threads, const Work& work,
 
 // The failure that reading value after value meets first, worded as ItemReader words it; or
 // the table that such reading gives, should it meet none.
-Result<TableFile> ReadValueByValue(std::string_view text, std::string name,
-                                   std::size_t lineCount) {
+Result<TableFile> ReadValueByValue(std::string_view text, std::string name, std::size_t lineCount) {
     ItemReader reader{std::string(text), std::move(name)};
     TableFile table;
     table.lineCount = lineCount;
@@ -76,8 +75,7 @@ Result<TableFile> ReadValueByValue(std::string_view text, std::string name,
     return table;
 }
 
-Result<TableFile> ReadTable(std::string_view whole, std::string name,
-                            const TableReading& reading) {
+Result<TableFile> ReadTable(std::string_view whole, std::string name, const TableReading& reading) {
     const std::string_view text =
         whole.starts_with(kByteOrderMark) ? whole.substr(kByteOrderMark.size()) : whole;
     const std::vector<std::string_view> pieces = CutIntoPieces(text, reading.pieceBytes);

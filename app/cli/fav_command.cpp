@@ -79,9 +79,9 @@ int RunFav(Words words) {
         return 2;
     }
 
-    const femview::PlotFieldNames names{"--x",   "--y",      "--z",
-                                        "--mesh-size", "--max", "--min",
-                                        "--vector",    "--arrow-length", "--colour-map"};
+    const femview::PlotFieldNames names{"--x",         "--y",   "--z",      "--mesh-size",
+                                        "--max",       "--min", "--vector", "--arrow-length",
+                                        "--colour-map"};
     const auto inputs = femview::ReadPlotInputs(texts, names);
     if (!inputs) return Fail(inputs.error());
     const bool profiling = arguments->Has("profile");
