@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "femview/result_file.h"
-#include "femview/result_plot.h"
 #include "toolkit/desktop.h"
 #include "toolkit/fields.h"
 #include "toolkit/notice.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
+#include "femview/result_file.h"
+#include "femview/result_plot.h"
 
 using toolkit::FromUtf8;
 using toolkit::Utf8;

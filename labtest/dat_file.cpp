@@ -22,10 +22,10 @@ long ColumnOf(const Channel& channel) {
 
 // The test constants in N, m and Pa, as the reduction uses them.
 struct Constants {
-    float diameter, length, piston;   // m
-    float a, b, c;                    // 1/Pa, -, 1/Pa
-    double epsl;                      // Pa
-    float frequency;                  // Hz
+    float diameter, length, piston;  // m
+    float a, b, c;                   // 1/Pa, -, 1/Pa
+    double epsl;                     // Pa
+    float frequency;                 // Hz
     double specimenArea, pistonArea;  // m²
 };
 
@@ -44,7 +44,9 @@ Constants ConvertSettings(const TriaxialSettings& s) {
     return k;
 }
 
-numtext::Failure OutOfRange(const char* field) { return {std::string(field) + " is too large."}; }
+numtext::Failure OutOfRange(const char* field) {
+    return {std::string(field) + " is too large."};
+}
 
 }  // namespace
 
@@ -65,12 +67,9 @@ numtext::Status CheckTriaxialSettings(const TriaxialSettings& settings) {
         }
     }
     const Constants k = ConvertSettings(settings);
-    if (k.diameter == 0.0f)
-        return numtext::Failure{"Diameter (mm) is zero: the stresses can't be computed."};
-    if (k.length == 0.0f)
-        return numtext::Failure{"Length (mm) is zero: the strains can't be computed."};
-    if (k.frequency == 0.0f)
-        return numtext::Failure{"Sampling freq. (Hz) is zero: the times can't be computed."};
+    if (k.diameter == 0.0f) return numtext::Failure{"Diameter (mm) is zero: the stresses can't be computed."};
+    if (k.length == 0.0f) return numtext::Failure{"Length (mm) is zero: the strains can't be computed."};
+    if (k.frequency == 0.0f) return numtext::Failure{"Sampling freq. (Hz) is zero: the times can't be computed."};
     if (!std::isfinite(k.diameter)) return OutOfRange("Diameter (mm)");
     if (!std::isfinite(k.length)) return OutOfRange("Length (mm)");
     if (!std::isfinite(k.piston)) return OutOfRange("Piston dia (mm)");
@@ -95,8 +94,8 @@ numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
 
     TriaxialSeries series;
     series.epsl = k.epsl;
-    for (auto* v :
-         {&series.confining, &series.axialStress, &series.axialStrain, &series.radialStrain}) {
+    for (auto* v : {&series.confining, &series.axialStress, &series.axialStrain,
+                    &series.radialStrain}) {
         v->assign(1, 0.0);
     }
     series.time.assign(1, 0.0f);
@@ -114,13 +113,10 @@ numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
 
         const float time = static_cast<float>(n - 1) / k.frequency;
         // A reading times its calibration is in the label's unit (kN, mm, mm, MPa).
-        const double stroke =
-            static_cast<double>(item[strokeColumn] * settings.stroke.calibration) / 1000;
-        const double radial =
-            static_cast<double>(item[radialColumn] * settings.radial.calibration) / 1000;
+        const double stroke = static_cast<double>(item[strokeColumn] * settings.stroke.calibration) / 1000;
+        const double radial = static_cast<double>(item[radialColumn] * settings.radial.calibration) / 1000;
         const float load = item[loadColumn] * settings.load.calibration * 1000.0f;
-        const double confining =
-            static_cast<double>(item[confiningColumn] * settings.confining.calibration) * 1000000;
+        const double confining = static_cast<double>(item[confiningColumn] * settings.confining.calibration) * 1000000;
         const double axialStress = confining + (load - k.pistonArea * confining) / k.specimenArea;
         const double axialStrain = stroke / k.length - k.a * axialStress;
         const double radialStrain = k.b * radial / k.diameter - k.c * confining;
