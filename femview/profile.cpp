@@ -25,10 +25,15 @@ std::string Number(double value) { return numtext::NumberToText(value); }
 
 }  // namespace
 
+LoadedField::LoadedField(std::shared_ptr<const ResultFile> table, const PlotPlan& plan)
+    : table(std::move(table)),
+      plan(plan),
+      index(*this->table, plan.inputs.xColumn, plan.inputs.yColumn, plan.inputs.meshSize) {}
+
 std::optional<float> LoadedField::ValueAt(double u, double v) const {
     const std::size_t row = index.RowAt(u, v);
     if (row == 0) return std::nullopt;
-    return table.At(row, plan.inputs.zColumn);
+    return table->At(row, plan.inputs.zColumn);
 }
 
 std::string ProbeValueText(const LoadedField& field, double u, double v) {
@@ -36,18 +41,19 @@ std::string ProbeValueText(const LoadedField& field, double u, double v) {
     return value ? numtext::NumberToText(*value) : "-";
 }
 
-std::string PointerStatus(const LoadedField& field, double u, double v, double resolution) {
+std::string PointerStatus(const LoadedField& field, double u, double v, double resolution,
+                          bool readCell) {
     const double step = DecadeBelow(resolution);
     std::string status = "x " + RoundedText(u, step) + "   y " + RoundedText(v, step);
-    const std::size_t row = field.index.RowAt(u, v);
+    const std::size_t row = readCell ? field.index.RowAt(u, v) : 0;
     if (row == 0) return status;
     const PlotPlan& plan = field.plan;
-    const float z = field.table.At(row, plan.inputs.zColumn);
+    const float z = field.table->At(row, plan.inputs.zColumn);
     status += "   value " + numtext::NumberToText(z) + "   class " +
               std::to_string(ColourClass(z, plan.scaleMin, plan.classWidth));
     if (plan.inputs.directionBars) {
         status +=
-            "   direction " + numtext::NumberToText(field.table.At(row, plan.inputs.vectorColumn));
+            "   direction " + numtext::NumberToText(field.table->At(row, plan.inputs.vectorColumn));
     }
     return status;
 }

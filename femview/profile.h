@@ -4,6 +4,7 @@
 // the profile's CSV text and picture.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,9 @@ namespace femview {
 
 // The field as a load left it: the table, its plan and the index of its cells.
 struct LoadedField {
-    LoadedField(const ResultFile& table, const PlotPlan& plan)
-        : table(table),
-          plan(plan),
-          index(table, plan.inputs.xColumn, plan.inputs.yColumn, plan.inputs.meshSize) {}
-    const ResultFile& table;
-    const PlotPlan& plan;
+    LoadedField(std::shared_ptr<const ResultFile> table, const PlotPlan& plan);
+    std::shared_ptr<const ResultFile> table;
+    PlotPlan plan;
     CellIndex index;
 
     // The value of the cell that covers (u, v), or none.
@@ -38,7 +36,9 @@ std::string ProbeValueText(const LoadedField& field, double u, double v);
 // size of a pixel in those units): x and y, and over a cell its value, class and, when the
 // plot draws directions, its direction, e.g.
 //   x 12.5   y 3.2   value 4.25   class 6   direction 30
-std::string PointerStatus(const LoadedField& field, double u, double v, double resolution);
+// Without `readCell`, only x and y.
+std::string PointerStatus(const LoadedField& field, double u, double v, double resolution,
+                          bool readCell = true);
 
 struct ProfileLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // from A to B, in the file's units

@@ -353,8 +353,9 @@ void DrawLegend(const PlotPlan& plan, picture::Surface& surface) {
     if (IsContinuous(map)) {
         // Each label stands beside the place of its value on the bar, 200 twips apart.
         constexpr float kTop = 3400, kBottom = 5400, kStep = 10;
+        // Steps of 10 twips, the top one in the map's high end and the bottom one in its low.
         for (float top = kTop; top < kBottom; top += kStep) {
-            const double fraction = (kBottom - (top + kStep / 2)) / (kBottom - kTop);
+            const double fraction = (kBottom - kStep - top) / (kBottom - kTop - kStep);
             surface.FilledBox(200, top, 500, top + kStep, ContinuousColour(map, fraction));
         }
         surface.Box(200, kTop, 500, kBottom, kInk);

@@ -122,7 +122,7 @@ int RunFav(Words words) {
 
     const auto shared = std::make_shared<const femview::ResultFile>(std::move(*table));
     if (profiling) {
-        const femview::LoadedField field(*shared, *plan);
+        const femview::LoadedField field(shared, *plan);
         const auto profile = femview::SampleProfile(field, line, samples);
         if (picture) {
             const picture::Drawing drawing = femview::ProfilePicture(
@@ -147,7 +147,7 @@ int RunFav(Words words) {
     PrintField("min", fields.scaleWritten ? fields.min : texts.min);
     PrintField("division", fields.division);
     if (!probes.empty()) {
-        const femview::LoadedField field(*shared, *plan);
+        const femview::LoadedField field(shared, *plan);
         for (const std::vector<double>& probe : probes) {
             std::printf("probe\t%s\t%s\t%s\n", numtext::NumberToText(probe[0]).c_str(),
                         numtext::NumberToText(probe[1]).c_str(),

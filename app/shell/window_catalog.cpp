@@ -7,6 +7,7 @@
 #include "calculators/quadratic_window.h"
 #include "envelope/envelope_window.h"
 #include "femview/fav_window.h"
+#include "femview/profile_window.h"
 #include "labtest/tamsumain_window.h"
 #include "labtest/triaxial_window.h"
 #include "regression/least1_window.h"
@@ -38,6 +39,7 @@ void RegisterWindows() {
     Add<Least1Window>("least1");
     Add<RmaWindow>("rma");
     Add<FavWindow>("fav");
+    Add<ProfileWindow>("favProfile");
     Add<QuadraticWindow>("quadratic");
     Add<CfaiWindow>("cfai");
     Add<PermeabilityWindow>("permeability");

@@ -25,10 +25,18 @@ using Kind = picture::RecordingSurface::Kind;
 //   y 1..2:  4 5 6
 //   y 0..1:  1 2 3      (x 0..1, 1..2, 2..3)
 struct Grid {
-    Grid() : file(*ReadResultFile("data/probe_grid.txt")), plan(*PlanPlot(file, PlotInputs{})) {}
-    ResultFile file;
+    Grid()
+        : file(std::make_shared<const ResultFile>(*ReadResultFile("data/probe_grid.txt"))),
+          plan(*PlanPlot(*file, PlotInputs{})) {}
+    std::shared_ptr<const ResultFile> file;
     PlotPlan plan;
 };
+
+// The field of a text, as a load leaves it.
+LoadedField FieldOf(const std::string& text, const PlotInputs& inputs = {}) {
+    const auto file = std::make_shared<const ResultFile>(*ReadResultText(text, "t.txt"));
+    return LoadedField(file, *PlanPlot(*file, inputs));
+}
 
 TEST(Probe, ValueOfTheCellUnderThePointWithEdgesGoingRightAndUp) {
     const Grid grid;
@@ -52,9 +60,7 @@ TEST(Probe, ValueOfTheCellUnderThePointWithEdgesGoingRightAndUp) {
 
 TEST(Probe, TheLatestRowWinsWhereCellsOverlap) {
     // The second cell lies half over the first; the picture shows it on top.
-    const ResultFile file = *ReadResultText("0 0 1\n0.5 0 2\n", "t.txt");
-    const PlotPlan plan = *PlanPlot(file, PlotInputs{});
-    const LoadedField field(file, plan);
+    const LoadedField field = FieldOf("0 0 1\n0.5 0 2\n");
     EXPECT_EQ(ProbeValueText(field, 0.25, 0.5), "1");
     EXPECT_EQ(ProbeValueText(field, 0.75, 0.5), "2");
     EXPECT_EQ(ProbeValueText(field, 1.25, 0.5), "2");
@@ -63,11 +69,9 @@ TEST(Probe, TheLatestRowWinsWhereCellsOverlap) {
 TEST(Probe, ANegativeMeshSizeTurnsTheCellOver) {
     // With m = -1 the cell at (1, 1) covers x 0..1 and y 0..1, and the one at (3, 3) covers
     // 2..3; still the edge at the higher x and y belongs to no cell.
-    const ResultFile file = *ReadResultText("1 1 7\n3 3 8\n", "t.txt");
     PlotInputs inputs;
     inputs.meshSize = -1;
-    const PlotPlan plan = *PlanPlot(file, inputs);
-    const LoadedField field(file, plan);
+    const LoadedField field = FieldOf("1 1 7\n3 3 8\n", inputs);
     EXPECT_EQ(ProbeValueText(field, 0.5, 0.5), "7");
     EXPECT_EQ(ProbeValueText(field, 0, 0), "7");
     EXPECT_EQ(ProbeValueText(field, 1, 0.5), "-");
@@ -174,12 +178,10 @@ TEST(Profile, PictureBreaksTheCurveWhereNoCellIs) {
 }
 
 TEST(Probe, StatusLineShowsWhereThePointerIsAndWhatLiesThere) {
-    const ResultFile file = *ReadResultText("0 0 1 30\n1 0 2 45.5\n", "t.txt");
     PlotInputs inputs;
     inputs.directionBars = true;
     inputs.vectorColumn = 4;
-    const PlotPlan plan = *PlanPlot(file, inputs);
-    const LoadedField field(file, plan);
+    const LoadedField field = FieldOf("0 0 1 30\n1 0 2 45.5\n", inputs);
     // Min 1, Max 2: w = 0.1, so 2 is in class 9 (and above); 1 in class 0.
     EXPECT_EQ(PointerStatus(field, 1.2345, 0.5678, 0.01),
               "x 1.23   y 0.57   value 2   class 9   direction 45.5");
@@ -274,8 +276,9 @@ TEST(ColourMaps, ContinuousLegendIsABarWithATickAtEachLabel) {
     // Two cells, the white ground, then the bar from its top (Max, yellow) down to its bottom.
     EXPECT_EQ(boxes[2].colour, picture::kWhite);
     EXPECT_EQ(boxes[3].y1, 3400.0f);
-    EXPECT_EQ(boxes[3].colour, ContinuousColour(ColourMap::ViridisContinuous, 0.9975));
+    EXPECT_EQ(boxes[3].colour, (Rgb{253, 231, 37}));
     EXPECT_EQ(boxes.back().y2, 5400.0f);
+    EXPECT_EQ(boxes.back().colour, (Rgb{68, 1, 84}));
     const auto ticks = surface.Of(Kind::Line);
     ASSERT_EQ(ticks.size(), 11u);
     EXPECT_EQ(ticks.front().y1, 5400.0f);  // Min, beside label 1 at y 5300

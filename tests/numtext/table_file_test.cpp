@@ -168,25 +168,30 @@ TEST(ReadTableText, LongRandomTextsReadAsOneText) {
 
 TEST(ReadTableText, ProgressRunsUpToTheWholeOnTheCallingThread) {
     std::string text;
-    for (int i = 0; i < 20000; ++i) text += "1 2 3\n";
-    std::vector<double> reports;
-    const std::thread::id caller = std::this_thread::get_id();
-    bool elsewhere = false;
-    TableReading reading;
-    reading.pieceBytes = 4096;
-    reading.threads = 2;
-    reading.progress = [&](double fraction) {
-        reports.push_back(fraction);
-        elsewhere = elsewhere || std::this_thread::get_id() != caller;
-    };
-    const auto table = ReadTableText(text, "big.txt", reading);
-    ASSERT_TRUE(table.ok());
-    EXPECT_EQ(table->values.size(), 60000u);
-    EXPECT_FALSE(elsewhere);
-    ASSERT_GE(reports.size(), 2u);
-    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
-    EXPECT_GT(reports.front(), 0.0);
-    EXPECT_EQ(reports.back(), 1.0);
+    for (int i = 0; i < 20000; ++i) text += "1 2 3\n";  // 120,000 bytes: 30 pieces of 4096
+    for (const unsigned threads : {1u, 2u}) {
+        std::vector<double> reports;
+        const std::thread::id caller = std::this_thread::get_id();
+        bool elsewhere = false;
+        TableReading reading;
+        reading.pieceBytes = 4096;
+        reading.threads = threads;
+        reading.progress = [&](double fraction) {
+            reports.push_back(fraction);
+            elsewhere = elsewhere || std::this_thread::get_id() != caller;
+        };
+        const auto table = ReadTableText(text, "big.txt", reading);
+        ASSERT_TRUE(table.ok());
+        EXPECT_EQ(table->values.size(), 60000u);
+        EXPECT_FALSE(elsewhere);
+        // Alone, the calling thread reports after each piece; with helpers, after each of its
+        // own, however few the helpers leave it.
+        if (threads == 1) EXPECT_EQ(reports.size(), 30u);
+        ASSERT_FALSE(reports.empty());
+        EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+        EXPECT_GT(reports.front(), 0.0);
+        EXPECT_EQ(reports.back(), 1.0);
+    }
 }
 
 }  // namespace
