@@ -6,6 +6,7 @@
 //
 // The table holds what the file holds: no capacity is set aside beyond its values.
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -34,7 +35,33 @@ struct ResultFile {
             (row - 1) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column) - 1;
         return position < values.size() ? values[position] : 0.0f;
     }
+    // The rows whose columns 1 to C all lie among the values read, and the first value of
+    // such a row: for them the quick way to a cell needs no check beyond the column's.
+    std::size_t completeRows() const {
+        return columns == 0 ? 0 : std::min(lineCount, values.size() / columns);
+    }
+    const float* Row(std::size_t row) const { return values.data() + (row - 1) * columns; }
 };
+
+// Calls visit(x, y, third) for the rows `first` to `last` in order, with the values of three
+// columns as At() gives them (0 for a column of 0 or beyond C), the quick way where the row is
+// complete.
+template <class Visit>
+void ForRows(const ResultFile& table, std::size_t first, std::size_t last, int xColumn, int yColumn,
+             int thirdColumn, const Visit& visit) {
+    const auto inTable = [&table](int column) { return column >= 1 && column <= table.columns; };
+    const bool x = inTable(xColumn), y = inTable(yColumn), third = inTable(thirdColumn);
+    const std::size_t complete = std::min(last, table.completeRows());
+    std::size_t r = first;
+    for (; r <= complete; ++r) {
+        const float* row = table.Row(r);
+        visit(x ? row[xColumn - 1] : 0.0f, y ? row[yColumn - 1] : 0.0f,
+              third ? row[thirdColumn - 1] : 0.0f);
+    }
+    for (; r <= last; ++r) {
+        visit(table.At(r, xColumn), table.At(r, yColumn), table.At(r, thirdColumn));
+    }
+}
 
 // Told now and then, on the calling thread, how far the reading has come, from 0 to 1.
 using Progress = std::function<void(double fraction)>;

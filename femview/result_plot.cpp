@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "femview/axis_ticks.h"
 #include "numtext/field_reading.h"
@@ -83,21 +86,6 @@ numtext::Result<PlotInputs> ReadPlotInputs(const PlotTexts& texts, const PlotFie
         inputs.arrowLength = *length;
     }
     return inputs;
-}
-
-int ColourClass(double z, double scaleMin, double classWidth) {
-    const double quotient = (z - scaleMin) / classWidth;
-    // Checked before the conversion: an infinite or undefined quotient has no whole number.
-    if (quotient >= kClassCount - 1) return kClassCount - 1;
-    if (!(quotient >= 1.0)) return 0;
-    return static_cast<int>(std::floor(quotient));
-}
-
-Rgb PlotPlan::CellColour(double z) const {
-    if (IsContinuous(inputs.colourMap)) {
-        return ContinuousColour(inputs.colourMap, (z - scaleMin) / (scaleMax - scaleMin));
-    }
-    return ClassColour(inputs.colourMap, ColourClass(z, scaleMin, classWidth));
 }
 
 FieldView Zoomed(const FieldView& view, double atX, double atY, double factor) {
@@ -217,6 +205,9 @@ numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& in
         plan.scaleMax = reach;
         plan.scaleMin = -reach;
     }
+    for (int k = 0; k < kClassCount; ++k) {
+        plan.classColours[static_cast<std::size_t>(k)] = ClassColour(inputs.colourMap, k);
+    }
     plan.fields.division = "10";
     plan.classWidth = (plan.scaleMax - plan.scaleMin) / kClassCount;
     if (!std::isfinite(plan.classWidth)) {
@@ -267,54 +258,99 @@ bool ClipToSquare(double& x1, double& y1, double& x2, double& y2) {
     return true;
 }
 
+// Draws the rows in blocks: a helper thread works out the next block's boxes or lines while
+// the calling thread hands the block before to the surface, so that the arithmetic and the
+// painting overlap. produce(first, last, items) appends the items of rows first to last.
+template <class Item, class Produce, class Consume>
+void Pipelined(std::size_t rows, const Produce& produce, const Consume& consume) {
+    constexpr std::size_t kBlock = std::size_t{1} << 15;
+    std::vector<Item> ready, coming;
+    produce(1, std::min(rows, kBlock), ready);
+    for (std::size_t first = 1; first <= rows; first += kBlock) {
+        const std::size_t next = first + kBlock;
+        const auto produceNext = [&] {
+            coming.clear();
+            if (next <= rows) produce(next, std::min(rows, next + kBlock - 1), coming);
+        };
+        std::jthread helper;
+        if (next <= rows) {
+            try {
+                helper = std::jthread(produceNext);
+            } catch (const std::system_error&) {
+                // no thread to be had: the block is worked out after this one is drawn
+            }
+        }
+        for (const Item& item : ready) consume(item);
+        if (helper.joinable()) {
+            helper.join();
+        } else {
+            produceNext();
+        }
+        std::swap(ready, coming);
+    }
+}
+
+struct Quad {
+    float x1, y1, x2, y2;
+    Rgb colour;
+};
+
 void DrawCells(const PlotPlan& plan, const ResultFile& table, picture::Surface& surface,
                const FieldView& view) {
     const PlotInputs& in = plan.inputs;
     const double m = in.meshSize;
-    const std::size_t rows = table.rowCount();
-    if (view.whole()) {
-        for (std::size_t r = 1; r <= rows; ++r) {
-            const double x = table.At(r, in.xColumn);
-            const double y = table.At(r, in.yColumn);
-            surface.FilledBox(static_cast<float>(plan.X(x)), static_cast<float>(plan.Y(y)),
-                              static_cast<float>(plan.X(x + m)), static_cast<float>(plan.Y(y + m)),
-                              plan.CellColour(table.At(r, in.zColumn)));
+    const auto produce = [&](std::size_t first, std::size_t last, std::vector<Quad>& boxes) {
+        if (view.whole()) {
+            ForRows(
+                table, first, last, in.xColumn, in.yColumn, in.zColumn,
+                [&](double x, double y, double z) {
+                    boxes.push_back({static_cast<float>(plan.X(x)), static_cast<float>(plan.Y(y)),
+                                     static_cast<float>(plan.X(x + m)),
+                                     static_cast<float>(plan.Y(y + m)), plan.CellColour(z)});
+                });
+            return;
         }
-        return;
-    }
-    // Only what lies in the square, cut at its edges.
-    for (std::size_t r = 1; r <= rows; ++r) {
-        const double x = table.At(r, in.xColumn);
-        const double y = table.At(r, in.yColumn);
-        const double x1 = view.X(plan.X(x)), x2 = view.X(plan.X(x + m));
-        const double y1 = view.Y(plan.Y(y)), y2 = view.Y(plan.Y(y + m));
-        const double left = std::max(std::min(x1, x2), kPlotLeft);
-        const double right = std::min(std::max(x1, x2), kPlotRight);
-        const double top = std::max(std::min(y1, y2), kPlotTop);
-        const double bottom = std::min(std::max(y1, y2), kPlotBottom);
-        if (!(left <= right && top <= bottom)) continue;
-        surface.FilledBox(static_cast<float>(left), static_cast<float>(top),
-                          static_cast<float>(right), static_cast<float>(bottom),
-                          plan.CellColour(table.At(r, in.zColumn)));
-    }
+        // Only what lies in the square, cut at its edges.
+        ForRows(table, first, last, in.xColumn, in.yColumn, in.zColumn,
+                [&](double x, double y, double z) {
+                    const double x1 = view.X(plan.X(x)), x2 = view.X(plan.X(x + m));
+                    const double y1 = view.Y(plan.Y(y)), y2 = view.Y(plan.Y(y + m));
+                    const double left = std::max(std::min(x1, x2), kPlotLeft);
+                    const double right = std::min(std::max(x1, x2), kPlotRight);
+                    const double top = std::max(std::min(y1, y2), kPlotTop);
+                    const double bottom = std::min(std::max(y1, y2), kPlotBottom);
+                    if (!(left <= right && top <= bottom)) return;
+                    boxes.push_back({static_cast<float>(left), static_cast<float>(top),
+                                     static_cast<float>(right), static_cast<float>(bottom),
+                                     plan.CellColour(z)});
+                });
+    };
+    Pipelined<Quad>(table.rowCount(), produce, [&surface](const Quad& box) {
+        surface.FilledBox(box.x1, box.y1, box.x2, box.y2, box.colour);
+    });
 }
 
 void DrawBars(const PlotPlan& plan, const ResultFile& table, picture::Surface& surface,
               const FieldView& view) {
     const PlotInputs& in = plan.inputs;
     const double h = in.arrowLength;
-    const std::size_t rows = table.rowCount();
-    for (std::size_t r = 1; r <= rows; ++r) {
-        const double theta = kPi * table.At(r, in.vectorColumn) / 180.0;
-        const double dx = std::cos(theta) * h;
-        const double dy = std::sin(theta) * h;
-        const double X = view.X(plan.X(table.At(r, in.xColumn)));
-        const double Y = view.Y(plan.Y(table.At(r, in.yColumn)));
-        double x1 = X - dx, y1 = Y + dy, x2 = X + dx, y2 = Y - dy;
-        if (!view.whole() && !ClipToSquare(x1, y1, x2, y2)) continue;
-        surface.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                     static_cast<float>(y2), kWhite);
-    }
+    const auto produce = [&](std::size_t first, std::size_t last, std::vector<Quad>& bars) {
+        ForRows(table, first, last, in.xColumn, in.yColumn, in.vectorColumn,
+                [&](double x, double y, double direction) {
+                    const double theta = kPi * direction / 180.0;
+                    const double dx = std::cos(theta) * h;
+                    const double dy = std::sin(theta) * h;
+                    const double X = view.X(plan.X(x));
+                    const double Y = view.Y(plan.Y(y));
+                    double x1 = X - dx, y1 = Y + dy, x2 = X + dx, y2 = Y - dy;
+                    if (!view.whole() && !ClipToSquare(x1, y1, x2, y2)) return;
+                    bars.push_back({static_cast<float>(x1), static_cast<float>(y1),
+                                    static_cast<float>(x2), static_cast<float>(y2), kWhite});
+                });
+    };
+    Pipelined<Quad>(table.rowCount(), produce, [&surface](const Quad& bar) {
+        surface.Line(bar.x1, bar.y1, bar.x2, bar.y2, bar.colour);
+    });
 }
 
 // A frame round the square with the coordinates shown along its bottom and left edges.

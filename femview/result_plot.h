@@ -10,6 +10,7 @@
 // square and framed by axes in the file's units, while the legend stays where it is.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -94,6 +95,8 @@ struct PlotPlan {
     double U(double twipsX) const { return xmin + (twipsX - kPlotLeft) / plotScale; }
     double V(double twipsY) const { return ymin + (kPlotBottom - twipsY) / plotScale; }
 
+    std::array<Rgb, kClassCount> classColours;  // of the plan's colour map
+
     // The colour of a cell of value z under the plan's colour map.
     Rgb CellColour(double z) const;
 };
@@ -126,7 +129,20 @@ numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& in
 
 // The class of a value: the largest whole number not above (z − Min) ÷ w, where everything
 // from 9 up is 9 and everything below 1 is 0 (also a quotient that is not a number).
-int ColourClass(double z, double scaleMin, double classWidth);
+inline int ColourClass(double z, double scaleMin, double classWidth) {
+    const double quotient = (z - scaleMin) / classWidth;
+    // Checked before the conversion: an infinite or undefined quotient has no whole number.
+    if (quotient >= kClassCount - 1) return kClassCount - 1;
+    if (!(quotient >= 1.0)) return 0;
+    return static_cast<int>(std::floor(quotient));
+}
+
+inline Rgb PlotPlan::CellColour(double z) const {
+    if (IsContinuous(inputs.colourMap)) {
+        return ContinuousColour(inputs.colourMap, (z - scaleMin) / (scaleMax - scaleMin));
+    }
+    return classColours[static_cast<std::size_t>(ColourClass(z, scaleMin, classWidth))];
+}
 
 // Draws the cells row by row, the direction bars, then the legend. The picture is not
 // cleared first. A view other than the whole field also draws a frame with axes, and clips

@@ -9,10 +9,6 @@
 #include <memory>
 #include <system_error>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include "numtext/item_scan.h"
 #include "numtext/mapped_file.h"
 
@@ -59,23 +55,6 @@ std::size_t LastLine(const std::string& text, std::size_t line) {
     return (line > 1 && !text.empty() && IsLineEnd(text.back())) ? line - 1 : line;
 }
 
-// A large file is read into memory page by page; asking for large pages saves most of the
-// page faults that filling a buffer of tens of megabytes costs. Only advice: ignored where
-// unsupported.
-void AdviseLargePages(std::string& buffer) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::size_t kWorthIt = std::size_t{8} << 20;
-    if (buffer.capacity() < kWorthIt) return;
-    constexpr std::uintptr_t kPage = 4096;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(buffer.data()) + kPage - 1) & ~(kPage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(buffer.data()) + buffer.capacity()) &
-                     ~(kPage - 1);
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    (void)buffer;
-#endif
-}
-
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -95,7 +74,7 @@ Result<ItemReader> ItemReader::Open(const std::string& path) {
     const auto size = std::filesystem::file_size(path, error);
     if (!error) {
         text.reserve(static_cast<std::size_t>(size));
-        AdviseLargePages(text);
+        AdviseLargePages(text.data(), text.capacity());
     }
     char chunk[1 << 16];
     for (;;) {

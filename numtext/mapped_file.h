@@ -48,4 +48,9 @@ Status CheckOpenable(const std::string& path);
 // The path's file name, or the path itself when it has none.
 std::string FileNameOf(const std::string& path);
 
+// Asks for large pages for a buffer of tens of megabytes that is about to be filled: that
+// saves most of the page faults that filling it would cost. Only advice: ignored where
+// unsupported, and for small buffers.
+void AdviseLargePages(void* data, std::size_t bytes);
+
 }  // namespace numtext

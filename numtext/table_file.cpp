@@ -95,6 +95,8 @@ Result<TableFile> ReadTable(std::string_view whole, std::string name, const Tabl
         valueCount += counts[i].items;
         table.lineCount += counts[i].lines;
     }
+    table.values.reserve(valueCount);
+    AdviseLargePages(table.values.data(), valueCount * sizeof(float));
     table.values.resize(valueCount);
 
     // Then each piece is read into its place. A piece is sound when its items are all values

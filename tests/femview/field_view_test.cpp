@@ -352,6 +352,39 @@ TEST(FieldViews, ZoomedPlotIsDrawnFromTheDataClippedToTheSquare) {
     EXPECT_EQ(boxes[4].y1, 3250.0f);
 }
 
+TEST(FieldViews, RowsReachTheSurfaceInFileOrderAcrossBlocks) {
+    // Long enough for the drawing to be worked out in several blocks on two threads; a later
+    // row paints over an earlier one, so the surface must see them in file order.
+    std::string text;
+    constexpr int kRows = 100003;
+    for (int r = 0; r < kRows; ++r) {
+        text += std::to_string(r % 317) + " " + std::to_string(r / 317) + " " +
+                std::to_string(r % 7) + " " + std::to_string(r % 360) + "\n";
+    }
+    const ResultFile file = *ReadResultText(text, "t.txt");
+    PlotInputs inputs;
+    inputs.directionBars = true;
+    inputs.vectorColumn = 4;
+    const PlotPlan plan = *PlanPlot(file, inputs);
+    for (const FieldView& view : {FieldView{}, Zoomed({}, 1700, 5500, 1.5)}) {
+        picture::RecordingSurface surface;
+        DrawPlot(plan, file, surface, view);
+        const auto boxes = surface.Of(Kind::FilledBox);
+        const auto lines = surface.Of(Kind::Line);
+        std::size_t box = 0, line = 0;
+        for (std::size_t r = 1; r <= file.rowCount(); ++r) {
+            const double x = view.X(plan.X(file.At(r, 1))), y = view.Y(plan.Y(file.At(r, 2)));
+            if (x > kPlotRight || y < kPlotTop) continue;  // cut away by the zoomed view
+            ASSERT_LT(box, boxes.size());
+            ASSERT_EQ(boxes[box++].x1, static_cast<float>(std::max(x, kPlotLeft))) << r;
+            if (!view.whole()) continue;  // a bar may be cut at the square's edge
+            ASSERT_LT(line, lines.size());
+            ASSERT_NEAR((lines[line].x1 + lines[line].x2) / 2, x, 1e-2) << r;
+            ++line;
+        }
+    }
+}
+
 TEST(AxisTicks, RoundStepsCoverTheRange) {
     const AxisTicks ticks = RoundTicks(0.5, 1.5, 6);
     EXPECT_DOUBLE_EQ(ticks.step, 0.2);
