@@ -1,20 +1,25 @@
 // Speed and memory of the viewer's "Load file". Writes a 40 MB result file of 1,000,000 lines
 // of five values in mixed forms, the cells on a 1000 × 1000 grid, then times in one run:
-//   ReadItems        ItemReader::Open and ReadItems of every value as a single
+//   ReadItems        ItemReader::Open and ReadItems of every value as a single: the bare pass
 //   load             "Load file" pressed in the fav window on the offscreen platform: the
 //                    dialog answered, the file read, the plot planned and drawn, the fields set
 //   load + bars      the same with the fourth column as the direction column
-// and prints each load's time relative to ReadItems (wanted: at most 1.5 and 3) and the peak
-// resident memory of the process that ran the load (wanted: under 250 MB). Each load runs in
-// a fresh process of this program, so that its peak memory is its own, and so does ReadItems;
-// the three take turns, and the best of several runs counts.
-// Run by hand: femview_bench [lines] [runs]
+//   redraw           after the load, the whole field drawn afresh at a new zoom or pan, as the
+//                    wheel and a drag do: the median of 21
+// and prints each load's time relative to ReadItems (wanted: at most 1.0 and 1.5), the redraw
+// (wanted: at most 50 ms) and the peak resident memory of the process that ran the load
+// (wanted: under 150 MB). Then a file ten times as long, 10,000,000 lines (about 400 MB), is
+// loaded (wanted: at most 12 times the time of the first load, under 1.5 GB).
+// Each load runs in a fresh process of this program, so that its peak memory is its own, and
+// so does ReadItems; they take turns, and the best of several runs counts.
+// Run by hand: femview_bench [lines] [runs] [--no-long-file]
 
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QPointF>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -26,10 +31,10 @@
 #include <system_error>
 #include <vector>
 
-#include "toolkit/file_dialog.h"
-#include "toolkit/notice.h"
 #include "femview/fav_window.h"
 #include "numtext/item_reader.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/notice.h"
 
 namespace {
 
@@ -98,7 +103,21 @@ int RunLoad(int argc, char** argv, const std::string& path, const std::string& v
         std::fprintf(stderr, "load failed: %s\n", notice.toUtf8().constData());
         return 1;
     }
-    std::printf("%.6f %ld\n", took, PeakKilobytes());
+    // Redraws of the whole field at new views: zoomed in once, then in and out by a notch in
+    // turn about points that wander over the plot, so that the view also moves.
+    const auto turnWheel = [window](QPointF at, double notches) {
+        QMetaObject::invokeMethod(window, "wheelTurned", Qt::DirectConnection, Q_ARG(QPointF, at),
+                                  Q_ARG(double, notches));
+    };
+    turnWheel(QPointF(4200, 3000), 1);
+    std::vector<double> redraws;
+    for (int k = 0; k < 21; ++k) {
+        const double redrawStart = Now();
+        turnWheel(QPointF(2500 + 150 * k, 1500 + 100 * k), k % 2 == 0 ? 1 : -1);
+        redraws.push_back(Now() - redrawStart);
+    }
+    std::sort(redraws.begin(), redraws.end());
+    std::printf("%.6f %ld %.6f\n", took, PeakKilobytes(), redraws[redraws.size() / 2]);
     delete window;
     return 0;
 }
@@ -106,6 +125,7 @@ int RunLoad(int argc, char** argv, const std::string& path, const std::string& v
 struct LoadFigures {
     double seconds = 1e300;
     long peakKilobytes = 0;
+    double redraw = 1e300;  // median, of the best run
 };
 
 // Runs this program as `--mode path argument` in fresh processes, the best time counting.
@@ -117,15 +137,16 @@ LoadFigures TimeChildren(const char* self, const std::string& mode, const std::s
     for (int run = 0; run < runs; ++run) {
         std::FILE* child = popen(command.c_str(), "r");
         if (!child) return figures;
-        double seconds = 0;
+        double seconds = 0, redraw = 0;
         long kilobytes = 0;
-        const int got = std::fscanf(child, "%lf %ld", &seconds, &kilobytes);
-        if (pclose(child) != 0 || got != 2) {
+        const int got = std::fscanf(child, "%lf %ld %lf", &seconds, &kilobytes, &redraw);
+        if (pclose(child) != 0 || got < 2) {
             std::fprintf(stderr, "the load of %s did not complete\n", path.c_str());
             std::exit(1);
         }
         figures.seconds = std::min(figures.seconds, seconds);
         figures.peakKilobytes = std::max(figures.peakKilobytes, kilobytes);
+        if (got == 3) figures.redraw = std::min(figures.redraw, redraw);
     }
     return figures;
 }
@@ -154,6 +175,7 @@ int main(int argc, char** argv) {
 
     const long lines = argc > 1 ? std::atol(argv[1]) : kGridSide * kGridSide;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    const bool noLongFile = argc > 3 && std::string(argv[3]) == "--no-long-file";
     std::error_code error;
     const auto folder = std::filesystem::temp_directory_path() /
                         ("femview_bench_" + std::to_string(std::random_device{}()));
@@ -168,27 +190,55 @@ int main(int argc, char** argv) {
 
     // Taking turns, so that a busy spell of the machine falls on all three alike.
     LoadFigures items, plain, bars;
+    const auto best = [](LoadFigures& kept, const LoadFigures& now) {
+        kept.seconds = std::min(kept.seconds, now.seconds);
+        kept.peakKilobytes = std::max(kept.peakKilobytes, now.peakKilobytes);
+        kept.redraw = std::min(kept.redraw, now.redraw);
+    };
     for (int run = 0; run < runs; ++run) {
-        const auto best = [](LoadFigures& kept, const LoadFigures& now) {
-            kept.seconds = std::min(kept.seconds, now.seconds);
-            kept.peakKilobytes = std::max(kept.peakKilobytes, now.peakKilobytes);
-        };
         best(items,
              TimeChildren(argv[0], "read-items", path, std::to_string(lines * kValuesPerLine), 1));
         best(plain, TimeChildren(argv[0], "load", path, "0", 1));
         best(bars, TimeChildren(argv[0], "load", path, "4", 1));
     }
     const double readItems = items.seconds;
+    std::filesystem::remove(path, error);
+
+    // The long file: ten times the lines, loaded without bars.
+    LoadFigures longLoad;
+    const long longLines = 10 * lines;
+    if (!noLongFile) {
+        const std::string longPath = (folder / "long.txt").string();
+        if (!WriteData(longPath, longLines)) {
+            std::fprintf(stderr, "cannot write %s\n", longPath.c_str());
+            return 1;
+        }
+        std::printf("long file: %ld lines, %.1f MB\n", longLines,
+                    static_cast<double>(std::filesystem::file_size(longPath)) / 1e6);
+        best(longLoad, TimeChildren(argv[0], "load", longPath, "0", std::min(runs, 2)));
+    }
     std::filesystem::remove_all(folder, error);
 
+    const double mb = 1024.0;
     std::printf("ReadItems alone        %8.3f s                                  peak %.0f MB\n",
-                readItems, items.peakKilobytes / 1024.0);
-    std::printf("Load file              %8.3f s  ratio %.2f (wanted at most 1.5)  peak %.0f MB\n",
-                plain.seconds, plain.seconds / readItems, plain.peakKilobytes / 1024.0);
-    std::printf("Load file, with bars   %8.3f s  ratio %.2f (wanted at most 3)    peak %.0f MB\n",
-                bars.seconds, bars.seconds / readItems, bars.peakKilobytes / 1024.0);
-    const bool met = plain.seconds <= 1.5 * readItems && bars.seconds <= 3 * readItems &&
-                     std::max(plain.peakKilobytes, bars.peakKilobytes) < 250 * 1024;
+                readItems, items.peakKilobytes / mb);
+    std::printf("Load file              %8.3f s  ratio %.2f (wanted at most 1.0)  peak %.0f MB\n",
+                plain.seconds, plain.seconds / readItems, plain.peakKilobytes / mb);
+    std::printf("Load file, with bars   %8.3f s  ratio %.2f (wanted at most 1.5)  peak %.0f MB\n",
+                bars.seconds, bars.seconds / readItems, bars.peakKilobytes / mb);
+    std::printf("Zoom or pan redraw     %8.1f ms median (wanted at most 50 ms)\n",
+                plain.redraw * 1000);
+    bool met = plain.seconds <= 1.0 * readItems && bars.seconds <= 1.5 * readItems &&
+               plain.redraw <= 0.050 &&
+               std::max(plain.peakKilobytes, bars.peakKilobytes) < 150 * 1024;
+    if (!noLongFile) {
+        std::printf(
+            "Load file, %ld lines %8.3f s  %.1f times the first (wanted at most 12)  "
+            "peak %.0f MB (wanted under 1536)\n",
+            longLines, longLoad.seconds, longLoad.seconds / plain.seconds,
+            longLoad.peakKilobytes / mb);
+        met = met && longLoad.seconds <= 12 * plain.seconds && longLoad.peakKilobytes < 1536 * 1024;
+    }
     std::printf("%s\n", met ? "all figures met" : "NOT all figures met");
     return met ? 0 : 1;
 }

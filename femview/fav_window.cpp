@@ -1,22 +1,29 @@
 #include "femview/fav_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
+#include <utility>
 
+#include "femview/profile_window.h"
+#include "femview/result_file.h"
+#include "femview/result_plot.h"
 #include "toolkit/desktop.h"
 #include "toolkit/fields.h"
 #include "toolkit/notice.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
-#include "femview/result_file.h"
-#include "femview/result_plot.h"
+#include "toolkit/window_registry.h"
 
 using toolkit::FromUtf8;
 using toolkit::Utf8;
@@ -67,9 +74,15 @@ private:
     QPointer<QProgressDialog> bar_;
 };
 
+// Shown while the pointer is off the loaded field.
+const QString kHowTo = QStringLiteral(
+    "Wheel: zoom.  Drag: pan.  Shift-drag: profile along a line.  Home or double click: "
+    "whole field.");
+
 }  // namespace
 
-FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 7932) {
+// The design's height, grown by the status line and the colour map below the picture.
+FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 8712) {
     setAutoFillBackground(true);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, kGrey);
@@ -140,11 +153,36 @@ FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 7932) {
     picture_ = AddPicture("Picture1", std::move(ground), 4440, 1440);
     picture_->OfferSaving(QStringLiteral("field"), [this] { return dataFile_->text(); });
     auto* savePicture = AddButton("savePictureButton", "Save picture…", 7560, 600, 1692, 732);
+    picture_->setFocusPolicy(Qt::ClickFocus);  // so that Home reaches it
+    auto* whole = new QAction(QStringLiteral("Whole field"), picture_);
+    whole->setObjectName(QStringLiteral("wholeField"));
+    whole->setShortcut(Qt::Key_Home);
+    whole->setShortcutContext(Qt::WidgetShortcut);
+    picture_->addAction(whole);
+    picture_->installEventFilter(this);
+
+    status_ = AddLabel("pointerStatus", "", 4440, 7500, 7000, 300);
+    AddLabel("colourMapLabel", "Colour map", 4440, 7920, 960, 300);
+    colourMap_ = AddCombo("colourMap", "", 5400, 7860, 2640, 372);
+    for (const femview::ColourMap map : femview::AllColourMaps()) {
+        colourMap_->addItem(FromUtf8(std::string(femview::CaptionOf(map))),
+                            FromUtf8(std::string(femview::NameOf(map))));
+    }
+    colourMap_->setCurrentIndex(0);
 
     connect(load, &QPushButton::clicked, this, &FavWindow::loadClicked);
     connect(copy, &QPushButton::clicked, this, &FavWindow::copyClicked);
     connect(clear, &QPushButton::clicked, this, &FavWindow::clearClicked);
     connect(savePicture, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
+    connect(colourMap_, &QComboBox::currentIndexChanged, this, &FavWindow::colourMapChosen);
+    connect(whole, &QAction::triggered, this, &FavWindow::showWholeField);
+    connect(picture_, &toolkit::PictureBox::pointerMoved, this, &FavWindow::pointerMoved);
+    connect(picture_, &toolkit::PictureBox::pointerPressed, this, &FavWindow::pointerPressed);
+    connect(picture_, &toolkit::PictureBox::pointerReleased, this, &FavWindow::pointerReleased);
+    connect(picture_, &toolkit::PictureBox::wheelTurned, this, &FavWindow::wheelTurned);
+    connect(picture_, &toolkit::PictureBox::doubleClicked, this, &FavWindow::showWholeField);
+    connect(picture_, &toolkit::PictureBox::pointerLeft, this,
+            [this] { status_->setText(table_ ? kHowTo : QString()); });
     FinishDesign();
 }
 
@@ -163,6 +201,7 @@ void FavWindow::loadClicked() {
     texts.min = Utf8(min_->text());
     texts.vector = Utf8(vector_->text());
     texts.arrowLength = Utf8(arrowLength_->text());
+    texts.colourMap = Utf8(colourMap_->currentData().toString());
     const auto inputs = femview::ReadPlotInputs(texts);
     if (!inputs) return Refuse(inputs.error());
 
@@ -177,13 +216,13 @@ void FavWindow::loadClicked() {
     const auto plan = femview::PlanPlot(*table, *inputs);
     if (!plan) return Refuse(plan.error());
 
-    picture_->Clear();
-    for (picture::Layer& layer :
-         femview::FieldPicture(std::make_shared<const femview::ResultFile>(std::move(*table)),
-                               *plan)
-             .layers) {
-        picture_->AddLayer(std::move(layer));
-    }
+    table_ = std::make_shared<const femview::ResultFile>(std::move(*table));
+    plan_ = *plan;
+    field_.reset();
+    view_ = {};
+    drag_ = Drag::None;
+    Redraw();
+    status_->setText(kHowTo);
 
     const femview::PlotFields& fields = plan->fields;
     dataFile_->setText(path);
@@ -201,4 +240,111 @@ void FavWindow::loadClicked() {
 
 void FavWindow::copyClicked() { picture_->CopyToClipboard(); }
 
-void FavWindow::clearClicked() { picture_->Clear(); }
+void FavWindow::clearClicked() {
+    picture_->Clear();
+    table_.reset();
+    plan_.reset();
+    field_.reset();
+    view_ = {};
+    status_->clear();
+}
+
+void FavWindow::Redraw() {
+    picture_->Clear();
+    if (!table_) return;
+    for (picture::Layer& layer : femview::FieldPicture(table_, *plan_, view_).layers) {
+        picture_->AddLayer(std::move(layer));
+    }
+}
+
+void FavWindow::colourMapChosen() {
+    if (!table_) return;
+    // The same press's inputs under another map; they planned once, so they plan again.
+    femview::PlotInputs inputs = plan_->inputs;
+    inputs.colourMap = *femview::ColourMapNamed(Utf8(colourMap_->currentData().toString()));
+    const auto plan = femview::PlanPlot(*table_, inputs);
+    if (!plan) return Refuse(plan.error());
+    plan_ = *plan;
+    field_.reset();
+    Redraw();
+}
+
+const femview::LoadedField* FavWindow::Field() {
+    if (!table_) return nullptr;
+    if (!field_) field_ = std::make_shared<const femview::LoadedField>(table_, *plan_);
+    return field_.get();
+}
+
+QPointF FavWindow::DataAt(QPointF twips) const {
+    return QPointF(plan_->U(view_.WholeX(twips.x())), plan_->V(view_.WholeY(twips.y())));
+}
+
+void FavWindow::ShowStatus(QPointF twips) {
+    const femview::LoadedField* field = Field();
+    if (!field) return status_->clear();
+    const QPointF data = DataAt(twips);
+    // A pixel of the picture, in the file's units, sets the digits shown.
+    const double pixel = 1.0 / toolkit::PixelsPerTwip() / (plan_->plotScale * view_.zoom);
+    const bool onPlot = twips.x() >= femview::kPlotLeft && twips.x() <= femview::kPlotRight &&
+                        twips.y() >= femview::kPlotTop && twips.y() <= femview::kPlotBottom;
+    // Beside the square a zoomed view shows no cells, so it reads none.
+    status_->setText(FromUtf8(
+        femview::PointerStatus(*field, data.x(), data.y(), pixel, onPlot || view_.whole())));
+}
+
+void FavWindow::pointerMoved(QPointF twips, Qt::MouseButtons, Qt::KeyboardModifiers) {
+    if (!table_) return;
+    if (drag_ == Drag::Pan) {
+        view_ = femview::Panned(viewAtDragStart_, twips.x() - dragStart_.x(),
+                                twips.y() - dragStart_.y());
+        Redraw();
+    } else if (drag_ == Drag::Profile) {
+        picture_->SetGuideLine(QLineF(dragStart_, twips));
+    }
+    ShowStatus(twips);
+}
+
+void FavWindow::pointerPressed(QPointF twips, Qt::MouseButton button,
+                               Qt::KeyboardModifiers modifiers) {
+    if (!table_ || button != Qt::LeftButton) return;
+    dragStart_ = twips;
+    viewAtDragStart_ = view_;
+    drag_ = modifiers & Qt::ShiftModifier ? Drag::Profile : Drag::Pan;
+}
+
+void FavWindow::pointerReleased(QPointF twips, Qt::MouseButton button, Qt::KeyboardModifiers) {
+    if (button != Qt::LeftButton || drag_ == Drag::None) return;
+    const Drag ended = std::exchange(drag_, Drag::None);
+    picture_->SetGuideLine(std::nullopt);
+    if (ended != Drag::Profile || !table_) return;
+    // A click without a drag draws no line.
+    if (QLineF(dragStart_, twips).length() < 45) return;
+    const QPointF from = DataAt(dragStart_), to = DataAt(twips);
+    Field();
+    auto* profile = static_cast<ProfileWindow*>(
+        toolkit::WindowRegistry::instance().Show(QStringLiteral("favProfile")));
+    if (!profile) return;
+    profile->ShowProfile(field_, {from.x(), from.y(), to.x(), to.y()}, dataFile_->text());
+}
+
+void FavWindow::wheelTurned(QPointF twips, double notches) {
+    if (!table_) return;
+    view_ = femview::Zoomed(view_, twips.x(), twips.y(), std::pow(1.25, notches));
+    Redraw();
+    ShowStatus(twips);
+}
+
+bool FavWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picture_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Home) {
+        showWholeField();
+        return true;
+    }
+    return DesignForm::eventFilter(watched, event);
+}
+
+void FavWindow::showWholeField() {
+    if (!table_ || view_.whole()) return;
+    view_ = {};
+    Redraw();
+}

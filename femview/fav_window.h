@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QPointF>
+#include <memory>
+#include <optional>
+
+#include "femview/profile.h"
+#include "femview/result_plot.h"
 #include "toolkit/design_form.h"
 #include "toolkit/file_dialog.h"
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -12,6 +20,10 @@ class PictureBox;
 
 // The window `fav`: "Load file" reads a finite-element result table and draws it in Picture1
 // as coloured square cells with a legend and optional direction bars, in one press.
+// Over the loaded field the status line under the picture reads the point and the cell under
+// the pointer; the wheel zooms about the pointer, a drag pans, Home or a double click shows
+// the whole field again, and a Shift-drag draws a line whose profile opens in `favProfile`.
+// The colour map is chosen below the picture.
 class FavWindow : public toolkit::DesignForm {
     Q_OBJECT
 public:
@@ -24,9 +36,26 @@ private slots:
     void loadClicked();
     void copyClicked();
     void clearClicked();
+    void colourMapChosen();
+    void pointerMoved(QPointF twips, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void pointerPressed(QPointF twips, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void pointerReleased(QPointF twips, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void wheelTurned(QPointF twips, double notches);
+    void showWholeField();
+
+protected:
+    // Home over the picture shows the whole field.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Refuse(const std::string& message);
+    // Draws the loaded field afresh in the current view and colour map.
+    void Redraw();
+    void ShowStatus(QPointF twips);
+    // The point of the data (in the file's units) shown at picture twips.
+    QPointF DataAt(QPointF twips) const;
+    // The loaded field with its cell index, made when first needed.
+    const femview::LoadedField* Field();
 
     QLineEdit* dataFile_;     // Text1
     QLineEdit* columns_;      // Text7
@@ -45,6 +74,17 @@ private:
     QLineEdit* ymin_;         // Text16
     QRadioButton* manual_;    // Option1
     toolkit::PictureBox* picture_;
+    QLabel* status_;
+    QComboBox* colourMap_;
     toolkit::FileOpenDialog dialog_;
     int progressDelay_ = 1000;
+
+    // The loaded field, until "Clear"; the view and the drag under way.
+    std::shared_ptr<const femview::ResultFile> table_;
+    std::optional<femview::PlotPlan> plan_;
+    std::shared_ptr<const femview::LoadedField> field_;
+    femview::FieldView view_;
+    enum class Drag { None, Pan, Profile } drag_ = Drag::None;
+    QPointF dragStart_;
+    femview::FieldView viewAtDragStart_;
 };

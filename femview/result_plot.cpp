@@ -1,8 +1,14 @@
 #include "femview/result_plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
+#include "femview/axis_ticks.h"
 #include "numtext/field_reading.h"
 #include "numtext/number_format.h"
 
@@ -11,20 +17,6 @@ namespace femview {
 namespace {
 
 using numtext::Failure;
-
-// Class colours from class 0 (and below) to class 9 (and above).
-constexpr std::array<Rgb, kClassCount> kClassColours{{
-    {0, 0, 0},
-    {0, 0, 127},
-    {0, 0, 255},
-    {0, 127, 255},
-    {0, 255, 0},
-    {127, 255, 0},
-    {255, 255, 0},
-    {255, 170, 0},
-    {255, 85, 0},
-    {255, 0, 0},
-}};
 
 constexpr Rgb kWhite = picture::kWhite;
 constexpr int kLegendLabels = 11;
@@ -58,6 +50,16 @@ numtext::Result<PlotInputs> ReadPlotInputs(const PlotTexts& texts, const PlotFie
     inputs.zColumn = *z;
     inputs.meshSize = *mesh;
 
+    const std::optional<ColourMap> map = ColourMapNamed(texts.colourMap);
+    if (!map) {
+        std::string list;
+        for (const ColourMap each : AllColourMaps()) {
+            list += (list.empty() ? "" : ", ") + std::string(NameOf(each));
+        }
+        return Failure{names.colourMap + ": \"" + texts.colourMap + "\" is none of " + list + "."};
+    }
+    inputs.colourMap = *map;
+
     inputs.manualScale = texts.manualScale;
     if (texts.manualScale) {
         const auto max = numtext::TextToDouble(texts.max, names.max);
@@ -86,18 +88,24 @@ numtext::Result<PlotInputs> ReadPlotInputs(const PlotTexts& texts, const PlotFie
     return inputs;
 }
 
-int ColourClass(double z, double scaleMin, double classWidth) {
-    const double quotient = (z - scaleMin) / classWidth;
-    // Checked before the conversion: an infinite or undefined quotient has no whole number.
-    if (quotient >= kClassCount - 1) return kClassCount - 1;
-    if (!(quotient >= 1.0)) return 0;
-    return static_cast<int>(std::floor(quotient));
+FieldView Zoomed(const FieldView& view, double atX, double atY, double factor) {
+    FieldView zoomed;
+    zoomed.zoom = std::clamp(view.zoom * factor, 1.0, kMostZoom);
+    const double applied = zoomed.zoom / view.zoom;
+    zoomed.shiftX = atX - applied * (atX - view.shiftX);
+    zoomed.shiftY = atY - applied * (atY - view.shiftY);
+    return Panned(zoomed, 0, 0);
 }
 
-Rgb ClassColour(int colourClass) {
-    if (colourClass < 0) colourClass = 0;
-    if (colourClass >= kClassCount) colourClass = kClassCount - 1;
-    return kClassColours[static_cast<std::size_t>(colourClass)];
+FieldView Panned(const FieldView& view, double dx, double dy) {
+    // The zoomed square keeps covering the square: its left edge never comes right of the
+    // square's left edge, its right edge never left of the square's right edge, and so on.
+    FieldView panned = view;
+    const double z = view.zoom;
+    panned.shiftX = std::clamp(view.shiftX + dx, kPlotRight * (1 - z), kPlotLeft * (1 - z));
+    panned.shiftY = std::clamp(view.shiftY + dy, kPlotBottom * (1 - z), kPlotTop * (1 - z));
+    if (z == 1) panned.shiftX = panned.shiftY = 0;
+    return panned;
 }
 
 numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& inputs) {
@@ -192,6 +200,14 @@ numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& in
         plan.scaleMax = zmaxValue;
         plan.scaleMin = zminValue;
     }
+    if (inputs.colourMap == ColourMap::Diverging) {
+        const double reach = std::max(std::abs(plan.scaleMax), std::abs(plan.scaleMin));
+        plan.scaleMax = reach;
+        plan.scaleMin = -reach;
+    }
+    for (int k = 0; k < kClassCount; ++k) {
+        plan.classColours[static_cast<std::size_t>(k)] = ClassColour(inputs.colourMap, k);
+    }
     plan.fields.division = "10";
     plan.classWidth = (plan.scaleMax - plan.scaleMin) / kClassCount;
     if (!std::isfinite(plan.classWidth)) {
@@ -211,54 +227,208 @@ numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& in
     return plan;
 }
 
-void DrawPlot(const PlotPlan& plan, const ResultFile& table, picture::Surface& surface) {
-    const PlotInputs& in = plan.inputs;
-    const double m = in.meshSize;
-    const std::size_t rows = table.rowCount();
+namespace {
 
-    for (std::size_t r = 1; r <= rows; ++r) {
-        const double x = table.At(r, in.xColumn);
-        const double y = table.At(r, in.yColumn);
-        const double z = table.At(r, in.zColumn);
-        const Rgb colour = ClassColour(ColourClass(z, plan.scaleMin, plan.classWidth));
-        surface.FilledBox(static_cast<float>(plan.X(x)), static_cast<float>(plan.Y(y)),
-                          static_cast<float>(plan.X(x + m)), static_cast<float>(plan.Y(y + m)),
-                          colour);
-    }
+using picture::Across;
+using picture::Down;
+constexpr Rgb kInk = picture::kBlack;
 
-    if (in.directionBars) {
-        const double h = in.arrowLength;
-        for (std::size_t r = 1; r <= rows; ++r) {
-            const double theta = kPi * table.At(r, in.vectorColumn) / 180.0;
-            const double dx = std::cos(theta) * h;
-            const double dy = std::sin(theta) * h;
-            const double X = plan.X(table.At(r, in.xColumn));
-            const double Y = plan.Y(table.At(r, in.yColumn));
-            surface.Line(static_cast<float>(X - dx), static_cast<float>(Y + dy),
-                         static_cast<float>(X + dx), static_cast<float>(Y - dy), kWhite);
+// The part of the segment from (x1, y1) to (x2, y2) that lies in the plot square
+// (Liang–Barsky); false when none does.
+bool ClipToSquare(double& x1, double& y1, double& x2, double& y2) {
+    double enter = 0, leave = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double sides[4][2] = {
+        {-dx, x1 - kPlotLeft}, {dx, kPlotRight - x1}, {-dy, y1 - kPlotTop}, {dy, kPlotBottom - y1}};
+    for (const auto& [towards, room] : sides) {
+        if (towards == 0) {
+            if (room < 0) return false;
+            continue;
         }
+        const double t = room / towards;
+        if (towards < 0) enter = std::max(enter, t);
+        if (towards > 0) leave = std::min(leave, t);
     }
+    if (enter > leave) return false;
+    const double startX = x1, startY = y1;
+    x1 = startX + enter * dx;
+    y1 = startY + enter * dy;
+    x2 = startX + leave * dx;
+    y2 = startY + leave * dy;
+    return true;
+}
 
-    // The legend: a white ground, the swatches from class 9 at the top down to class 0, and
-    // the class limits from Min at the bottom up to Max.
-    surface.FilledBox(100, 3250, 1400, 5500, kWhite);
-    for (int k = kClassCount - 1; k >= 0; --k) {
-        const float top = static_cast<float>(3450 + 200 * (kClassCount - 1 - k));
-        surface.FilledBox(200, top, 500, top + 150, ClassColour(k));
-    }
-    for (int i = 1; i <= kLegendLabels; ++i) {
-        surface.Text(600, static_cast<float>(5500 - 200 * i),
-                     plan.legendLabels[static_cast<std::size_t>(i - 1)], picture::kBlack);
+// Draws the rows in blocks: a helper thread works out the next block's boxes or lines while
+// the calling thread hands the block before to the surface, so that the arithmetic and the
+// painting overlap. produce(first, last, items) appends the items of rows first to last.
+template <class Item, class Produce, class Consume>
+void Pipelined(std::size_t rows, const Produce& produce, const Consume& consume) {
+    constexpr std::size_t kBlock = std::size_t{1} << 15;
+    std::vector<Item> ready, coming;
+    produce(1, std::min(rows, kBlock), ready);
+    for (std::size_t first = 1; first <= rows; first += kBlock) {
+        const std::size_t next = first + kBlock;
+        const auto produceNext = [&] {
+            coming.clear();
+            if (next <= rows) produce(next, std::min(rows, next + kBlock - 1), coming);
+        };
+        std::jthread helper;
+        if (next <= rows) {
+            try {
+                helper = std::jthread(produceNext);
+            } catch (const std::system_error&) {
+                // no thread to be had: the block is worked out after this one is drawn
+            }
+        }
+        for (const Item& item : ready) consume(item);
+        if (helper.joinable()) {
+            helper.join();
+        } else {
+            produceNext();
+        }
+        std::swap(ready, coming);
     }
 }
 
-picture::Drawing FieldPicture(std::shared_ptr<const ResultFile> table, const PlotPlan& plan) {
+struct Quad {
+    float x1, y1, x2, y2;
+    Rgb colour;
+};
+
+void DrawCells(const PlotPlan& plan, const ResultFile& table, picture::Surface& surface,
+               const FieldView& view) {
+    const PlotInputs& in = plan.inputs;
+    const double m = in.meshSize;
+    const auto produce = [&](std::size_t first, std::size_t last, std::vector<Quad>& boxes) {
+        if (view.whole()) {
+            ForRows(
+                table, first, last, in.xColumn, in.yColumn, in.zColumn,
+                [&](double x, double y, double z) {
+                    boxes.push_back({static_cast<float>(plan.X(x)), static_cast<float>(plan.Y(y)),
+                                     static_cast<float>(plan.X(x + m)),
+                                     static_cast<float>(plan.Y(y + m)), plan.CellColour(z)});
+                });
+            return;
+        }
+        // Only what lies in the square, cut at its edges.
+        ForRows(table, first, last, in.xColumn, in.yColumn, in.zColumn,
+                [&](double x, double y, double z) {
+                    const double x1 = view.X(plan.X(x)), x2 = view.X(plan.X(x + m));
+                    const double y1 = view.Y(plan.Y(y)), y2 = view.Y(plan.Y(y + m));
+                    const double left = std::max(std::min(x1, x2), kPlotLeft);
+                    const double right = std::min(std::max(x1, x2), kPlotRight);
+                    const double top = std::max(std::min(y1, y2), kPlotTop);
+                    const double bottom = std::min(std::max(y1, y2), kPlotBottom);
+                    if (!(left <= right && top <= bottom)) return;
+                    boxes.push_back({static_cast<float>(left), static_cast<float>(top),
+                                     static_cast<float>(right), static_cast<float>(bottom),
+                                     plan.CellColour(z)});
+                });
+    };
+    Pipelined<Quad>(table.rowCount(), produce, [&surface](const Quad& box) {
+        surface.FilledBox(box.x1, box.y1, box.x2, box.y2, box.colour);
+    });
+}
+
+void DrawBars(const PlotPlan& plan, const ResultFile& table, picture::Surface& surface,
+              const FieldView& view) {
+    const PlotInputs& in = plan.inputs;
+    const double h = in.arrowLength;
+    const auto produce = [&](std::size_t first, std::size_t last, std::vector<Quad>& bars) {
+        ForRows(table, first, last, in.xColumn, in.yColumn, in.vectorColumn,
+                [&](double x, double y, double direction) {
+                    const double theta = kPi * direction / 180.0;
+                    const double dx = std::cos(theta) * h;
+                    const double dy = std::sin(theta) * h;
+                    const double X = view.X(plan.X(x));
+                    const double Y = view.Y(plan.Y(y));
+                    double x1 = X - dx, y1 = Y + dy, x2 = X + dx, y2 = Y - dy;
+                    if (!view.whole() && !ClipToSquare(x1, y1, x2, y2)) return;
+                    bars.push_back({static_cast<float>(x1), static_cast<float>(y1),
+                                    static_cast<float>(x2), static_cast<float>(y2), kWhite});
+                });
+    };
+    Pipelined<Quad>(table.rowCount(), produce, [&surface](const Quad& bar) {
+        surface.Line(bar.x1, bar.y1, bar.x2, bar.y2, bar.colour);
+    });
+}
+
+// A frame round the square with the coordinates shown along its bottom and left edges.
+void DrawAxes(const PlotPlan& plan, const FieldView& view, picture::Surface& surface) {
+    constexpr double kTick = 60, kGap = 80;
+    constexpr int kMostTicks = 6;
+    surface.Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, kInk);
+    const AxisTicks across =
+        RoundTicks(plan.U(view.WholeX(kPlotLeft)), plan.U(view.WholeX(kPlotRight)), kMostTicks);
+    for (const double u : across.values) {
+        const auto at = static_cast<float>(view.X(plan.X(u)));
+        surface.Line(at, kPlotBottom, at, kPlotBottom + kTick, kInk);
+        surface.PlacedText(at, kPlotBottom + kGap, RoundedText(u, across.step), kInk,
+                           {Across::Centre, Down::Top});
+    }
+    const AxisTicks up =
+        RoundTicks(plan.V(view.WholeY(kPlotBottom)), plan.V(view.WholeY(kPlotTop)), kMostTicks);
+    for (const double v : up.values) {
+        const auto at = static_cast<float>(view.Y(plan.Y(v)));
+        surface.Line(kPlotLeft - kTick, at, kPlotLeft, at, kInk);
+        surface.PlacedText(kPlotLeft - kGap, at, RoundedText(v, up.step), kInk,
+                           {Across::Centre, Down::Bottom, true});
+    }
+    surface.PlacedText((kPlotLeft + kPlotRight) / 2, kPictureHeightTwips - 20,
+                       "x, in the file's length unit", kInk, {Across::Centre, Down::Bottom});
+    surface.PlacedText(kPlotLeft, kPlotTop - 40, "y, in the file's length unit", kInk,
+                       {Across::Left, Down::Bottom});
+}
+
+// The legend: a white ground, the swatches from class 9 at the top down to class 0 (or a
+// bar of the continuous map from Max down to Min), and the class limits from Min at the
+// bottom up to Max.
+void DrawLegend(const PlotPlan& plan, picture::Surface& surface) {
+    const ColourMap map = plan.inputs.colourMap;
+    surface.FilledBox(100, 3250, 1400, 5500, kWhite);
+    if (IsContinuous(map)) {
+        // Each label stands beside the place of its value on the bar, 200 twips apart.
+        constexpr float kTop = 3400, kBottom = 5400, kStep = 10;
+        // Steps of 10 twips, the top one in the map's high end and the bottom one in its low.
+        for (float top = kTop; top < kBottom; top += kStep) {
+            const double fraction = (kBottom - kStep - top) / (kBottom - kTop - kStep);
+            surface.FilledBox(200, top, 500, top + kStep, ContinuousColour(map, fraction));
+        }
+        surface.Box(200, kTop, 500, kBottom, kInk);
+        for (int i = 0; i < kLegendLabels; ++i) {
+            const float y = kBottom - 200.0f * static_cast<float>(i);
+            surface.Line(500, y, 560, y, kInk);
+        }
+    } else {
+        for (int k = kClassCount - 1; k >= 0; --k) {
+            const float top = static_cast<float>(3450 + 200 * (kClassCount - 1 - k));
+            surface.FilledBox(200, top, 500, top + 150, ClassColour(map, k));
+        }
+    }
+    for (int i = 1; i <= kLegendLabels; ++i) {
+        surface.Text(600, static_cast<float>(5500 - 200 * i),
+                     plan.legendLabels[static_cast<std::size_t>(i - 1)], kInk);
+    }
+}
+
+}  // namespace
+
+void DrawPlot(const PlotPlan& plan, const ResultFile& table, picture::Surface& surface,
+              const FieldView& view) {
+    DrawCells(plan, table, surface, view);
+    if (plan.inputs.directionBars) DrawBars(plan, table, surface, view);
+    if (!view.whole()) DrawAxes(plan, view, surface);
+    DrawLegend(plan, surface);
+}
+
+picture::Drawing FieldPicture(std::shared_ptr<const ResultFile> table, const PlotPlan& plan,
+                              const FieldView& view) {
     picture::Drawing drawing;
     drawing.widthTwips = kPictureWidthTwips;
     drawing.heightTwips = kPictureHeightTwips;
     drawing.background = kPictureGround;
-    drawing.layers.push_back([table = std::move(table), plan](picture::Surface& surface) {
-        DrawPlot(plan, *table, surface);
+    drawing.layers.push_back([table = std::move(table), plan, view](picture::Surface& surface) {
+        DrawPlot(plan, *table, surface, view);
     });
     return drawing;
 }

@@ -5,13 +5,17 @@
 // their class limits.
 //
 // The plot lies in picture twips: the smallest x of the data at 1700, the smallest y at 5500,
-// the data filling at most the square from (1700, 500) to (6700, 5500).
+// the data filling at most the square from (1700, 500) to (6700, 5500). A view zooms and pans
+// that square: the field is drawn afresh from the data at the view's scale, clipped to the
+// square and framed by axes in the file's units, while the legend stays where it is.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "femview/colour_map.h"
 #include "femview/result_file.h"
 #include "numtext/result.h"
 #include "picture/surface.h"
@@ -20,13 +24,13 @@ namespace femview {
 
 // π as the viewer turns degrees into radians: the six-decimal constant.
 inline constexpr double kPi = 3.141593;
-inline constexpr int kClassCount = 10;
 // The picture keeps the window's grey as its ground.
 inline constexpr picture::Rgb kPictureGround{224, 224, 224};
 inline constexpr int kPictureWidthTwips = 7000;
 inline constexpr int kPictureHeightTwips = 6000;
 
-using Rgb = picture::Rgb;
+// The square that the data fill at most, in picture twips.
+inline constexpr double kPlotLeft = 1700, kPlotTop = 500, kPlotRight = 6700, kPlotBottom = 5500;
 
 // What the window's fields hold at the press, as read from their texts.
 struct PlotInputs {
@@ -40,6 +44,7 @@ struct PlotInputs {
     bool directionBars = false;  // the Vector field's number is not 0
     std::int16_t vectorColumn = 0;
     double arrowLength = 100.0;  // half length of a bar in twips; read only with bars
+    ColourMap colourMap = ColourMap::Seed;
 };
 
 // The field texts of a press, and the names that messages give each field.
@@ -48,16 +53,17 @@ struct PlotTexts {
     bool manualScale = false;
     std::string max, min;
     std::string vector = "0", arrowLength = "100";
+    std::string colourMap = "seed";  // a name of ColourMapNamed
 };
 struct PlotFieldNames {
     std::string x = "x", y = "y", z = "z", meshSize = "Mesh size", max = "Max", min = "Min",
-                vector = "Vector", arrowLength = "Arrow length";
+                vector = "Vector", arrowLength = "Arrow length", colourMap = "Colour map";
 };
 
 // Reads the texts as the viewer reads its fields: column numbers as 16-bit integers within 0
 // to 50, the mesh size, Max, Min and the arrow length as doubles. Max and Min are read only
 // under "Manual set" and must differ; the arrow length only when the Vector number is not 0.
-// Fails with a message naming the field.
+// Fails with a message naming the field (for a colour map: the names it may be).
 numtext::Result<PlotInputs> ReadPlotInputs(const PlotTexts& texts,
                                            const PlotFieldNames& names = {});
 
@@ -76,15 +82,45 @@ struct PlotPlan {
     PlotFields fields;
     float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     double plotScale = 0;  // PlotScale, twips per file unit
-    double scaleMax = 0;   // Max and Min, the ends of the colour scale
+    // The ends of the colour scale: Max and Min, or for the diverging map ±the larger of
+    // their sizes, so that 0 lies in the middle.
+    double scaleMax = 0;
     double scaleMin = 0;
-    double classWidth = 0;                     // w = (Max − Min) ÷ 10
-    std::array<std::string, 11> legendLabels;  // label i + 1 = Min + i × w, "####.####"
+    double classWidth = 0;                     // w = (scaleMax − scaleMin) ÷ 10
+    std::array<std::string, 11> legendLabels;  // label i + 1 = scaleMin + i × w, "####.####"
 
-    // Picture twips of a data point, in double precision.
-    double X(double u) const { return 1700.0 + plotScale * (u - xmin); }
-    double Y(double v) const { return 5500.0 - plotScale * (v - ymin); }
+    // Picture twips of a data point, in double precision, and back.
+    double X(double u) const { return kPlotLeft + plotScale * (u - xmin); }
+    double Y(double v) const { return kPlotBottom - plotScale * (v - ymin); }
+    double U(double twipsX) const { return xmin + (twipsX - kPlotLeft) / plotScale; }
+    double V(double twipsY) const { return ymin + (kPlotBottom - twipsY) / plotScale; }
+
+    std::array<Rgb, kClassCount> classColours;  // of the plan's colour map
+
+    // The colour of a cell of value z under the plan's colour map.
+    Rgb CellColour(double z) const;
 };
+
+// A zoom and pan of the plot square: a point of the whole picture at twips p is shown at
+// zoom × p + shift. The whole field is zoom 1 and no shift; a view never shows less than the
+// square, nor zooms further than a millionfold.
+struct FieldView {
+    double zoom = 1;
+    double shiftX = 0, shiftY = 0;
+
+    bool whole() const { return zoom == 1 && shiftX == 0 && shiftY == 0; }
+    double X(double twipsX) const { return zoom * twipsX + shiftX; }
+    double Y(double twipsY) const { return zoom * twipsY + shiftY; }
+    // Where a point shown at (shownX, shownY) lies in the whole picture.
+    double WholeX(double shownX) const { return (shownX - shiftX) / zoom; }
+    double WholeY(double shownY) const { return (shownY - shiftY) / zoom; }
+};
+inline constexpr double kMostZoom = 1e6;
+// The view zoomed by `factor` about the shown point (atX, atY), which stays where it is
+// (unless the zoom or the square's edges stop it).
+FieldView Zoomed(const FieldView& view, double atX, double atY, double factor);
+// The view moved by (dx, dy) twips as shown, as far as the square's edges allow.
+FieldView Panned(const FieldView& view, double dx, double dy);
 
 // Ranges, scale, colour scale and legend of the table. Fails when the cells have no width
 // ((xmax − xmin) + m or (ymax − ymin) + m is 0 or less), when the colour scale has no width or
@@ -93,14 +129,29 @@ numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& in
 
 // The class of a value: the largest whole number not above (z − Min) ÷ w, where everything
 // from 9 up is 9 and everything below 1 is 0 (also a quotient that is not a number).
-int ColourClass(double z, double scaleMin, double classWidth);
-Rgb ClassColour(int colourClass);
+inline int ColourClass(double z, double scaleMin, double classWidth) {
+    const double quotient = (z - scaleMin) / classWidth;
+    // Checked before the conversion: an infinite or undefined quotient has no whole number.
+    if (quotient >= kClassCount - 1) return kClassCount - 1;
+    if (!(quotient >= 1.0)) return 0;
+    return static_cast<int>(std::floor(quotient));
+}
+
+inline Rgb PlotPlan::CellColour(double z) const {
+    if (IsContinuous(inputs.colourMap)) {
+        return ContinuousColour(inputs.colourMap, (z - scaleMin) / (scaleMax - scaleMin));
+    }
+    return classColours[static_cast<std::size_t>(ColourClass(z, scaleMin, classWidth))];
+}
 
 // Draws the cells row by row, the direction bars, then the legend. The picture is not
-// cleared first.
-void DrawPlot(const PlotPlan& plan, const ResultFile& table, picture::Surface& surface);
+// cleared first. A view other than the whole field also draws a frame with axes, and clips
+// cells and bars to the plot square; the bars keep their length in twips.
+void DrawPlot(const PlotPlan& plan, const ResultFile& table, picture::Surface& surface,
+              const FieldView& view = {});
 
 // The picture of a load: the grey ground of Picture1 and the plot drawn over it.
-picture::Drawing FieldPicture(std::shared_ptr<const ResultFile> table, const PlotPlan& plan);
+picture::Drawing FieldPicture(std::shared_ptr<const ResultFile> table, const PlotPlan& plan,
+                              const FieldView& view = {});
 
 }  // namespace femview

@@ -1,12 +1,13 @@
 // Fuzz target: a finite-element result file through "Load file" of the viewer as the window
 // and tamsu-cli fav run it: the file is written to disk, read into the result table, the plot
 // is planned (ranges, scale, colour scale, the fields' texts, the legend) and drawn onto a
-// surface that records the drawing instead of painting it. Several settings of the fields are
-// tried on each file.
+// surface that records the drawing instead of painting it, as loaded and in a zoomed view.
+// Several settings of the fields and colour maps are tried on each file.
 //
 // Checked beyond the sanitizers: the table is what the file holds (C = values ÷ lines, halves
 // to even, at most 50); every position handed to the picture is a finite number; the fields
-// and the legend never show an empty text, "inf" or "nan"; every failure has a message.
+// and the legend never show an empty text, "inf" or "nan"; every failure has a message; the
+// cell found under a point is the one a scan of every row finds.
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "femview/plot_surface.h"
+#include "femview/cell_index.h"
 #include "femview/result_file.h"
 #include "femview/result_plot.h"
 #include "fuzz/fuzz_support.h"
 #include "numtext/table_file.h"
+#include "numtext/text_counts.h"
 
 namespace {
 
@@ -35,9 +37,11 @@ public:
         CheckPoint(x2, y2);
         ++lines;
     }
+    // The frame of a zoomed view and of a continuous legend.
     void Box(float x1, float y1, float x2, float y2, picture::Rgb) override {
-        (void)x1, (void)y1, (void)x2, (void)y2;
-        fuzz::Check(false, "the field draws no box outlines");
+        CheckPoint(x1, y1);
+        CheckPoint(x2, y2);
+        ++outlines;
     }
     void Circle(float x, float y, float radius, picture::Rgb) override {
         (void)x, (void)y, (void)radius;
@@ -49,8 +53,13 @@ public:
     void FilledPolygon(std::span<const picture::Point>, picture::Rgb) override {
         fuzz::Check(false, "the field draws no polygons");
     }
-    void PlacedText(float, float, std::string_view, picture::Rgb, picture::Anchor) override {
-        fuzz::Check(false, "the field places no text");
+    // The ticks' numbers and the titles of a zoomed view.
+    void PlacedText(float x, float y, std::string_view text, picture::Rgb,
+                    picture::Anchor) override {
+        CheckPoint(x, y);
+        fuzz::Check(!text.empty() && text.find("inf") == std::string_view::npos &&
+                        text.find("nan") == std::string_view::npos,
+                    "an axis text", std::string(text));
     }
     void Text(float x, float y, std::string_view text, picture::Rgb) override {
         CheckPoint(x, y);
@@ -61,6 +70,7 @@ public:
     std::size_t boxes = 0;
     std::size_t lines = 0;
     std::size_t labels = 0;
+    std::size_t outlines = 0;
 
 private:
     static void CheckPoint(float x, float y) {
@@ -91,17 +101,50 @@ void Plot(const femview::ResultFile& table, const femview::PlotTexts& texts) {
 
     CheckingSurface surface;
     femview::DrawPlot(*plan, table, surface);
-    fuzz::Check(surface.boxes == table.rowCount() + 1 + femview::kClassCount,
-                "not every cell, the legend ground and the swatches were drawn");
-    fuzz::Check(surface.lines == (inputs->directionBars ? table.rowCount() : 0),
-                "not every direction bar was drawn");
+    if (!femview::IsContinuous(inputs->colourMap)) {
+        fuzz::Check(surface.boxes == table.rowCount() + 1 + femview::kClassCount,
+                    "not every cell, the legend ground and the swatches were drawn");
+        fuzz::Check(surface.lines == (inputs->directionBars ? table.rowCount() : 0),
+                    "not every direction bar was drawn");
+    }
     fuzz::Check(surface.labels == 11, "not every legend label was drawn");
+
+    // Zoomed about a point of the square and moved: cells and bars are cut at its edges.
+    const femview::FieldView view = femview::Panned(femview::Zoomed({}, 3000, 2000, 7.5), 900, -40);
+    CheckingSurface zoomed;
+    femview::DrawPlot(*plan, table, zoomed, view);
+    fuzz::Check(zoomed.boxes <= table.rowCount() + 1 + femview::kClassCount + 200,
+                "a zoomed view drew more than the cells and the legend");
+}
+
+// The cell found under points of the field is the latest row whose cell covers the point.
+void Probe(const femview::ResultFile& table, double meshSize) {
+    if (table.rowCount() > 300) return;
+    const femview::CellIndex index(table, 1, 2, meshSize);
+    const auto scan = [&](double u, double v) {
+        std::size_t found = 0;
+        for (std::size_t r = 1; r <= table.rowCount(); ++r) {
+            const double x = table.At(r, 1), y = table.At(r, 2);
+            if (std::min(x, x + meshSize) <= u && u < std::max(x, x + meshSize) &&
+                std::min(y, y + meshSize) <= v && v < std::max(y, y + meshSize)) {
+                found = r;
+            }
+        }
+        return found;
+    };
+    for (std::size_t r = 1; r <= table.rowCount(); ++r) {
+        const double x = table.At(r, 1), y = table.At(r, 2);
+        for (const auto& [u, v] : {std::pair{x, y}, std::pair{x + meshSize / 2, y + meshSize},
+                                   std::pair{x + meshSize, y + meshSize / 3}}) {
+            fuzz::Check(index.RowAt(u, v) == scan(u, v), "the cell under a point",
+                        std::to_string(u) + ", " + std::to_string(v));
+        }
+    }
 }
 
 // Items and lines counted one character at a time, as the free-format reading sees them.
-femview::TextCounts CountPlainly(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    femview::TextCounts counts;
+numtext::TextCounts CountPlainly(std::string_view text) {
+    numtext::TextCounts counts;
     bool afterSeparator = true;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -123,8 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = scratch.Write("result.txt", data, size);
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const femview::TextCounts counts = femview::CountItemsAndLines(text);
-    const femview::TextCounts plain = CountPlainly(text);
+    const numtext::TextCounts counts = numtext::CountItemsAndLines(text);
+    const numtext::TextCounts plain = CountPlainly(text);
     fuzz::Check(counts.items == plain.items && counts.lines == plain.lines,
                 "items or lines miscounted",
                 std::to_string(counts.items) + "/" + std::to_string(plain.items) + " items, " +
@@ -136,8 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!table) {
         fuzz::Check(!table.error().empty(), "a load failed without a message");
         fuzz::Check(!reference.ok() || reference->values.empty() ||
-                        femview::ValuesPerLine(reference->values.size(), reference->lineCount) >
-                            femview::kMaxColumns,
+                        reference->columns() > static_cast<std::size_t>(femview::kMaxColumns),
                     "a readable file was refused", table.error());
         return 0;
     }
@@ -149,12 +191,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(!table->values.empty() && table->lineCount >= 1, "an empty table was loaded");
     fuzz::Check(table->columns >= 0 && table->columns <= femview::kMaxColumns,
                 "the values per line are out of range");
-    fuzz::Check(table->columns == femview::ValuesPerLine(table->values.size(), table->lineCount),
+    fuzz::Check(static_cast<std::size_t>(table->columns) == reference->columns(),
                 "the values per line are not values ÷ lines");
     for (const float value : table->values) fuzz::CheckFinite(value, "a value is not finite");
 
-    // The window's first settings.
+    // The window's first settings, and the cells found under points.
     Plot(*table, femview::PlotTexts{});
+    Probe(*table, 1.0);
+    Probe(*table, -0.3);
 
     // Other columns, a finer mesh, a manual colour scale and direction bars.
     femview::PlotTexts other;
@@ -168,6 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     other.vector = "3";
     other.arrowLength = "150";
     Plot(*table, other);
+    other.colourMap = "diverging";
+    Plot(*table, other);
 
     // A mesh size of 0 and columns beyond those loaded.
     femview::PlotTexts edge;
@@ -177,6 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     edge.meshSize = "0";
     edge.vector = "50";
     edge.arrowLength = "-1e30";
+    edge.colourMap = "viridis-continuous";
     Plot(*table, edge);
     return 0;
 }

@@ -186,6 +186,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(!table.ok() && table.error() == singles.failure,
                     "the table reading failed otherwise");
     }
+    // Cut into small pieces read on two threads, the table reads as one text.
+    const auto pieces = numtext::ReadTableText(start.text(), start.name(), {{}, 7, 2});
+    fuzz::Check(pieces.ok() == table.ok() && pieces.error() == table.error() &&
+                    (!pieces.ok() || (pieces->values == table->values &&
+                                      pieces->lineCount == table->lineCount)),
+                "the table read in pieces differs from the table read whole");
 
     // The values as a plot file shows them: rows of five in print zones.
     numtext::PrintLine plot;

@@ -1,9 +1,11 @@
 #include "labtest/dat_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "labtest/record_reader.h"
+#include "numtext/rounding.h"
 
 namespace labtest {
 
@@ -12,9 +14,10 @@ namespace {
 constexpr double kPi = 3.141593;
 constexpr std::size_t kItems = 4;
 
-// The item number of a column field: the nearest whole number, halves to even.
+// The item number of a column field: the nearest whole number, halves to even, held within
+// ±10^9 so that a huge number stays a whole number that the check refuses.
 long ColumnOf(const Channel& channel) {
-    return std::lrint(static_cast<double>(channel.column));
+    return static_cast<long>(std::clamp(numtext::RoundHalfToEven(channel.column), -1e9, 1e9));
 }
 
 // The test constants in N, m and Pa, as the reduction uses them.

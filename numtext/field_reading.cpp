@@ -1,9 +1,9 @@
 #include "numtext/field_reading.h"
 
-#include <cmath>
 #include <string>
 
 #include "numtext/number_scan.h"
+#include "numtext/rounding.h"
 
 namespace numtext {
 namespace {
@@ -67,11 +67,7 @@ Result<float> TextToSingle(std::string_view text, std::string_view fieldName) {
 Result<std::int16_t> TextToInteger(std::string_view text, std::string_view fieldName) {
     double value = 0;
     if (!ParseDouble(text, value)) return ReadFailure(text, fieldName);
-    // Nearest whole number, a value exactly halfway going to the even neighbour. Done by hand
-    // so that the floating-point rounding mode plays no part.
-    double whole = std::floor(value);
-    const double fraction = value - whole;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+    const double whole = RoundHalfToEven(value);
     if (whole < -32768.0 || whole > 32767.0) {
         return Failure{std::string(fieldName) + ": " + Quoted(text) +
                        " is outside -32768 to 32767"};

@@ -9,33 +9,16 @@
 #include <memory>
 #include <system_error>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
-#include "numtext/number_scan.h"
+#include "numtext/item_scan.h"
+#include "numtext/mapped_file.h"
 
 namespace numtext {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-bool EndsItem(char c) { return c == ',' || IsBlank(c) || IsLineEnd(c); }
-
-// Steps `at` over blanks and line ends, counting the line ends in `line`; "\r\n" is one.
-void SkipBlanksAndLineEnds(const char*& at, const char* last, std::size_t& line) {
-    for (; at != last; ++at) {
-        const char c = *at;
-        if (IsBlank(c)) continue;
-        if (c == '\n') {
-            ++line;
-            continue;
-        }
-        if (c != '\r') break;
-        ++line;
-        if (at + 1 != last && at[1] == '\n') ++at;
-    }
-}
+using detail::EndsItem;
+using detail::IsBlank;
+using detail::IsLineEnd;
+using detail::SkipBlanksAndLineEnds;
 
 // Appends `text` with its control characters (the NULs and other bytes of a binary file)
 // written as \xNN, so that a message quoting it stays readable.
@@ -66,42 +49,10 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-// A path is quoted whole unless it is very long: then its start and its end (the file name)
-// are kept, so that the reason after it can still be read.
-std::string QuotedPath(const std::string& path) {
-    constexpr std::size_t kLongest = 200;
-    constexpr std::size_t kKept = 80;
-    std::string quoted = "\"";
-    if (path.size() <= kLongest) {
-        quoted += path;
-    } else {
-        quoted.append(path, 0, kKept).append("...").append(path, path.size() - kKept);
-    }
-    quoted += '"';
-    return quoted;
-}
-
 // The number of the last line of a text whose reading stands at `line`: the empty line after a
 // final line end is not counted.
 std::size_t LastLine(const std::string& text, std::size_t line) {
     return (line > 1 && !text.empty() && IsLineEnd(text.back())) ? line - 1 : line;
-}
-
-// A large file is read into memory page by page; asking for large pages saves most of the
-// page faults that filling a buffer of tens of megabytes costs. Only advice: ignored where
-// unsupported.
-void AdviseLargePages(std::string& buffer) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::size_t kWorthIt = std::size_t{8} << 20;
-    if (buffer.capacity() < kWorthIt) return;
-    constexpr std::uintptr_t kPage = 4096;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(buffer.data()) + kPage - 1) & ~(kPage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(buffer.data()) + buffer.capacity()) &
-                     ~(kPage - 1);
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    (void)buffer;
-#endif
 }
 
 struct FileCloser {
@@ -111,12 +62,9 @@ struct FileCloser {
 }  // namespace
 
 Result<ItemReader> ItemReader::Open(const std::string& path) {
-    const auto cannotOpen = [&path](const std::string& reason) {
-        return Failure{"cannot open " + QuotedPath(path) + ": " + reason};
-    };
-    if (path.empty()) return Failure{"cannot open a file: no file name was given"};
+    const auto cannotOpen = [&path](const std::string& reason) { return CannotOpen(path, reason); };
+    if (const Status openable = CheckOpenable(path); !openable) return Failure{openable.error()};
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return cannotOpen("it is a folder");
 
     errno = 0;
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
@@ -126,7 +74,7 @@ Result<ItemReader> ItemReader::Open(const std::string& path) {
     const auto size = std::filesystem::file_size(path, error);
     if (!error) {
         text.reserve(static_cast<std::size_t>(size));
-        AdviseLargePages(text);
+        AdviseLargePages(text.data(), text.capacity());
     }
     char chunk[1 << 16];
     for (;;) {
@@ -136,9 +84,7 @@ Result<ItemReader> ItemReader::Open(const std::string& path) {
     }
     if (std::ferror(file.get())) return cannotOpen("it cannot be read");
 
-    std::string name = std::filesystem::path(path).filename().string();
-    if (name.empty()) name = path;
-    return ItemReader(std::move(text), std::move(name));
+    return ItemReader(std::move(text), FileNameOf(path));
 }
 
 ItemReader::ItemReader(std::string text, std::string name)
@@ -292,27 +238,14 @@ Status ItemReader::ReadValues(std::span<T> values) {
     const char* const data = text_.data();
     const char* const last = data + text_.size();
     const char* at = data + pos_;
-    std::size_t line = line_;
-    for (T& value : values) {
-        SkipBlanksAndLineEnds(at, last, line);
-        T read;
-        const char* end = at == last ? nullptr : detail::ScanNumber(at, last, read);
-        if (end == nullptr || (end != last && !EndsItem(*end))) {
-            pos_ = static_cast<std::size_t>(at - data);
-            line_ = line;
-            Failure failure;
-            ReadNumber(value, failure);  // the slow path finds the item and words the message
-            return failure;
-        }
-        value = read;
-        // Following blanks and at most one comma belong to this value.
-        at = end;
-        while (at != last && (*at == ' ' || *at == '\t')) ++at;
-        if (at != last && *at == ',') ++at;
-    }
+    std::size_t line = line_;  // a local, which the characters read cannot alias
+    const std::size_t read = detail::ScanValues(at, last, values, line);
     pos_ = static_cast<std::size_t>(at - data);
     line_ = line;
-    return {};
+    if (read == values.size()) return {};
+    Failure failure;
+    ReadNumber(values[read], failure);  // the slow path finds the item and words the message
+    return failure;
 }
 
 Status ReadItems(ItemReader& file, std::span<double> values) { return file.ReadValues(values); }

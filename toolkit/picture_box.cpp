@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "picture/image_surface.h"
 #include "picture/picture_file.h"
@@ -20,6 +23,7 @@ PictureBox::PictureBox(picture::Drawing frame, QWidget* parent)
       canvas_(picture::CanvasFor(drawing_, PixelsPerTwip(),
                                  qGuiApp ? qGuiApp->devicePixelRatio() : 1.0)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     std::vector<picture::Layer> layers = std::move(drawing_.layers);
     drawing_.layers.clear();
     for (picture::Layer& layer : layers) AddLayer(std::move(layer));
@@ -78,9 +82,55 @@ void PictureBox::Save() {
 
 void PictureBox::CopyToClipboard() { PutImageOnClipboard(image()); }
 
+void PictureBox::SetGuideLine(std::optional<QLineF> twips) {
+    guide_ = twips;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), canvas_.image());
+    if (guide_) {
+        const double scale = PixelsPerTwip();
+        const QLineF line(guide_->p1() * scale, guide_->p2() * scale);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawLine(line);
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawLine(line);
+    }
 }
+
+namespace {
+QPointF Twips(QPointF pixels) { return pixels / PixelsPerTwip(); }
+}  // namespace
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved(Twips(event->position()), event->buttons(), event->modifiers());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    emit pointerPressed(Twips(event->position()), event->button(), event->modifiers());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit pointerReleased(Twips(event->position()), event->button(), event->modifiers());
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit doubleClicked(Twips(event->position()));
+}
+
+void PictureBox::wheelEvent(QWheelEvent* event) {
+    // 120 eighths of a degree make one notch of a common wheel.
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0 || !isSignalConnected(QMetaMethod::fromSignal(&PictureBox::wheelTurned))) {
+        return event->ignore();
+    }
+    emit wheelTurned(Twips(event->position()), notches);
+    event->accept();
+}
+
+void PictureBox::leaveEvent(QEvent*) { emit pointerLeft(); }
 
 }  // namespace toolkit

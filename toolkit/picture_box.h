@@ -4,9 +4,12 @@
 // drawing itself is kept as well, so that "Save picture…" can paint it afresh at any size and
 // onto any page.
 
+#include <QLineF>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "picture/canvas.h"
 #include "picture/surface.h"
@@ -35,6 +38,21 @@ public:
     // never overwritten.
     void OfferSaving(const QString& suggestedName, std::function<QString()> inputFile = {});
 
+    // A dashed line over the picture, in twips, while the user draws one; none when not set.
+    // It is no part of the drawing: never saved nor copied.
+    void SetGuideLine(std::optional<QLineF> twips);
+
+signals:
+    // The pointer over the picture, in twips from its top-left corner: moving (with or without
+    // a button held), a button pressed or released, the wheel turned (in notches, positive
+    // away from the user), a double click with the left button, and leaving the picture.
+    void pointerMoved(QPointF twips, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void pointerPressed(QPointF twips, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void pointerReleased(QPointF twips, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void wheelTurned(QPointF twips, double notches);
+    void doubleClicked(QPointF twips);
+    void pointerLeft();
+
 public slots:
     // Asks for a file name, format and size, then writes the drawing; a failure shows a notice
     // and the picture stays as it is.
@@ -43,12 +61,19 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     picture::Drawing drawing_;
     picture::Canvas canvas_;
     QString suggestedName_;
     std::function<QString()> inputFile_;
+    std::optional<QLineF> guide_;
 };
 
 }  // namespace toolkit

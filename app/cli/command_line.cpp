@@ -22,6 +22,14 @@ std::string Arguments::Value(std::string_view name) const {
     return {};
 }
 
+std::vector<std::string> Arguments::Values(std::string_view name) const {
+    std::vector<std::string> values;
+    for (const auto& [given, value] : given_) {
+        if (given == name) values.push_back(value);
+    }
+    return values;
+}
+
 std::string Usage(const CommandSpec& spec) {
     std::string text = "usage: tamsu-cli " + spec.name;
     if (!spec.positionals.empty()) text += " " + spec.positionals;

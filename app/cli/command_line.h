@@ -31,6 +31,8 @@ public:
     bool Has(std::string_view name) const;
     // The option's value, or its default when absent.
     std::string Value(std::string_view name) const;
+    // Every value given to a repeatable option, in order.
+    std::vector<std::string> Values(std::string_view name) const;
     const std::vector<std::string>& positionals() const { return positionals_; }
 
 private:

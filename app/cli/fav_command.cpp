@@ -1,11 +1,15 @@
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/picture_output.h"
+#include "femview/profile.h"
 #include "femview/result_file.h"
 #include "femview/result_plot.h"
+#include "numtext/number_format.h"
 
 namespace cli {
 
@@ -14,7 +18,11 @@ const CommandSpec kSpec{
     "fav",
     "Reads a finite-element result table as \"Load file\" of the fav window does and prints\n"
     "columns, xmin, xmax, ymin, ymax, max, min and division; with --picture also writes the\n"
-    "picture that the load draws, as a PNG, SVG or PDF.",
+    "picture that the load draws, as a PNG, SVG or PDF. Each --probe X,Y adds a line\n"
+    "probe<TAB>X<TAB>Y<TAB>value, the value of the cell under the point or - where none is.\n"
+    "--profile X1,Y1,X2,Y2 prints instead the CSV distance,x,y,value of evenly spaced samples\n"
+    "along the line (value empty where no cell is), and --picture then draws the profile.\n"
+    "A point on an edge between two cells belongs to the cell right of it or above it.",
     "FILE",
     {{"x", "N", "column of x", "1"},
      {"y", "N", "column of y", "2"},
@@ -25,6 +33,10 @@ const CommandSpec kSpec{
      {"manual", "", "colour scale from --max and --min instead of the data", ""},
      {"max", "M", "upper end of the colour scale, with --manual", ""},
      {"min", "M", "lower end of the colour scale, with --manual", ""},
+     {"colour-map", "MAP", "seed, viridis, viridis-continuous or diverging", "seed"},
+     {"probe", "X,Y", "print the value at this point; may be repeated", ""},
+     {"profile", "X1,Y1,X2,Y2", "print the values along this line as CSV", ""},
+     {"samples", "N", "points of the profile, 2 to 1000000", "200"},
      {"picture", "FILE", "also write the picture; .png, .svg or .pdf", ""},
      {"png", "OUT.png", "also write the picture as a PNG image (older name)", ""},
      {"scale", "K", "a PNG K times larger, 1 to 8", "1"}}};
@@ -50,6 +62,7 @@ int RunFav(Words words) {
     texts.min = arguments->Value("min");
     texts.vector = arguments->Value("vector");
     texts.arrowLength = arguments->Value("arrow-length");
+    texts.colourMap = arguments->Value("colour-map");
     exitCode = 0;
     std::optional<PictureRequest> picture = ReadPictureRequest(*arguments, "png", exitCode);
     if (exitCode != 0) return exitCode;
@@ -66,10 +79,40 @@ int RunFav(Words words) {
         return 2;
     }
 
-    const femview::PlotFieldNames names{"--x",   "--y",   "--z",      "--mesh-size",
-                                        "--max", "--min", "--vector", "--arrow-length"};
+    const femview::PlotFieldNames names{"--x",         "--y",   "--z",      "--mesh-size",
+                                        "--max",       "--min", "--vector", "--arrow-length",
+                                        "--colour-map"};
     const auto inputs = femview::ReadPlotInputs(texts, names);
     if (!inputs) return Fail(inputs.error());
+    const bool profiling = arguments->Has("profile");
+    if (profiling && arguments->Has("probe")) {
+        std::fputs(("tamsu-cli fav: --profile prints a CSV alone; give --probe without it\n" +
+                    Usage(kSpec))
+                       .c_str(),
+                   stderr);
+        return 2;
+    }
+    std::vector<std::vector<double>> probes;
+    for (const std::string& point : arguments->Values("probe")) {
+        const auto probe = femview::ReadCoordinates(point, 2, "--probe", "X,Y");
+        if (!probe) return Fail(probe.error());
+        probes.push_back(*probe);
+    }
+    femview::ProfileLine line;
+    int samples = femview::kDefaultSamples;
+    if (profiling) {
+        const auto ends =
+            femview::ReadCoordinates(arguments->Value("profile"), 4, "--profile", "X1,Y1,X2,Y2");
+        if (!ends) return Fail(ends.error());
+        line = {(*ends)[0], (*ends)[1], (*ends)[2], (*ends)[3]};
+        const auto count = femview::ReadSampleCount(arguments->Value("samples"), "--samples");
+        if (!count) return Fail(count.error());
+        samples = *count;
+    } else if (arguments->Has("samples")) {
+        std::fputs(("tamsu-cli fav: option '--samples' needs --profile\n" + Usage(kSpec)).c_str(),
+                   stderr);
+        return 2;
+    }
 
     const std::string& file = arguments->positionals().front();
     auto table = femview::ReadResultFile(file);
@@ -77,9 +120,20 @@ int RunFav(Words words) {
     const auto plan = femview::PlanPlot(*table, *inputs);
     if (!plan) return Fail(plan.error());
 
+    const auto shared = std::make_shared<const femview::ResultFile>(std::move(*table));
+    if (profiling) {
+        const femview::LoadedField field(shared, *plan);
+        const auto profile = femview::SampleProfile(field, line, samples);
+        if (picture) {
+            const picture::Drawing drawing = femview::ProfilePicture(
+                profile, line, "z (column " + std::to_string(inputs->zColumn) + ")");
+            if (const int failed = WritePicture(*picture, drawing, {file})) return failed;
+        }
+        std::fputs(femview::ProfileCsv(profile).c_str(), stdout);
+        return 0;
+    }
     if (picture) {
-        const picture::Drawing drawing = femview::FieldPicture(
-            std::make_shared<const femview::ResultFile>(std::move(*table)), *plan);
+        const picture::Drawing drawing = femview::FieldPicture(shared, *plan);
         if (const int failed = WritePicture(*picture, drawing, {file})) return failed;
     }
     const femview::PlotFields& fields = plan->fields;
@@ -92,6 +146,14 @@ int RunFav(Words words) {
     PrintField("max", fields.scaleWritten ? fields.max : texts.max);
     PrintField("min", fields.scaleWritten ? fields.min : texts.min);
     PrintField("division", fields.division);
+    if (!probes.empty()) {
+        const femview::LoadedField field(shared, *plan);
+        for (const std::vector<double>& probe : probes) {
+            std::printf("probe\t%s\t%s\t%s\n", numtext::NumberToText(probe[0]).c_str(),
+                        numtext::NumberToText(probe[1]).c_str(),
+                        femview::ProbeValueText(field, probe[0], probe[1]).c_str());
+        }
+    }
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "calculators/quadratic_window.h"
 #include "envelope/envelope_window.h"
 #include "femview/fav_window.h"
+#include "femview/profile_window.h"
 #include "labtest/tamsumain_window.h"
 #include "labtest/triaxial_window.h"
 #include "regression/least1_window.h"
@@ -41,6 +42,7 @@ void RegisterWindows() {
     Add<LeastReportWindow>("leastReport");
     Add<RmaReportWindow>("rmaReport");
     Add<FavWindow>("fav");
+    Add<ProfileWindow>("favProfile");
     Add<QuadraticWindow>("quadratic");
     Add<CfaiWindow>("cfai");
     Add<PermeabilityWindow>("permeability");

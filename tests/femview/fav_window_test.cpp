@@ -4,6 +4,12 @@
 
 #include "femview/fav_window.h"
 
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "femview/profile_window.h"
+
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +23,7 @@
 
 #include "toolkit/file_dialog.h"
 #include "toolkit/notice.h"
+#include "toolkit/save_dialog.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
 #include "picture/image_surface.h"
@@ -57,6 +64,42 @@ void Load(QWidget* window, const QString& path) {
     toolkit::FileOpenDialog::SetTestAnswer({});
 }
 
+// The pointer at a point of the picture, in twips, and what it does there.
+QPoint PixelOf(QPointF twips) { return (twips * toolkit::PixelsPerTwip()).toPoint(); }
+
+void Wheel(QWidget* window, QPointF twips, int notches) {
+    QWidget* picture = Picture(window);
+    const QPointF at = PixelOf(twips);
+    QWheelEvent wheel(at, picture->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(picture, &wheel);
+}
+
+void Drag(QWidget* window, QPointF from, QPointF to, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* picture = Picture(window);
+    QTest::mousePress(picture, Qt::LeftButton, modifiers, PixelOf(from));
+    for (int step = 1; step <= 4; ++step) {
+        const QPointF at = PixelOf(from + (to - from) * step / 4.0);
+        QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, modifiers);
+        QApplication::sendEvent(picture, &move);
+    }
+    QTest::mouseRelease(picture, Qt::LeftButton, modifiers, PixelOf(to));
+}
+
+void MoveTo(QWidget* window, QPointF twips) {
+    QWidget* picture = Picture(window);
+    const QPointF at = PixelOf(twips);
+    QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+}
+
+bool At96Dpi(QWidget* window) {
+    return toolkit::PixelsPerTwip() == 1.0 / 15 &&
+           Picture(window)->image().devicePixelRatio() == 1.0;
+}
+
 const char* const kLoadFields[] = {"Text1",  "Text7",  "Text8",  "Text9", "Text11",
                                    "Text14", "Text15", "Text16", "Text17"};
 
@@ -92,6 +135,13 @@ private slots:
     void cliRefusesBadValues();
     void fastDrawingEqualsCallByCall();
     void batchedLinesEqualSingleLines();
+    void wheelZoomsAboutThePointerWithSharpCells();
+    void dragPansAndHomeShowsTheWholeField();
+    void statusLineReadsThePointer();
+    void shiftDragOpensTheProfile();
+    void savePictureSavesTheCurrentView();
+    void colourMapRecoloursCellsAndLegend();
+    void cliProbesProfilesAndColourMaps();
 };
 
 void FavWindowTest::design() {
@@ -530,6 +580,213 @@ void FavWindowTest::batchedLinesEqualSingleLines() {
             QFAIL(qPrintable(QString("line %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2)));
         }
     }
+}
+
+void FavWindowTest::wheelZoomsAboutThePointerWithSharpCells() {
+    // The 2 × 2 grid fills the square; its four cells meet at (4200, 3000). One notch zooms
+    // by 1.25 about the pointer there: the cells still meet there, each now 3125 twips wide
+    // and cut at the square's edges.
+    QWidget* window = OpenFav();
+    Load(window, DataPath("grid_with_directions.txt"));
+    Wheel(window, {4200, 3000}, 1);
+    const QColor kBlue(0, 127, 255), kYellow(255, 255, 0);
+    QCOMPARE(PixelAt(window, 4150, 3050), kBlack);  // z = 1 at (0, 0)
+    QCOMPARE(PixelAt(window, 4250, 3050), kBlue);   // z = 2
+    QCOMPARE(PixelAt(window, 4150, 2950), kYellow);  // z = 3
+    QCOMPARE(PixelAt(window, 4250, 2950), kRed);     // z = 4
+    QCOMPARE(PixelAt(window, 1750, 5450), kBlack);   // the cell reaches the square's corner
+    QCOMPARE(PixelAt(window, 1600, 5300), kGrey);    // and stops at its edge
+    QCOMPARE(PixelAt(window, 3000, 530), kYellow);
+    QCOMPARE(PixelAt(window, 3000, 500), kBlack);    // the frame
+    // Drawn afresh, not scaled: across the edge between two cells there are only their two
+    // colours.
+    const QImage& image = Picture(window)->image();
+    const int row = Picture(window)->canvas().ToImagePixel(0, 3500).y();
+    for (int x = PixelOf({3600, 0}).x(); x < PixelOf({4800, 0}).x(); ++x) {
+        const QColor pixel = image.pixelColor(x, row);
+        QVERIFY2(pixel == kBlack || pixel == kBlue, qPrintable(pixel.name()));
+    }
+    // The legend stays where it was.
+    QCOMPARE(PixelAt(window, 350, 3500), kRed);
+    QCOMPARE(PixelAt(window, 350, 5300), kBlack);
+    QCOMPARE(PixelAt(window, 150, 3300), kWhite);
+}
+
+void FavWindowTest::dragPansAndHomeShowsTheWholeField() {
+    QWidget* window = OpenFav();
+    Load(window, DataPath("grid_with_directions.txt"));
+    const QImage whole = Picture(window)->image();
+    Wheel(window, {4200, 3000}, 2);
+    // Dragged 300 twips right, the cells' meeting point follows the pointer.
+    Drag(window, {4200, 3000}, {4500, 3000});
+    QCOMPARE(PixelAt(window, 4440, 3050), kBlack);
+    QCOMPARE(PixelAt(window, 4560, 3050), QColor(0, 127, 255));
+    QVERIFY(Picture(window)->image() != whole);
+
+    // Home, with the picture holding the focus, shows the whole field as loaded.
+    Picture(window)->setFocus();
+    QTest::keyClick(Picture(window), Qt::Key_Home);
+    QCOMPARE(Picture(window)->image(), whole);
+
+    // So does a double click.
+    Wheel(window, {3000, 2000}, 3);
+    QVERIFY(Picture(window)->image() != whole);
+    QTest::mouseDClick(Picture(window), Qt::LeftButton, {}, PixelOf({3000, 2000}));
+    QCOMPARE(Picture(window)->image(), whole);
+}
+
+void FavWindowTest::statusLineReadsThePointer() {
+    QWidget* window = OpenFav();
+    QCOMPARE(Find<QLabel>(window, "pointerStatus")->text(), QString());
+    Type(window, "Text12", "4");
+    Load(window, DataPath("grid_with_directions.txt"));
+    if (!At96Dpi(window)) QSKIP("the window's picture is not drawn at 96 dpi here");
+    // Scale 2500 twips a unit, so a pixel (15 twips) is 0.006: three decimals. The point
+    // (2955, 4245) is x = 1255 / 2500 and y = (5500 - 4245) / 2500, in the cell (0, 0).
+    MoveTo(window, {2955, 4245});
+    QCOMPARE(Find<QLabel>(window, "pointerStatus")->text(),
+             QString("x 0.502   y 0.502   value 1   class 0   direction 0"));
+    MoveTo(window, {5445, 1755});
+    QCOMPARE(Find<QLabel>(window, "pointerStatus")->text(),
+             QString("x 1.498   y 1.498   value 4   class 9   direction 0"));
+    // Right of the field: no cell, only the point.
+    MoveTo(window, {6900, 4245});
+    QCOMPARE(Find<QLabel>(window, "pointerStatus")->text(), QString("x 2.08   y 0.502"));
+}
+
+void FavWindowTest::shiftDragOpensTheProfile() {
+    QWidget* window = OpenFav();
+    Load(window, DataPath("grid_with_directions.txt"));
+    if (!At96Dpi(window)) QSKIP("the window's picture is not drawn at 96 dpi here");
+    const QImage field = Picture(window)->image();
+    // From x = 0.04 to x = 1.96 along y = 0.52, through the cells of z = 1 and z = 2.
+    Drag(window, {1800, 4200}, {6600, 4200}, Qt::ShiftModifier);
+    QCOMPARE(Picture(window)->image(), field);  // the guide line is gone, the field unchanged
+    QWidget* profile = Registry().Find("favProfile");
+    QVERIFY(profile && profile->isVisible());
+    QCOMPARE(profile->windowTitle(), QString("Profile"));
+    auto* chart = Find<toolkit::PictureBox>(profile, "profilePicture");
+    QVERIFY(!chart->drawing().layers.empty());
+
+    QTemporaryDir folder;
+    const QString csv = folder.filePath("profile.csv");
+    ProfileWindow::SetCsvTestAnswer([&](const QString&) { return csv; });
+    Click(profile, "saveCsvButton");
+    ProfileWindow::SetCsvTestAnswer({});
+    QFile written(csv);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 201);
+    QCOMPARE(lines[0], QString("distance,x,y,value"));
+    QCOMPARE(lines[1], QString("0,0.04,0.52,1"));
+    QCOMPARE(lines[200], QString("1.92,1.96,0.52,2"));
+
+    // Fewer samples: five, 0.48 apart.
+    Type(profile, "sampleCount", "5");
+    Click(profile, "resampleButton");
+    const QString png = folder.filePath("profile.png");
+    toolkit::SetSaveTestAnswer([&](const QString&) { return toolkit::SaveAnswer{png, 1}; });
+    Click(profile, "savePictureButton");
+    toolkit::SetSaveTestAnswer({});
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), chart->image());
+
+    // The loaded file is never replaced by the CSV.
+    ProfileWindow::SetCsvTestAnswer(
+        [](const QString&) { return DataPath("grid_with_directions.txt"); });
+    Click(profile, "saveCsvButton");
+    ProfileWindow::SetCsvTestAnswer({});
+    QVERIFY(NoticeText(profile).contains("it is the loaded file"));
+}
+
+void FavWindowTest::savePictureSavesTheCurrentView() {
+    QWidget* window = OpenFav();
+    Load(window, DataPath("grid_with_directions.txt"));
+    if (!At96Dpi(window)) QSKIP("the window's picture is not drawn at 96 dpi here");
+    Wheel(window, {3000, 4000}, 2);
+    QTemporaryDir folder;
+    const QString png = folder.filePath("view.png");
+    toolkit::SetSaveTestAnswer([&](const QString&) { return toolkit::SaveAnswer{png, 1}; });
+    Click(window, "savePictureButton");
+    toolkit::SetSaveTestAnswer({});
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), Picture(window)->image());
+}
+
+void FavWindowTest::colourMapRecoloursCellsAndLegend() {
+    QWidget* window = OpenFav();
+    auto* maps = Find<QComboBox>(window, "colourMap");
+    QCOMPARE(maps->count(), 4);
+    QCOMPARE(maps->currentText(), QString("Ten classes (red to black)"));
+    Load(window, DataPath("grid_with_directions.txt"));
+    const QImage seed = Picture(window)->image();
+    maps->setCurrentIndex(2);  // viridis, continuous
+    QCOMPARE(PixelAt(window, 2950, 4250), QColor(68, 1, 84));    // z = 1, the lowest
+    QCOMPARE(PixelAt(window, 5450, 1750), QColor(253, 231, 37));  // z = 4, the highest
+    // The legend's bar runs from the map's high end at the top to its low end at the bottom.
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) <= 24;
+    };
+    QVERIFY(near(PixelAt(window, 350, 3420), QColor(253, 231, 37)));
+    QVERIFY(near(PixelAt(window, 350, 5380), QColor(68, 1, 84)));
+    maps->setCurrentIndex(0);
+    QCOMPARE(Picture(window)->image(), seed);
+}
+
+void FavWindowTest::cliProbesProfilesAndColourMaps() {
+    const CliRun probes = RunCli({"fav", "data/probe_grid.txt", "--probe", "1,1", "--probe",
+                                  "0.5,0.5", "--probe=3,0.5"});
+    QCOMPARE(probes.exitCode, 0);
+    QCOMPARE(QString::fromStdString(probes.out),
+             QString("columns\t3\nxmin\t0\nxmax\t2\nymin\t0\nymax\t1\nmax\t6\nmin\t1\n"
+                     "division\t10\nprobe\t1\t1\t5\nprobe\t0.5\t0.5\t1\nprobe\t3\t0.5\t-\n"));
+    const CliRun profile =
+        RunCli({"fav", "data/probe_grid.txt", "--profile", "0,0.5,3,0.5", "--samples", "4"});
+    QCOMPARE(profile.exitCode, 0);
+    QCOMPARE(QString::fromStdString(profile.out),
+             QString("distance,x,y,value\n0,0,0.5,1\n1,1,0.5,2\n2,2,0.5,3\n3,3,0.5,\n"));
+    // 200 samples unless told otherwise.
+    const CliRun standard = RunCli({"fav", "data/probe_grid.txt", "--profile", "0,0,1,1"});
+    QCOMPARE(std::count(standard.out.begin(), standard.out.end(), '\n'), 201);
+
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string error;  // its first line
+    };
+    const Case cases[] = {
+        {{"--probe", "1;1"}, 1, "--probe: \"1;1\" is not X,Y"},
+        {{"--profile", "0,0,1"}, 1, "--profile: \"0,0,1\" is not X1,Y1,X2,Y2"},
+        {{"--profile", "0,0,1,1", "--samples", "1"},
+         1,
+         "--samples: \"1\" must be a whole number from 2 to 1000000"},
+        {{"--samples", "5"}, 2, "tamsu-cli fav: option '--samples' needs --profile"},
+        {{"--profile", "0,0,1,1", "--probe", "1,1"},
+         2,
+         "tamsu-cli fav: --profile prints a CSV alone; give --probe without it"},
+        {{"--colour-map", "jet"},
+         1,
+         "--colour-map: \"jet\" is none of seed, viridis, viridis-continuous, diverging."},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"fav", "data/probe_grid.txt"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CliRun run = RunCli(arguments);
+        QCOMPARE(run.exitCode, c.exitCode);
+        QCOMPARE(run.out, std::string());
+        QCOMPARE(run.err.substr(0, run.err.find('\n')), c.error);
+    }
+
+    // The diverging map centres the scale on 0: values 1 to 6 take its upper half, from
+    // near-white at 0 up to ColorBrewer's darkest red at 6.
+    QTemporaryDir folder;
+    const QString png = folder.filePath("diverging.png");
+    const CliRun diverging = RunCli({"fav", "data/probe_grid.txt", "--colour-map", "diverging",
+                                     "--picture", png.toStdString()});
+    QCOMPARE(diverging.exitCode, 0);
+    const QImage image(png);
+    const picture::Canvas at(7000, 6000, 1.0 / 15);
+    // Cells of 5000 / 3 twips: the cell of 6 at x 2..3, y 1..2.
+    QCOMPARE(image.pixelColor(at.ToImagePixel(6500, 3000)), QColor(103, 0, 31));
 }
 
 QTEST_MAIN(FavWindowTest)

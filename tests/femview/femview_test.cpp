@@ -5,13 +5,11 @@
 
 #include <cmath>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "femview/result_file.h"
 #include "femview/result_plot.h"
-#include "numtext/table_file.h"
 
 namespace {
 
@@ -58,12 +56,6 @@ TEST_P(ReadingTest, CutsRowsInRunsOfValuesPerLine) {
         EXPECT_EQ(file->At(r, c.columns + 1), 0.0f);
         EXPECT_EQ(file->At(r, femview::kMaxColumns), 0.0f);
     }
-    // The shared table reader counts alike.
-    const auto table = numtext::ReadTableFile(Data(c.file));
-    ASSERT_TRUE(table) << table.error();
-    EXPECT_EQ(table->values.size(), file->values.size());
-    EXPECT_EQ(table->lineCount, file->lineCount);
-    EXPECT_EQ(table->columns(), static_cast<std::size_t>(file->columns));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,89 +92,7 @@ TEST(ResultText, BlankLinesCountAsLinesAndLineEndsOfEveryKindEndOne) {
         EXPECT_EQ(file->lineCount, c.lines);
         EXPECT_EQ(file->columns, c.columns);
         EXPECT_EQ(file->At(1, 1), c.columns > 0 ? 1.0f : 0.0f);
-        const auto table = numtext::ReadTableText(c.text, "t.txt");
-        ASSERT_TRUE(table);
-        EXPECT_EQ(table->lineCount, file->lineCount);
     }
-}
-
-// The values are read in runs counted beforehand; the result must be that of reading value
-// after value until the end, as the shared table reader does, errors included.
-TEST(ResultText, ReadsAsValueAfterValueWouldRead) {
-    const char* texts[] = {
-        "1 2 3\n4 5 6\n",
-        "\xEF\xBB\xBF"
-        "1 2\n3 4\n",  // byte-order mark
-        "1, 2 ,3\n\t4 ,5,6",
-        "1,,2\n",      // empty item in the middle
-        "1 2,,\n",     // empty item after the last value
-        "1 2,\n3,\n",  // a comma at each line end belongs to its value
-        ",1 2\n",      // empty item first
-        "1 2\n3 x4\n",
-        "1 2\r\n\r\n3 4\r",
-        "  \n",
-    };
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
-        const auto file = ReadResultText(text, "t.txt");
-        const auto table = numtext::ReadTableText(text, "t.txt");
-        ASSERT_EQ(file.ok(), table.ok() && !table->values.empty()) << file.error();
-        if (!table) {
-            EXPECT_EQ(file.error(), table.error());
-        } else if (file) {
-            EXPECT_EQ(std::vector<float>(file->values.begin(), file->values.end()), table->values);
-            EXPECT_EQ(file->lineCount, table->lineCount);
-        }
-    }
-}
-
-// Items and lines are counted sixteen characters at a time where the processor allows;
-// the counts must be those of a plain walk through the characters, across block edges too.
-TEST(ResultText, CountsItemsAndLinesOfAnyText) {
-    const std::string alphabet = "12 ,\r\n\t.e-";
-    std::mt19937 random(7);
-    for (int round = 0; round < 3000; ++round) {
-        std::string text;
-        // Some texts run past the 255 blocks that a byte counter can hold.
-        const std::size_t length = round % 50 == 0 ? 9000 + random() % 100 : random() % 70;
-        for (std::size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
-        std::size_t items = 0, lines = 0;
-        bool afterSeparator = true;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const bool separator = std::string_view(" ,\r\n\t").find(text[i]) != std::string::npos;
-            if (afterSeparator && !separator) ++items;
-            afterSeparator = separator;
-            if (text[i] == '\n' ||
-                (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
-                ++lines;
-            }
-        }
-        if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++lines;
-        const femview::TextCounts counts = femview::CountItemsAndLines(text);
-        ASSERT_EQ(counts.items, items) << testing::PrintToString(text);
-        ASSERT_EQ(counts.lines, lines) << testing::PrintToString(text);
-    }
-}
-
-TEST(ResultText, ValuesPerLineRoundsHalvesToEven) {
-    EXPECT_EQ(femview::ValuesPerLine(10, 4), 2);
-    EXPECT_EQ(femview::ValuesPerLine(14, 4), 4);
-    EXPECT_EQ(femview::ValuesPerLine(6, 4), 2);   // 1.5
-    EXPECT_EQ(femview::ValuesPerLine(11, 4), 3);  // 2.75
-    EXPECT_EQ(femview::ValuesPerLine(9, 4), 2);   // 2.25
-    EXPECT_EQ(femview::ValuesPerLine(5, 0), 0);
-}
-
-TEST(ResultText, ProgressRunsUpToTheWhole) {
-    std::string text;
-    for (int i = 0; i < 100000; ++i) text += "1 2 3\n";
-    std::vector<double> reports;
-    const auto file = ReadResultText(text, "big.txt", [&](double f) { reports.push_back(f); });
-    ASSERT_TRUE(file);
-    ASSERT_GE(reports.size(), 2u);
-    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
-    EXPECT_GT(reports.front(), 0.0);
-    EXPECT_EQ(reports.back(), 1.0);
 }
 
 TEST(ResultFileErrors, NameTheFileAndWhatIsWrong) {
@@ -248,6 +158,8 @@ TEST(PlotInputsReading, RefusesEachBadField) {
         {"vector", with([](auto& t) { t.vector = "v"; }), "Vector: \"v\" is not a number"},
         {"vector beyond 50", with([](auto& t) { t.vector = "60"; }),
          "Vector: column 60 is outside 0 to 50."},
+        {"colour map", with([](auto& t) { t.colourMap = "jet"; }),
+         "Colour map: \"jet\" is none of seed, viridis, viridis-continuous, diverging."},
         {"arrow length", with([](auto& t) {
              t.vector = "4";
              t.arrowLength = "long";

@@ -1,0 +1,97 @@
+#include "femview/profile_window.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include "numtext/same_file.h"
+#include "toolkit/fields.h"
+#include "toolkit/notice.h"
+#include "toolkit/picture_box.h"
+
+using toolkit::FromUtf8;
+using toolkit::Utf8;
+
+namespace {
+
+ProfileWindow::CsvTestAnswer& CsvAnswer() {
+    static ProfileWindow::CsvTestAnswer answer;
+    return answer;
+}
+
+picture::Drawing BlankProfile() {
+    picture::Drawing drawing;
+    drawing.widthTwips = femview::kProfileWidthTwips;
+    drawing.heightTwips = femview::kProfileHeightTwips;
+    return drawing;
+}
+
+}  // namespace
+
+void ProfileWindow::SetCsvTestAnswer(CsvTestAnswer answer) { CsvAnswer() = std::move(answer); }
+
+ProfileWindow::ProfileWindow() : DesignForm("favProfile", "Profile", 9480, 7320) {
+    AddLabel("samplesLabel", "Samples", 120, 180, 800, 300);
+    sampleCount_ =
+        AddField("sampleCount", QString::number(femview::kDefaultSamples), 960, 120, 900, 372);
+    auto* resample = AddButton("resampleButton", "Resample", 1980, 120, 1212, 420);
+    auto* savePicture = AddButton("savePictureButton", "Save picture…", 5520, 120, 1692, 420);
+    auto* saveCsv = AddButton("saveCsvButton", "Save CSV…", 7320, 120, 1692, 420);
+    picture_ = AddPicture("profilePicture", BlankProfile(), 120, 720);
+    picture_->OfferSaving(QStringLiteral("profile"), [this] { return dataFile_; });
+
+    connect(resample, &QPushButton::clicked, this, &ProfileWindow::resampleClicked);
+    connect(sampleCount_, &QLineEdit::returnPressed, this, &ProfileWindow::resampleClicked);
+    connect(savePicture, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
+    connect(saveCsv, &QPushButton::clicked, this, &ProfileWindow::saveCsvClicked);
+    FinishDesign();
+}
+
+void ProfileWindow::ShowProfile(std::shared_ptr<const femview::LoadedField> field,
+                                const femview::ProfileLine& line, const QString& dataFile) {
+    field_ = std::move(field);
+    line_ = line;
+    dataFile_ = dataFile;
+    resampleClicked();
+}
+
+void ProfileWindow::resampleClicked() {
+    if (!field_) return;
+    const auto count = femview::ReadSampleCount(Utf8(sampleCount_->text()), "Samples");
+    if (!count) return toolkit::ShowNotice(this, FromUtf8(count.error()));
+    samples_ = femview::SampleProfile(*field_, line_, *count);
+    const std::string valueName = "z (column " + std::to_string(field_->plan.inputs.zColumn) + ")";
+    picture_->Clear();
+    for (picture::Layer& layer : femview::ProfilePicture(samples_, line_, valueName).layers) {
+        picture_->AddLayer(std::move(layer));
+    }
+}
+
+void ProfileWindow::saveCsvClicked() {
+    if (samples_.empty()) return toolkit::ShowNotice(this, "There is no profile to save.");
+    const QFileInfo input(dataFile_);
+    const QString suggested =
+        input.absolutePath() + u'/' + input.completeBaseName() + QStringLiteral("-profile.csv");
+    const QString path =
+        CsvAnswer() ? CsvAnswer()(suggested)
+                    : QFileDialog::getSaveFileName(this, QStringLiteral("Save CSV"), suggested,
+                                                   QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty()) return;
+    const auto refuse = [&](const QString& why) {
+        toolkit::ShowNotice(this, "The CSV \"" + path + "\" was not written: " + why);
+    };
+    if (numtext::NameTheSameFile(Utf8(dataFile_), Utf8(path))) {
+        return refuse("it is the loaded file; choose another name.");
+    }
+    // Written aside and put in place whole, so that a failure leaves an earlier file.
+    QSaveFile file(path);
+    const std::string csv = femview::ProfileCsv(samples_);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
+            static_cast<qint64>(csv.size()) ||
+        !file.commit()) {
+        return refuse(file.errorString() + '.');
+    }
+}

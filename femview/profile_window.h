@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "femview/profile.h"
+#include "toolkit/design_form.h"
+
+class QLineEdit;
+
+namespace toolkit {
+class PictureBox;
+}
+
+// The window `favProfile`: the value along a line drawn across the field of `fav`, as a chart
+// of value against distance, with "Save picture…" and "Save CSV…". The samples field sets how
+// many evenly spaced points are read; "Resample" reads them again.
+class ProfileWindow : public toolkit::DesignForm {
+    Q_OBJECT
+public:
+    ProfileWindow();
+
+    // Shows the profile of `field` along `line`; `dataFile` is the loaded file, which the CSV
+    // never replaces and whose folder it is offered in.
+    void ShowProfile(std::shared_ptr<const femview::LoadedField> field,
+                     const femview::ProfileLine& line, const QString& dataFile);
+
+    // While set, "Save CSV…" asks this instead of the user; it gets the suggested path and
+    // answers a path, or nothing to cancel.
+    using CsvTestAnswer = std::function<QString(const QString& suggestedPath)>;
+    static void SetCsvTestAnswer(CsvTestAnswer answer);
+
+private slots:
+    void resampleClicked();
+    void saveCsvClicked();
+
+private:
+    std::shared_ptr<const femview::LoadedField> field_;
+    femview::ProfileLine line_;
+    QString dataFile_;
+    std::vector<femview::ProfileSample> samples_;
+    QLineEdit* sampleCount_;
+    toolkit::PictureBox* picture_;
+};
