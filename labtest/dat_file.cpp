@@ -13,16 +13,14 @@ constexpr double kPi = 3.141593;
 constexpr std::size_t kItems = 4;
 
 // The item number of a column field: the nearest whole number, halves to even.
-long ColumnOf(const Channel& channel) {
-    return std::lrint(static_cast<double>(channel.column));
-}
+long ColumnOf(const Channel& channel) { return std::lrint(static_cast<double>(channel.column)); }
 
 // The test constants in N, m and Pa, as the reduction uses them.
 struct Constants {
-    float diameter, length, piston;  // m
-    float a, b, c;                   // 1/Pa, -, 1/Pa
-    double epsl;                     // Pa
-    float frequency;                 // Hz
+    float diameter, length, piston;   // m
+    float a, b, c;                    // 1/Pa, -, 1/Pa
+    double epsl;                      // Pa
+    float frequency;                  // Hz
     double specimenArea, pistonArea;  // m²
 };
 
@@ -41,9 +39,7 @@ Constants ConvertSettings(const TriaxialSettings& s) {
     return k;
 }
 
-numtext::Failure OutOfRange(const char* field) {
-    return {std::string(field) + " is too large."};
-}
+numtext::Failure OutOfRange(const char* field) { return {std::string(field) + " is too large."}; }
 
 }  // namespace
 
@@ -64,9 +60,12 @@ numtext::Status CheckTriaxialSettings(const TriaxialSettings& settings) {
         }
     }
     const Constants k = ConvertSettings(settings);
-    if (k.diameter == 0.0f) return numtext::Failure{"Diameter (mm) is zero: the stresses can't be computed."};
-    if (k.length == 0.0f) return numtext::Failure{"Length (mm) is zero: the strains can't be computed."};
-    if (k.frequency == 0.0f) return numtext::Failure{"Sampling freq. (Hz) is zero: the times can't be computed."};
+    if (k.diameter == 0.0f)
+        return numtext::Failure{"Diameter (mm) is zero: the stresses can't be computed."};
+    if (k.length == 0.0f)
+        return numtext::Failure{"Length (mm) is zero: the strains can't be computed."};
+    if (k.frequency == 0.0f)
+        return numtext::Failure{"Sampling freq. (Hz) is zero: the times can't be computed."};
     if (!std::isfinite(k.diameter)) return OutOfRange("Diameter (mm)");
     if (!std::isfinite(k.length)) return OutOfRange("Length (mm)");
     if (!std::isfinite(k.piston)) return OutOfRange("Piston dia (mm)");
@@ -78,11 +77,11 @@ numtext::Status CheckTriaxialSettings(const TriaxialSettings& settings) {
     return {};
 }
 
-numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
+namespace {
+
+// Reads and converts the records; the settings have been checked.
+numtext::Result<TriaxialSeries> ConvertRecords(numtext::ItemReader& reader,
                                                const TriaxialSettings& settings) {
-    if (const numtext::Status valid = CheckTriaxialSettings(settings); !valid) {
-        return numtext::Failure{valid.error()};
-    }
     const Constants k = ConvertSettings(settings);
     const long loadColumn = ColumnOf(settings.load);
     const long strokeColumn = ColumnOf(settings.stroke);
@@ -91,8 +90,8 @@ numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
 
     TriaxialSeries series;
     series.epsl = k.epsl;
-    for (auto* v : {&series.confining, &series.axialStress, &series.axialStrain,
-                    &series.radialStrain}) {
+    for (auto* v :
+         {&series.confining, &series.axialStress, &series.axialStrain, &series.radialStrain}) {
         v->assign(1, 0.0);
     }
     series.time.assign(1, 0.0f);
@@ -110,10 +109,13 @@ numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
 
         const float time = static_cast<float>(n - 1) / k.frequency;
         // A reading times its calibration is in the label's unit (kN, mm, mm, MPa).
-        const double stroke = static_cast<double>(item[strokeColumn] * settings.stroke.calibration) / 1000;
-        const double radial = static_cast<double>(item[radialColumn] * settings.radial.calibration) / 1000;
+        const double stroke =
+            static_cast<double>(item[strokeColumn] * settings.stroke.calibration) / 1000;
+        const double radial =
+            static_cast<double>(item[radialColumn] * settings.radial.calibration) / 1000;
         const float load = item[loadColumn] * settings.load.calibration * 1000.0f;
-        const double confining = static_cast<double>(item[confiningColumn] * settings.confining.calibration) * 1000000;
+        const double confining =
+            static_cast<double>(item[confiningColumn] * settings.confining.calibration) * 1000000;
         const double axialStress = confining + (load - k.pistonArea * confining) / k.specimenArea;
         const double axialStrain = stroke / k.length - k.a * axialStress;
         const double radialStrain = k.b * radial / k.diameter - k.c * confining;
@@ -128,14 +130,25 @@ numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
     return series;
 }
 
+}  // namespace
+
+numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
+                                               const TriaxialSettings& settings) {
+    if (const numtext::Status valid = CheckTriaxialSettings(settings); !valid) {
+        return numtext::Failure{valid.error()};
+    }
+    return ConvertRecords(reader, settings);
+}
+
 numtext::Result<TriaxialSeries> ReadDatFile(const std::string& path,
                                             const TriaxialSettings& settings) {
+    // The settings first: a bad setting is reported before a file that can't be opened.
     if (const numtext::Status valid = CheckTriaxialSettings(settings); !valid) {
         return numtext::Failure{valid.error()};
     }
     auto reader = numtext::ItemReader::Open(path);
     if (!reader) return numtext::Failure{reader.error()};
-    return ReadDatRecords(*reader, settings);
+    return ConvertRecords(*reader, settings);
 }
 
 }  // namespace labtest

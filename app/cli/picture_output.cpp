@@ -42,6 +42,38 @@ std::optional<PictureRequest> ReadPictureOption(const Arguments& arguments, std:
     return request;
 }
 
+std::optional<PictureRequest> ReadNamedPictureRequest(const Arguments& arguments,
+                                                      std::string_view option, int& exitCode) {
+    exitCode = 0;
+    const bool named = arguments.Has(option);
+    if (named && arguments.Has("picture")) {
+        std::cerr << "tamsu-cli: give --picture or --" << option << ", not both\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (!named) return ReadPictureRequest(arguments, {}, exitCode);
+    PictureRequest request;
+    request.option = "--" + std::string(option);
+    request.path = arguments.Value(option);
+    if (!picture::FormatOfName(request.path)) {
+        std::cerr << "tamsu-cli: " << request.option << " \"" << request.path
+                  << "\": use .png, .svg or .pdf\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    return request;
+}
+
+int ReadPictureScale(const Arguments& arguments, PictureRequest& request) {
+    OptionValues scale(arguments);
+    request.scale = scale.Double("scale");
+    if (scale.failed()) return scale.Report();
+    if (!(request.scale >= 1 && request.scale <= 8)) {
+        return Fail("--scale: \"" + arguments.Value("scale") + "\" must be from 1 to 8");
+    }
+    return 0;
+}
+
 int WritePicture(const PictureRequest& request, const picture::Drawing& drawing,
                  const std::vector<std::string>& inputs) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
