@@ -65,18 +65,18 @@ private:
     std::size_t width_ = 0;
 };
 
-void PrintOutcome(const LabSeries& series, std::size_t input,
-                  const labtest::TestRunOutcome& outcome) {
+void PrintOutcome(const LabOutput& output, const LabSeriesOptionValues& options,
+                  std::size_t input, const labtest::TestRunOutcome& outcome) {
     NextResultSet();
-    if (series.printFile) PrintField("file", series.options.inputs[input]);
+    if (output.printFile) PrintField("file", options.inputs[input]);
     // Without results the fields of the window keep what they held; nothing is printed.
     if (outcome.resultsReady) {
         for (std::size_t i = 0; i < outcome.results.size(); ++i) {
-            PrintField(series.resultNames[i], outcome.results[i]);
+            PrintField(output.resultNames[i], outcome.results[i]);
         }
     }
     PrintField("message", outcome.message);
-    if (series.options.more && outcome.resultsReady) {
+    if (options.more && outcome.resultsReady) {
         for (std::size_t i = 0; i < outcome.moreResults.size(); ++i) {
             PrintField(kMoreNames[i], outcome.moreResults[i]);
         }
@@ -166,18 +166,18 @@ std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spe
     return values;
 }
 
-int RunLabSeries(const LabSeries& series) {
-    const LabSeriesOptionValues& options = series.options;
+int RunLabSeries(const CommandSpec& spec, const LabSeriesOptionValues& options,
+                 const LabOutput& output, const LabRun& run) {
     const std::size_t count = options.inputs.size();
     std::vector<labtest::TestRunOutcome> outcomes(count);
     std::vector<labtest::SummaryRow> rows;
     int status = 0;
-    Progress progress(series.spec->name, count);
+    Progress progress(spec.name, count);
     labtest::RunInOrder(
-        count, [&](std::size_t i) { outcomes[i] = series.run(i); },
+        count, [&](std::size_t i) { outcomes[i] = run(options.inputs[i], options.plotFiles[i]); },
         [&](std::size_t i) {
             labtest::TestRunOutcome& outcome = outcomes[i];
-            PrintOutcome(series, i, outcome);
+            PrintOutcome(output, options, i, outcome);
             if (!outcome.plotWritten) status = 1;
             // A failed row holds its message and no numbers.
             rows.push_back(
@@ -189,7 +189,7 @@ int RunLabSeries(const LabSeries& series) {
         std::ref(progress));
 
     if (options.summary) {
-        const std::string text = labtest::SummaryCsv(series.summaryColumns, rows);
+        const std::string text = labtest::SummaryCsv(output.summaryColumns, rows);
         const numtext::Status written =
             labtest::WriteWholeFile(*options.summary, "summary file",
                                     [&text](const labtest::PlotSink& sink) { sink(text); });

@@ -36,18 +36,21 @@ std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spe
                                                           const Arguments& arguments,
                                                           int& exitCode);
 
-struct LabSeries {
-    const CommandSpec* spec = nullptr;
-    LabSeriesOptionValues options;
+// How a command prints each file's results.
+struct LabOutput {
     std::span<const char* const> resultNames;     // of the five results
     std::span<const char* const> summaryColumns;  // after file and message
     bool printFile = true;                        // a "file" line before each file's results
-    std::function<labtest::TestRunOutcome(std::size_t input)> run;
 };
+
+// Reduces one input into its plot file.
+using LabRun =
+    std::function<labtest::TestRunOutcome(const std::string& input, const std::string& plotFile)>;
 
 // Runs every input on all cores, prints each file's lines in argument order (a progress line
 // on a terminal's standard error for more than ten files), then writes the summary and the
 // curves. Returns 1 when any file, the summary or the picture failed, else 0.
-int RunLabSeries(const LabSeries& series);
+int RunLabSeries(const CommandSpec& spec, const LabSeriesOptionValues& options,
+                 const LabOutput& output, const LabRun& run);
 
 }  // namespace cli

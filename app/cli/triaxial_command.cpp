@@ -50,7 +50,7 @@ int RunTriaxial(Words words) {
     int exitCode = 0;
     const auto arguments = ParseArguments(kSpec, words, exitCode);
     if (!arguments) return exitCode;
-    auto options = ReadLabSeriesOptions(kSpec, *arguments, exitCode);
+    const auto options = ReadLabSeriesOptions(kSpec, *arguments, exitCode);
     if (!options) return exitCode;
     OptionValues values(*arguments);
     labtest::TriaxialRun run;
@@ -69,21 +69,16 @@ int RunTriaxial(Words words) {
     s.confining = {values.Single("pc-column"), values.Single("pc-cal")};
     if (values.failed()) return values.Report();
     run.fitRange = options->fitRange;
-
-    LabSeries series;
-    series.spec = &kSpec;
-    series.options = std::move(*options);
-    series.resultNames = kResultNames;
-    series.summaryColumns = labtest::TriaxialSummaryColumns();
     // One file prints as it always has; in a series each block says whose it is.
-    series.printFile = series.options.inputs.size() > 1;
-    series.run = [&](std::size_t i) {
-        labtest::TriaxialRun file = run;
-        file.datFile = series.options.inputs[i];
-        file.plotFile = series.options.plotFiles[i];
-        return labtest::RunTriaxialTest(file);
-    };
-    return RunLabSeries(series);
+    const bool several = options->inputs.size() > 1;
+    return RunLabSeries(kSpec, *options,
+                        {kResultNames, labtest::TriaxialSummaryColumns(), several},
+                        [&run](const std::string& input, const std::string& plotFile) {
+                            labtest::TriaxialRun file = run;
+                            file.datFile = input;
+                            file.plotFile = plotFile;
+                            return labtest::RunTriaxialTest(file);
+                        });
 }
 
 }  // namespace cli

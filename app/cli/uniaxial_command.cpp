@@ -39,7 +39,7 @@ int RunUniaxial(Words words) {
     int exitCode = 0;
     const auto arguments = ParseArguments(kSpec, words, exitCode);
     if (!arguments) return exitCode;
-    auto options = ReadLabSeriesOptions(kSpec, *arguments, exitCode);
+    const auto options = ReadLabSeriesOptions(kSpec, *arguments, exitCode);
     if (!options) return exitCode;
     OptionValues values(*arguments);
     labtest::UniaxialRun run;
@@ -52,19 +52,13 @@ int RunUniaxial(Words words) {
         return Fail("--layout: \"" + layout + "\" is not new-merlin, old-merlin or bluehill");
     run.layout = *known;
     run.fitRange = options->fitRange;
-
-    LabSeries series;
-    series.spec = &kSpec;
-    series.options = std::move(*options);
-    series.resultNames = kResultNames;
-    series.summaryColumns = labtest::UniaxialSummaryColumns();
-    series.run = [&](std::size_t i) {
-        labtest::UniaxialRun file = run;
-        file.rawFile = series.options.inputs[i];
-        file.plotFile = series.options.plotFiles[i];
-        return labtest::RunUniaxialTest(file);
-    };
-    return RunLabSeries(series);
+    return RunLabSeries(kSpec, *options, {kResultNames, labtest::UniaxialSummaryColumns()},
+                        [&run](const std::string& input, const std::string& plotFile) {
+                            labtest::UniaxialRun file = run;
+                            file.rawFile = input;
+                            file.plotFile = plotFile;
+                            return labtest::RunUniaxialTest(file);
+                        });
 }
 
 }  // namespace cli

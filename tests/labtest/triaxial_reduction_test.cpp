@@ -127,3 +127,24 @@ TEST(TriaxialReduction, RangesOfOneAndTwoRecordsGiveTheSolversMessages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TriaxialReduction, AFileWithoutRecordsIsNamed) {
+    // The reduction is where an empty file is caught, for the windows and tamsu-cli alike.
+    numtext::ItemReader reader("  \r\n", "empty.dat");
+    const auto series = labtest::ReadDatRecords(reader, {});
+    ASSERT_TRUE(series) << series.error();
+    const auto r = labtest::ReduceTriaxial(*series, "empty.dat");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), "empty.dat holds no records.");
+    ScratchDir dir;
+    const std::string dat = dir / "empty.dat";
+    WriteFile(dat, "  \r\n");
+    const auto outcome = Triaxial(dat, dir / "out.plt");
+    EXPECT_FALSE(outcome.resultsReady);
+    EXPECT_EQ(outcome.message, dat + " holds no records.");
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.plt"));
+}
+
+}  // namespace
