@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "labtest/record_reader.h"
+#include "numtext/constants.h"
 
 namespace labtest {
 
 namespace {
 
-constexpr double kPi = 3.141593;
 constexpr std::size_t kItems = 4;
 
 // The item number of a column field: the nearest whole number, halves to even.
@@ -34,8 +34,8 @@ Constants ConvertSettings(const TriaxialSettings& s) {
     k.c = static_cast<float>(s.c * 1e-12);
     k.epsl = s.epsl * 1000000;
     k.frequency = s.frequency;
-    k.specimenArea = static_cast<double>(k.diameter) * k.diameter * kPi / 4;
-    k.pistonArea = static_cast<double>(k.piston) * k.piston * kPi / 4;
+    k.specimenArea = static_cast<double>(k.diameter) * k.diameter * numtext::kPi / 4;
+    k.pistonArea = static_cast<double>(k.piston) * k.piston * numtext::kPi / 4;
     return k;
 }
 

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "labtest/line_fit.h"
+#include "numtext/constants.h"
 
 namespace labtest {
 
 namespace {
 
-constexpr double kPi = 3.141593;
 constexpr float kPeakSearchStart = 10000.0f;
 constexpr float kStartThreshold = -99.0f;  // N: the first load below it starts the test
 
@@ -112,7 +112,7 @@ bool ResultsAreFinite(const UniaxialReduction& r, const RawRecords& records) {
 
 double CrossSectionArea(float diameter) {
     const double d = diameter;
-    return d * d * kPi / 4;
+    return d * d * numtext::kPi / 4;
 }
 
 numtext::Result<UniaxialReduction> ReduceUniaxial(const RawRecords& records, float diameter,
