@@ -42,17 +42,26 @@ int Refuse(const CommandSpec& spec, const std::string& why) {
     return 2;
 }
 
-// A line on standard error, rewritten in place, for long series on a terminal.
+// A line on standard error, rewritten in place, for long series on a terminal. While results
+// are printed it is taken away, so that a terminal showing both never mixes them.
 class Progress {
 public:
     Progress(const std::string& command, std::size_t total)
         : command_(command), total_(total), shown_(total > 10 && ::isatty(STDERR_FILENO)) {}
-    ~Progress() {
-        if (shown_) std::cerr << '\r' << std::string(width_, ' ') << '\r' << std::flush;
-    }
+    ~Progress() { Hide(); }
+
     void operator()(std::size_t finished) {
+        finished_ = finished;
+        Show();
+    }
+    void Hide() {
+        if (shown_ && width_ > 0) std::cerr << '\r' << std::string(width_, ' ') << '\r' << std::flush;
+        width_ = 0;
+    }
+    void Show() {
         if (!shown_) return;
-        const std::string line = "tamsu-cli " + command_ + ": " + std::to_string(finished) +
+        std::cout << std::flush;
+        const std::string line = "tamsu-cli " + command_ + ": " + std::to_string(finished_) +
                                  " of " + std::to_string(total_) + " files reduced";
         width_ = line.size();
         std::cerr << '\r' << line << std::flush;
@@ -62,7 +71,8 @@ private:
     std::string command_;
     std::size_t total_;
     bool shown_;
-    std::size_t width_ = 0;
+    std::size_t finished_ = 0;
+    std::size_t width_ = 0;  // of the line on the terminal; 0 when none is
 };
 
 void PrintOutcome(const LabOutput& output, const LabSeriesOptionValues& options,
@@ -177,7 +187,9 @@ int RunLabSeries(const CommandSpec& spec, const LabSeriesOptionValues& options,
         count, [&](std::size_t i) { outcomes[i] = run(options.inputs[i], options.plotFiles[i]); },
         [&](std::size_t i) {
             labtest::TestRunOutcome& outcome = outcomes[i];
+            progress.Hide();
             PrintOutcome(output, options, i, outcome);
+            progress.Show();
             if (!outcome.plotWritten) status = 1;
             // A failed row holds its message and no numbers.
             rows.push_back(
