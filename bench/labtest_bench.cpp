@@ -205,10 +205,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    // One file is timed as each file of the series comes, one after another, so that it meets
+    // the caches as the series does; a file timed again and again would find itself in them.
     std::vector<double> ones;
     std::vector<double> series;
     for (int run = 0; run < 5; ++run) {
-        for (std::size_t f = 0; f < 5; ++f) ones.push_back(Seconds([&] { ReduceOne(f); }));
+        for (std::size_t f = 0; f < kFiles; ++f) ones.push_back(Seconds([&] { ReduceOne(f); }));
         series.push_back(Seconds([&] { ReduceSeries(); }));
     }
     const double one = Median(ones);
