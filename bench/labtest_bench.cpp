@@ -20,7 +20,7 @@
 #include "labtest/parallel_runs.h"
 #include "labtest/raw_file.h"
 #include "labtest/run_reduction.h"
-#include "labtest/test_summary.h"
+#include "labtest/series_summary.h"
 #include "numtext/item_reader.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "labtest/run_reduction.h"
 
 #include "labtest/plot_file.h"
-#include "labtest/test_summary.h"
+#include "labtest/series_summary.h"
 #include "labtest/triaxial_plot.h"
 #include "labtest/triaxial_reduction.h"
 #include "labtest/uniaxial_plot.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labtest/test_window.h"
+#include "labtest/lab_test_window.h"
 #include "toolkit/file_dialog.h"
 
 class QLineEdit;

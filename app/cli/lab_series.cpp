@@ -8,7 +8,7 @@
 #include "labtest/parallel_runs.h"
 #include "labtest/plot_file.h"
 #include "labtest/raw_file.h"
-#include "labtest/test_summary.h"
+#include "labtest/series_summary.h"
 #include "numtext/field_reading.h"
 #include "numtext/same_file.h"
 

@@ -2,7 +2,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/lab_series.h"
 #include "labtest/run_reduction.h"
-#include "labtest/test_summary.h"
+#include "labtest/series_summary.h"
 
 namespace cli {
 

@@ -3,7 +3,7 @@
 #include "app/cli/lab_series.h"
 #include "labtest/raw_file.h"
 #include "labtest/run_reduction.h"
-#include "labtest/test_summary.h"
+#include "labtest/series_summary.h"
 
 namespace cli {
 

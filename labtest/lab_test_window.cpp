@@ -1,4 +1,4 @@
-#include "labtest/test_window.h"
+#include "labtest/lab_test_window.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "labtest/test_summary.h"
+#include "labtest/series_summary.h"
 
 #include <charconv>
 #include <cmath>

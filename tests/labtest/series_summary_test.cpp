@@ -1,7 +1,7 @@
 // The summary of a series as CSV: the header first, cells quoted as RFC 4180 says, a failed
 // file's cells left empty, and numbers as the shortest text that reads back the same.
 
-#include "labtest/test_summary.h"
+#include "labtest/series_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(TestSummary, HeaderThenOneQuotedRowPerFile) {
+TEST(SeriesSummary, HeaderThenOneQuotedRowPerFile) {
     const char* const columns[] = {"ucs_mpa", "poisson"};
     const std::vector<labtest::SummaryRow> rows = {
         {"a.raw", "", {"99.5", "0.25"}},
@@ -27,7 +27,7 @@ TEST(TestSummary, HeaderThenOneQuotedRowPerFile) {
               "c.raw,\"two\r\nlines\",1,\r\n");
 }
 
-TEST(TestSummary, TheColumnsOfEachTool) {
+TEST(SeriesSummary, TheColumnsOfEachTool) {
     const auto join = [](std::span<const char* const> columns) {
         std::string text;
         for (const char* c : columns) text += std::string(text.empty() ? "" : ",") + c;
@@ -43,7 +43,7 @@ TEST(TestSummary, TheColumnsOfEachTool) {
               "poisson_tangent_50,e_secant_50_gpa,crack_damage_mpa,crack_damage_ratio");
 }
 
-TEST(TestSummary, NumbersAreTheShortestTextThatReadsBackTheSame) {
+TEST(SeriesSummary, NumbersAreTheShortestTextThatReadsBackTheSame) {
     // 70000 N over 706.858425 mm² is 99.02973... MPa: all 16 digits are needed to read it back.
     const double ucs = 70000 / 706.858425;
     const struct {
