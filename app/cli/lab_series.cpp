@@ -55,7 +55,8 @@ public:
         Show();
     }
     void Hide() {
-        if (shown_ && width_ > 0) std::cerr << '\r' << std::string(width_, ' ') << '\r' << std::flush;
+        if (shown_ && width_ > 0)
+            std::cerr << '\r' << std::string(width_, ' ') << '\r' << std::flush;
         width_ = 0;
     }
     void Show() {
@@ -75,8 +76,8 @@ private:
     std::size_t width_ = 0;  // of the line on the terminal; 0 when none is
 };
 
-void PrintOutcome(const LabOutput& output, const LabSeriesOptionValues& options,
-                  std::size_t input, const labtest::TestRunOutcome& outcome) {
+void PrintOutcome(const LabOutput& output, const LabSeriesOptionValues& options, std::size_t input,
+                  const labtest::TestRunOutcome& outcome) {
     NextResultSet();
     if (output.printFile) PrintField("file", options.inputs[input]);
     // Without results the fields of the window keep what they held; nothing is printed.

@@ -71,8 +71,7 @@ int RunTriaxial(Words words) {
     run.fitRange = options->fitRange;
     // One file prints as it always has; in a series each block says whose it is.
     const bool several = options->inputs.size() > 1;
-    return RunLabSeries(kSpec, *options,
-                        {kResultNames, labtest::TriaxialSummaryColumns(), several},
+    return RunLabSeries(kSpec, *options, {kResultNames, labtest::TriaxialSummaryColumns(), several},
                         [&run](const std::string& input, const std::string& plotFile) {
                             labtest::TriaxialRun file = run;
                             file.datFile = input;
