@@ -1,7 +1,10 @@
-// Reducing a uniaxial test of 100,000 raw records (New merlin, 15 items a record): reading,
-// the three fits and writing the plot file, against ReadItems alone reading the same file.
-// Besides the Google Benchmark figures, the run ends with the ratio of the two, measured in
-// the same run; the reduction should take at most twice the time of the bare reading.
+// Two figures of the uniaxial tool, each a ratio measured in the same run, after the Google
+// Benchmark figures:
+// - one test of 100,000 raw records (New merlin, 15 items a record): reading, the fits and the
+//   plot file, against ReadItems alone reading the same file; at most 2;
+// - a series of 100 raw files of 10,000 records, reduced as tamsu-cli uniaxial reduces a
+//   series (on all cores, handed on in order, with the rows of the summary), against the time
+//   of one file × 100 ÷ cores; at most 1.2.
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "labtest/parallel_runs.h"
 #include "labtest/raw_file.h"
 #include "labtest/run_reduction.h"
+#include "labtest/series_summary.h"
 #include "numtext/item_reader.h"
 
 namespace {
@@ -88,6 +94,69 @@ void BM_UniaxialReduction(benchmark::State& state) {
 }
 BENCHMARK(BM_UniaxialReduction)->Unit(benchmark::kMillisecond);
 
+constexpr std::size_t kFiles = 100;
+constexpr std::size_t kSeriesRecords = 10000;
+
+// Linear-elastic specimens of slightly different strengths, loaded to a peak at 80 % of the
+// records, then failing.
+const std::vector<std::string>& RawFiles() {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names;
+        const double area = 30.0 * 30.0 * 3.141593 / 4;
+        char line[256];
+        for (std::size_t f = 0; f < kFiles; ++f) {
+            names.push_back((Folder() / ("s" + std::to_string(f) + ".raw")).string());
+            std::ofstream out(names.back(), std::ios::binary);
+            const double peakLoad = -60000 - 200.0 * f;
+            for (std::size_t i = 0; i < kSeriesRecords; ++i) {
+                const double progress = static_cast<double>(i) / (kSeriesRecords * 0.8);
+                const double load = progress <= 1 ? peakLoad * progress : peakLoad * (2 - progress);
+                const double stress = -load / area;
+                const double axial = -stress / 500;
+                const double stroke = -0.02 - 60 * (stress / 50000 + 1e-5 * stress) -
+                                      (progress > 1 ? (progress - 1) : 0);
+                std::snprintf(line, sizeof line,
+                              "%.2f  %.6f  %.7g  %.7g  %.1f  0  1.25  -3.5  12  0.001  7  1e-3  "
+                              "42  8.5  0.25\r\n",
+                              0.05 * i, stroke, axial, 0.25 * axial, load);
+                out << line;
+            }
+        }
+        return names;
+    }();
+    return files;
+}
+
+labtest::TestRunOutcome ReduceOne(std::size_t file) {
+    labtest::UniaxialRun run;
+    run.rawFile = RawFiles()[file];
+    run.plotFile = (Folder() / ("s" + std::to_string(file) + ".plt")).string();
+    return labtest::RunUniaxialTest(run);
+}
+
+std::string ReduceSeries() {
+    std::vector<labtest::TestRunOutcome> outcomes(kFiles);
+    std::vector<labtest::SummaryRow> rows;
+    labtest::RunInOrder(
+        kFiles, [&](std::size_t i) { outcomes[i] = ReduceOne(i); },
+        [&](std::size_t i) {
+            rows.push_back({RawFiles()[i], outcomes[i].plotWritten ? "" : outcomes[i].message,
+                            outcomes[i].summaryCells});
+            outcomes[i] = {};
+        });
+    return labtest::SummaryCsv(labtest::UniaxialSummaryColumns(), rows);
+}
+
+void BM_OneFile(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ReduceOne(0));
+}
+BENCHMARK(BM_OneFile)->Unit(benchmark::kMillisecond);
+
+void BM_SeriesOf100(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ReduceSeries());
+}
+BENCHMARK(BM_SeriesOf100)->Unit(benchmark::kMillisecond);
+
 template <class Work>
 double Seconds(Work work) {
     const auto start = std::chrono::steady_clock::now();
@@ -130,6 +199,26 @@ int main(int argc, char** argv) {
     std::printf("%zu records: ReadItems alone %.1f ms, reduction with plot file %.1f ms, "
                 "ratio %.2f (at most 2)\n",
                 kRecords, reading * 1000, reducing * 1000, ratio);
+
+    if (const auto one = ReduceOne(0); !one.plotWritten) {
+        std::fprintf(stderr, "%s\n", one.message.c_str());
+        return 1;
+    }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    // One file is timed as each file of the series comes, one after another, so that it meets
+    // the caches as the series does; a file timed again and again would find itself in them.
+    std::vector<double> ones;
+    std::vector<double> series;
+    for (int run = 0; run < 5; ++run) {
+        for (std::size_t f = 0; f < kFiles; ++f) ones.push_back(Seconds([&] { ReduceOne(f); }));
+        series.push_back(Seconds([&] { ReduceSeries(); }));
+    }
+    const double one = Median(ones);
+    const double all = Median(series);
+    const double seriesRatio = all / (one * kFiles / cores);
+    std::printf("%zu files of %zu records on %u cores: one file %.1f ms, the series %.1f ms, "
+                "ratio to one file x %zu / cores %.2f (at most 1.2)\n",
+                kFiles, kSeriesRecords, cores, one * 1000, all * 1000, kFiles, seriesRatio);
     std::filesystem::remove_all(Folder());
-    return ratio <= 2.0 ? 0 : 1;
+    return ratio <= 2.0 && seriesRatio <= 1.2 ? 0 : 1;
 }

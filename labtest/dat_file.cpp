@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "labtest/record_reader.h"
+#include "numtext/constants.h"
 #include "numtext/rounding.h"
 
 namespace labtest {
 
 namespace {
 
-constexpr double kPi = 3.141593;
 constexpr std::size_t kItems = 4;
 
 // The item number of a column field: the nearest whole number, halves to even, held within
@@ -22,10 +22,10 @@ long ColumnOf(const Channel& channel) {
 
 // The test constants in N, m and Pa, as the reduction uses them.
 struct Constants {
-    float diameter, length, piston;  // m
-    float a, b, c;                   // 1/Pa, -, 1/Pa
-    double epsl;                     // Pa
-    float frequency;                 // Hz
+    float diameter, length, piston;   // m
+    float a, b, c;                    // 1/Pa, -, 1/Pa
+    double epsl;                      // Pa
+    float frequency;                  // Hz
     double specimenArea, pistonArea;  // m²
 };
 
@@ -39,14 +39,12 @@ Constants ConvertSettings(const TriaxialSettings& s) {
     k.c = static_cast<float>(s.c * 1e-12);
     k.epsl = s.epsl * 1000000;
     k.frequency = s.frequency;
-    k.specimenArea = static_cast<double>(k.diameter) * k.diameter * kPi / 4;
-    k.pistonArea = static_cast<double>(k.piston) * k.piston * kPi / 4;
+    k.specimenArea = static_cast<double>(k.diameter) * k.diameter * numtext::kPi / 4;
+    k.pistonArea = static_cast<double>(k.piston) * k.piston * numtext::kPi / 4;
     return k;
 }
 
-numtext::Failure OutOfRange(const char* field) {
-    return {std::string(field) + " is too large."};
-}
+numtext::Failure OutOfRange(const char* field) { return {std::string(field) + " is too large."}; }
 
 }  // namespace
 
@@ -67,9 +65,12 @@ numtext::Status CheckTriaxialSettings(const TriaxialSettings& settings) {
         }
     }
     const Constants k = ConvertSettings(settings);
-    if (k.diameter == 0.0f) return numtext::Failure{"Diameter (mm) is zero: the stresses can't be computed."};
-    if (k.length == 0.0f) return numtext::Failure{"Length (mm) is zero: the strains can't be computed."};
-    if (k.frequency == 0.0f) return numtext::Failure{"Sampling freq. (Hz) is zero: the times can't be computed."};
+    if (k.diameter == 0.0f)
+        return numtext::Failure{"Diameter (mm) is zero: the stresses can't be computed."};
+    if (k.length == 0.0f)
+        return numtext::Failure{"Length (mm) is zero: the strains can't be computed."};
+    if (k.frequency == 0.0f)
+        return numtext::Failure{"Sampling freq. (Hz) is zero: the times can't be computed."};
     if (!std::isfinite(k.diameter)) return OutOfRange("Diameter (mm)");
     if (!std::isfinite(k.length)) return OutOfRange("Length (mm)");
     if (!std::isfinite(k.piston)) return OutOfRange("Piston dia (mm)");
@@ -81,11 +82,11 @@ numtext::Status CheckTriaxialSettings(const TriaxialSettings& settings) {
     return {};
 }
 
-numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
+namespace {
+
+// Reads and converts the records; the settings have been checked.
+numtext::Result<TriaxialSeries> ConvertRecords(numtext::ItemReader& reader,
                                                const TriaxialSettings& settings) {
-    if (const numtext::Status valid = CheckTriaxialSettings(settings); !valid) {
-        return numtext::Failure{valid.error()};
-    }
     const Constants k = ConvertSettings(settings);
     const long loadColumn = ColumnOf(settings.load);
     const long strokeColumn = ColumnOf(settings.stroke);
@@ -94,8 +95,8 @@ numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
 
     TriaxialSeries series;
     series.epsl = k.epsl;
-    for (auto* v : {&series.confining, &series.axialStress, &series.axialStrain,
-                    &series.radialStrain}) {
+    for (auto* v :
+         {&series.confining, &series.axialStress, &series.axialStrain, &series.radialStrain}) {
         v->assign(1, 0.0);
     }
     series.time.assign(1, 0.0f);
@@ -113,10 +114,13 @@ numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
 
         const float time = static_cast<float>(n - 1) / k.frequency;
         // A reading times its calibration is in the label's unit (kN, mm, mm, MPa).
-        const double stroke = static_cast<double>(item[strokeColumn] * settings.stroke.calibration) / 1000;
-        const double radial = static_cast<double>(item[radialColumn] * settings.radial.calibration) / 1000;
+        const double stroke =
+            static_cast<double>(item[strokeColumn] * settings.stroke.calibration) / 1000;
+        const double radial =
+            static_cast<double>(item[radialColumn] * settings.radial.calibration) / 1000;
         const float load = item[loadColumn] * settings.load.calibration * 1000.0f;
-        const double confining = static_cast<double>(item[confiningColumn] * settings.confining.calibration) * 1000000;
+        const double confining =
+            static_cast<double>(item[confiningColumn] * settings.confining.calibration) * 1000000;
         const double axialStress = confining + (load - k.pistonArea * confining) / k.specimenArea;
         const double axialStrain = stroke / k.length - k.a * axialStress;
         const double radialStrain = k.b * radial / k.diameter - k.c * confining;
@@ -131,14 +135,25 @@ numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
     return series;
 }
 
+}  // namespace
+
+numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
+                                               const TriaxialSettings& settings) {
+    if (const numtext::Status valid = CheckTriaxialSettings(settings); !valid) {
+        return numtext::Failure{valid.error()};
+    }
+    return ConvertRecords(reader, settings);
+}
+
 numtext::Result<TriaxialSeries> ReadDatFile(const std::string& path,
                                             const TriaxialSettings& settings) {
+    // The settings first: a bad setting is reported before a file that can't be opened.
     if (const numtext::Status valid = CheckTriaxialSettings(settings); !valid) {
         return numtext::Failure{valid.error()};
     }
     auto reader = numtext::ItemReader::Open(path);
     if (!reader) return numtext::Failure{reader.error()};
-    return ReadDatRecords(*reader, settings);
+    return ConvertRecords(*reader, settings);
 }
 
 }  // namespace labtest

@@ -21,29 +21,29 @@ struct Channel {
 // The test constants and channels as the window's fields hold them, in the units of their
 // labels. Defaults are the window's initial texts.
 struct TriaxialSettings {
-    double diameter = 30.0;        // mm
-    double length = 60.0;          // mm
-    double pistonDiameter = 50.0;  // mm
-    double a = 66.5;               // 10^-12 1/Pa
-    float b = 0.856f;              // no unit
-    double c = -1.712;             // 10^-12 1/Pa
-    double epsl = 1.0;             // MPa
-    float frequency = 1.0f;        // Hz
-    Channel load{1.0f, -30.0f};        // kN
-    Channel stroke{2.0f, -1.0f};       // mm
-    Channel radial{3.0f, 0.04f};       // mm
-    Channel confining{4.0f, 10.0f};    // MPa
+    double diameter = 30.0;          // mm
+    double length = 60.0;            // mm
+    double pistonDiameter = 50.0;    // mm
+    double a = 66.5;                 // 10^-12 1/Pa
+    float b = 0.856f;                // no unit
+    double c = -1.712;               // 10^-12 1/Pa
+    double epsl = 1.0;               // MPa
+    float frequency = 1.0f;          // Hz
+    Channel load{1.0f, -30.0f};      // kN
+    Channel stroke{2.0f, -1.0f};     // mm
+    Channel radial{3.0f, 0.04f};     // mm
+    Channel confining{4.0f, 10.0f};  // MPa
 };
 
 // The converted series, records 1..N at their numbers; element 0 is slot 0 and reads 0.
 struct TriaxialSeries {
-    double epsl = 0.0;                  // Pa
-    std::vector<float> time;            // s, (n - 1) ÷ H
-    std::vector<float> load;            // N
-    std::vector<double> confining;      // pc, Pa
-    std::vector<double> axialStress;    // σa, Pa
-    std::vector<double> axialStrain;    // εa, fraction
-    std::vector<double> radialStrain;   // εr, fraction
+    double epsl = 0.0;                 // Pa
+    std::vector<float> time;           // s, (n - 1) ÷ H
+    std::vector<float> load;           // N
+    std::vector<double> confining;     // pc, Pa
+    std::vector<double> axialStress;   // σa, Pa
+    std::vector<double> axialStrain;   // εa, fraction
+    std::vector<double> radialStrain;  // εr, fraction
 
     std::size_t size() const { return time.empty() ? 0 : time.size() - 1; }
 };

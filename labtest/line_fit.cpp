@@ -36,7 +36,8 @@ numtext::Result<double> Fit(std::span<const Element> abscissa, std::span<const d
     const regression::LeastSquaresResult fit = regression::SolveLeastSquares<Element>(
         count, 2, std::span<const Element>(design), std::span<double>(observed));
     switch (fit.status) {
-        case regression::SolveStatus::Solved: break;
+        case regression::SolveStatus::Solved:
+            break;
         case regression::SolveStatus::NotSolved:
         case regression::SolveStatus::SolvedWithoutErrors:
             return numtext::Failure{fit.message};
@@ -47,8 +48,7 @@ numtext::Result<double> Fit(std::span<const Element> abscissa, std::span<const d
     const double slope = fit.x[0];
     if (slope == 0.0) {
         return numtext::Failure{"The slope of the stress against the " + what + " over " +
-                                Records(firstRecord, lastRecord) + " is zero: " + slopeUse +
-                                "."};
+                                Records(firstRecord, lastRecord) + " is zero: " + slopeUse + "."};
     }
     return slope;
 }
@@ -61,10 +61,9 @@ numtext::Result<double> FitSlope(std::span<const float> abscissa, std::span<cons
     return Fit(abscissa, stress, firstRecord, lastRecord, what, slopeUse);
 }
 
-numtext::Result<double> FitSlope(std::span<const double> abscissa,
-                                 std::span<const double> stress, std::size_t firstRecord,
-                                 std::size_t lastRecord, const std::string& what,
-                                 const std::string& slopeUse) {
+numtext::Result<double> FitSlope(std::span<const double> abscissa, std::span<const double> stress,
+                                 std::size_t firstRecord, std::size_t lastRecord,
+                                 const std::string& what, const std::string& slopeUse) {
     return Fit(abscissa, stress, firstRecord, lastRecord, what, slopeUse);
 }
 

@@ -22,9 +22,8 @@ namespace labtest {
 numtext::Result<double> FitSlope(std::span<const float> abscissa, std::span<const double> stress,
                                  std::size_t firstRecord, std::size_t lastRecord,
                                  const std::string& what, const std::string& slopeUse);
-numtext::Result<double> FitSlope(std::span<const double> abscissa,
-                                 std::span<const double> stress, std::size_t firstRecord,
-                                 std::size_t lastRecord, const std::string& what,
-                                 const std::string& slopeUse);
+numtext::Result<double> FitSlope(std::span<const double> abscissa, std::span<const double> stress,
+                                 std::size_t firstRecord, std::size_t lastRecord,
+                                 const std::string& what, const std::string& slopeUse);
 
 }  // namespace labtest

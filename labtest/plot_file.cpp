@@ -14,12 +14,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsPattern(const std::string& name) {
-    return name.find_first_of("*?") != std::string::npos;
-}
+bool IsPattern(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
-numtext::Failure NotWritten(const std::string& path, const std::string& why) {
-    return {"The plot file " + path + " was not written (" + why +
+numtext::Failure NotWrittenFailure(const std::string& what, const std::string& path,
+                                   const std::string& why) {
+    return {"The " + what + " " + path + " was not written (" + why +
             "); an earlier file of that name is left as it was."};
 }
 
@@ -38,15 +37,16 @@ std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary, int& err
     return nullptr;
 }
 
-// A plot file written through a temporary file in the same folder, which is renamed over the
+// A file written through a temporary file in the same folder, which is renamed over the
 // target only by Commit, once every part has been written. Without Commit, or when anything
 // failed, the temporary file is removed and an earlier file of that name stays as it was.
-class PlotFileWriter {
+// Messages call the file by `what` ("plot file").
+class WholeFileWriter {
 public:
-    PlotFileWriter() = default;
-    PlotFileWriter(const PlotFileWriter&) = delete;
-    PlotFileWriter& operator=(const PlotFileWriter&) = delete;
-    ~PlotFileWriter();
+    explicit WholeFileWriter(std::string what) : what_(std::move(what)) {}
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+    ~WholeFileWriter();
 
     // Fails for an empty name, a pattern such as "*.plt", a folder, or a folder that cannot
     // be written; the message names the file and says the earlier file is kept.
@@ -56,6 +56,11 @@ public:
     numtext::Status Commit();
 
 private:
+    numtext::Failure NotWritten(const std::string& why) const {
+        return NotWrittenFailure(what_, path_, why);
+    }
+
+    std::string what_;
     std::string path_;
     std::string temporary_;
     std::FILE* file_ = nullptr;
@@ -75,7 +80,7 @@ numtext::Status CheckPlotFileName(const std::string& inputFile, const std::strin
     return {};
 }
 
-PlotFileWriter::~PlotFileWriter() {
+WholeFileWriter::~WholeFileWriter() {
     if (file_) std::fclose(file_);
     if (!temporary_.empty()) {
         std::error_code ignored;
@@ -83,36 +88,39 @@ PlotFileWriter::~PlotFileWriter() {
     }
 }
 
-numtext::Status PlotFileWriter::Open(const std::string& path) {
+numtext::Status WholeFileWriter::Open(const std::string& path) {
     path_ = path;
-    if (path.empty()) return failure_ = numtext::Failure{"No plot file is named: no plot file was written."};
-    if (IsPattern(path)) return failure_ = NotWritten(path, "the name is a pattern, not a file");
+    if (path.empty()) {
+        return failure_ =
+                   numtext::Failure{"No " + what_ + " is named: no " + what_ + " was written."};
+    }
+    if (IsPattern(path)) return failure_ = NotWritten("the name is a pattern, not a file");
     std::error_code ignored;
-    if (fs::is_directory(path, ignored)) return failure_ = NotWritten(path, "the name is a folder");
+    if (fs::is_directory(path, ignored)) return failure_ = NotWritten("the name is a folder");
     fs::path temporary;
     int error = 0;
     file_ = CreateTemporary(fs::path(path), temporary, error);
-    if (!file_) return failure_ = NotWritten(path, std::strerror(error));
+    if (!file_) return failure_ = NotWritten(std::strerror(error));
     temporary_ = temporary.string();
     // The parts come in large blocks already: each goes straight to the file, uncopied.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     return {};
 }
 
-void PlotFileWriter::Write(std::string_view text) {
+void WholeFileWriter::Write(std::string_view text) {
     if (!file_ || !failure_.ok()) return;
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
-        failure_ = NotWritten(path_, std::strerror(errno));
+        failure_ = NotWritten(std::strerror(errno));
     }
 }
 
-numtext::Status PlotFileWriter::Commit() {
-    if (!file_) return failure_.ok() ? numtext::Status(NotWritten(path_, "it was not opened")) : failure_;
-    if (failure_.ok() && std::fflush(file_) != 0) failure_ = NotWritten(path_, std::strerror(errno));
+numtext::Status WholeFileWriter::Commit() {
+    if (!file_) return failure_.ok() ? numtext::Status(NotWritten("it was not opened")) : failure_;
+    if (failure_.ok() && std::fflush(file_) != 0) failure_ = NotWritten(std::strerror(errno));
     const int closed = std::fclose(file_);
     const int error = errno;
     file_ = nullptr;
-    if (failure_.ok() && closed != 0) failure_ = NotWritten(path_, std::strerror(error));
+    if (failure_.ok() && closed != 0) failure_ = NotWritten(std::strerror(error));
     std::error_code ignored;
     if (!failure_.ok()) {
         fs::remove(temporary_, ignored);
@@ -124,18 +132,23 @@ numtext::Status PlotFileWriter::Commit() {
     if (renamed) {
         fs::remove(temporary_, ignored);
         temporary_.clear();
-        return failure_ = NotWritten(path_, renamed.message());
+        return failure_ = NotWritten(renamed.message());
     }
     temporary_.clear();
     return {};
 }
 
-numtext::Status WritePlotFile(const std::string& path,
-                              const std::function<void(const PlotSink&)>& print) {
-    PlotFileWriter writer;
+numtext::Status WriteWholeFile(const std::string& path, const std::string& what,
+                               const std::function<void(const PlotSink&)>& print) {
+    WholeFileWriter writer(what);
     if (const numtext::Status opened = writer.Open(path); !opened) return opened;
     print([&writer](std::string_view part) { writer.Write(part); });
     return writer.Commit();
+}
+
+numtext::Status WritePlotFile(const std::string& path,
+                              const std::function<void(const PlotSink&)>& print) {
+    return WriteWholeFile(path, "plot file", print);
 }
 
 numtext::Status WritePlotFile(const std::string& path, std::string_view contents) {

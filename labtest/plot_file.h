@@ -27,4 +27,8 @@ numtext::Status WritePlotFile(const std::string& path, std::string_view contents
 numtext::Status WritePlotFile(const std::string& path,
                               const std::function<void(const PlotSink&)>& print);
 
+// The same for any text file, which messages call `what` ("summary file").
+numtext::Status WriteWholeFile(const std::string& path, const std::string& what,
+                               const std::function<void(const PlotSink&)>& print);
+
 }  // namespace labtest

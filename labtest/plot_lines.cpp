@@ -18,10 +18,9 @@ namespace {
 constexpr std::size_t kNumberRoom = 64;
 
 constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
-constexpr unsigned long long kIntPow10[] = {1ULL,        10ULL,        100ULL,
-                                            1000ULL,     10000ULL,     100000ULL,
-                                            1000000ULL,  10000000ULL,  100000000ULL,
-                                            1000000000ULL, 10000000000ULL};
+constexpr unsigned long long kIntPow10[] = {1ULL,         10ULL,         100ULL,        1000ULL,
+                                            10000ULL,     100000ULL,     1000000ULL,    10000000ULL,
+                                            100000000ULL, 1000000000ULL, 10000000000ULL};
 
 std::string PatternFor(int decimals) {
     return "####0." + std::string(static_cast<std::size_t>(decimals), '0');
@@ -73,7 +72,8 @@ char* PutDigits(char* out, unsigned long long value, int count) {
     if (count == 1 && value < 10) {
         *out = static_cast<char>('0' + value);
     } else if (kLittleEndian && count >= 1 && count <= 8 && value < 100000000ULL) {
-        const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(value)) >> (8 * (8 - count));
+        const std::uint64_t digits =
+            EightDigits(static_cast<std::uint32_t>(value)) >> (8 * (8 - count));
         std::memcpy(out, &digits, sizeof digits);
     } else if (value <= 0xffffffffULL) {
         WriteDigits(out + count, static_cast<std::uint32_t>(value), count);
@@ -86,17 +86,28 @@ char* PutDigits(char* out, unsigned long long value, int count) {
 // value ÷ 10^power, power 0 to 10: each case divides by a constant, which is a multiplication.
 unsigned long long DivideByPow10(unsigned long long value, int power) {
     switch (power) {
-        case 0: return value;
-        case 1: return value / 10;
-        case 2: return value / 100;
-        case 3: return value / 1000;
-        case 4: return value / 10000;
-        case 5: return value / 100000;
-        case 6: return value / 1000000;
-        case 7: return value / 10000000;
-        case 8: return value / 100000000;
-        case 9: return value / 1000000000;
-        default: return value / kIntPow10[power];
+        case 0:
+            return value;
+        case 1:
+            return value / 10;
+        case 2:
+            return value / 100;
+        case 3:
+            return value / 1000;
+        case 4:
+            return value / 10000;
+        case 5:
+            return value / 100000;
+        case 6:
+            return value / 1000000;
+        case 7:
+            return value / 10000000;
+        case 8:
+            return value / 100000000;
+        case 9:
+            return value / 1000000000;
+        default:
+            return value / kIntPow10[power];
     }
 }
 
@@ -110,7 +121,8 @@ char* PutFixed(char* out, bool negative, unsigned long long scaled, int decimals
         // "0") written, then the decimals written again one place further for the point.
         const int shown = std::max(DigitCount(scaled), decimals + 1);
         const int integerDigits = shown - decimals;
-        const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(scaled)) >> (8 * (8 - shown));
+        const std::uint64_t digits =
+            EightDigits(static_cast<std::uint32_t>(scaled)) >> (8 * (8 - shown));
         const std::uint64_t fraction = digits >> (8 * integerDigits);
         std::memcpy(out, &digits, sizeof digits);
         std::memcpy(out + integerDigits + 1, &fraction, sizeof fraction);
@@ -120,10 +132,17 @@ char* PutFixed(char* out, bool negative, unsigned long long scaled, int decimals
     // The plot files' decimal counts first, so that their divisions are by constants.
     unsigned long long integer;
     switch (decimals) {
-        case 2: integer = scaled / 100; break;
-        case 7: integer = scaled / 10000000; break;
-        case 8: integer = scaled / 100000000; break;
-        default: integer = DivideByPow10(scaled, decimals);
+        case 2:
+            integer = scaled / 100;
+            break;
+        case 7:
+            integer = scaled / 10000000;
+            break;
+        case 8:
+            integer = scaled / 100000000;
+            break;
+        default:
+            integer = DivideByPow10(scaled, decimals);
     }
     const unsigned long long fraction = scaled - integer * kIntPow10[decimals];
     out = PutDigits(out, integer, DigitCount(integer));

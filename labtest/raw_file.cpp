@@ -1,6 +1,7 @@
 #include "labtest/raw_file.h"
 
 #include <array>
+#include <utility>
 
 #include "labtest/record_reader.h"
 
@@ -8,11 +9,36 @@ namespace labtest {
 
 std::size_t ItemsPerRecord(RawLayout layout) {
     switch (layout) {
-        case RawLayout::NewMerlin: return 15;
-        case RawLayout::OldMerlin: return 10;
-        case RawLayout::Bluehill: return 21;
+        case RawLayout::NewMerlin:
+            return 15;
+        case RawLayout::OldMerlin:
+            return 10;
+        case RawLayout::Bluehill:
+            return 21;
     }
     return 15;
+}
+
+namespace {
+constexpr std::pair<RawLayout, const char*> kLayoutNames[] = {
+    {RawLayout::NewMerlin, "new-merlin"},
+    {RawLayout::OldMerlin, "old-merlin"},
+    {RawLayout::Bluehill, "bluehill"},
+};
+}  // namespace
+
+const char* LayoutName(RawLayout layout) {
+    for (const auto& [known, name] : kLayoutNames) {
+        if (known == layout) return name;
+    }
+    return kLayoutNames[0].second;
+}
+
+std::optional<RawLayout> LayoutNamed(std::string_view name) {
+    for (const auto& [layout, known] : kLayoutNames) {
+        if (name == known) return layout;
+    }
+    return std::nullopt;
 }
 
 numtext::Result<RawRecords> ReadRawRecords(numtext::ItemReader& reader, RawLayout layout) {

@@ -3,6 +3,7 @@
 // record table they are read into.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ enum class RawLayout {
 };
 
 std::size_t ItemsPerRecord(RawLayout layout);
+
+// The layout's name in tamsu-cli and in series summaries: "new-merlin", "old-merlin",
+// "bluehill"; and the layout of such a name, or none.
+const char* LayoutName(RawLayout layout);
+std::optional<RawLayout> LayoutNamed(std::string_view name);
 
 // Items 1 to 5 of a raw record, as recorded: negative stroke, axial strain and load in
 // compression.

@@ -16,8 +16,7 @@ std::string EndsInside(const numtext::ItemReader& reader, std::size_t record, st
 // item put after the file's name.
 std::string NotANumber(const numtext::ItemReader& reader, const std::string& message,
                        std::size_t record, std::size_t item) {
-    const std::string where =
-        "record " + std::to_string(record) + ", item " + std::to_string(item);
+    const std::string where = "record " + std::to_string(record) + ", item " + std::to_string(item);
     const std::string prefix = reader.name() + ", ";
     if (message.starts_with(prefix)) return prefix + where + ", " + message.substr(prefix.size());
     return reader.name() + ", " + where + ": " + message;
@@ -40,7 +39,8 @@ std::string LocateFailure(const std::string& text, const std::string& name, std:
         for (std::size_t k = 0; k < items; ++k) {
             if (reader.AtEnd()) return EndsInside(reader, record, k + 1, items);
             if (k < usedCount) {
-                const numtext::Status read = numtext::ReadItems(reader, std::span<float>(&value, 1));
+                const numtext::Status read =
+                    numtext::ReadItems(reader, std::span<float>(&value, 1));
                 if (!read) return NotANumber(reader, read.error(), record, k + 1);
             } else if (!reader.ReadText()) {
                 return EndsInside(reader, record, k + 1, items);

@@ -15,8 +15,7 @@ namespace labtest {
 // Reads the next record: `used.size()` numbers into `used`, then `skipped` items as text.
 // The end of the data is tested by the caller before the record. On failure the message is
 // the reader's own; LocateFailure then tells which record and item failed.
-numtext::Status ReadRecord(numtext::ItemReader& reader, std::span<float> used,
-                           std::size_t skipped);
+numtext::Status ReadRecord(numtext::ItemReader& reader, std::span<float> used, std::size_t skipped);
 
 // Reads `text` again from its start, record by record and item by item, and returns the
 // message for the first failure: the file, the record and the item, and whether the file

@@ -1,6 +1,7 @@
 #include "labtest/run_reduction.h"
 
 #include "labtest/plot_file.h"
+#include "labtest/series_summary.h"
 #include "labtest/triaxial_plot.h"
 #include "labtest/triaxial_reduction.h"
 #include "labtest/uniaxial_plot.h"
@@ -17,64 +18,103 @@ TestRunOutcome Failed(std::string message) {
     return outcome;
 }
 
+// What must hold before a file is read: a fit range and a plot file that is not the input.
+numtext::Status CheckRun(const std::string& inputFile, const std::string& plotFile,
+                         const FitRange& range) {
+    if (const numtext::Status fit = CheckFitRange(range); !fit) return fit;
+    return CheckPlotFileName(inputFile, plotFile);
+}
+
+// The results of a reduced test: the loading branch's values and their texts, and the curves.
+void AddCurve(TestRunOutcome& outcome, StressStrainCurve curve) {
+    outcome.resultsReady = true;
+    outcome.more = MoreResultsOf(curve);
+    outcome.moreResults = MoreResultTexts(outcome.more);
+    outcome.curve = std::make_shared<const StressStrainCurve>(std::move(curve));
+}
+
+void AddMoreCells(std::vector<std::string>& cells, const MoreResults& more) {
+    for (const auto* value : {&more.tangentModulus, &more.tangentPoisson, &more.secantModulus,
+                              &more.crackDamageStress, &more.crackDamageRatio}) {
+        cells.push_back(*value ? ShortestText(**value) : std::string());
+    }
+}
+
+// Writes the plot file and says so; a failure to write keeps the results.
+void WritePlot(TestRunOutcome& outcome, const std::string& plotFile,
+               const std::function<void(const PlotSink&)>& print, std::string done) {
+    const numtext::Status written = WritePlotFile(plotFile, print);
+    outcome.plotWritten = written.ok();
+    outcome.message = written ? std::move(done) : written.error();
+}
+
 }  // namespace
 
 TestRunOutcome RunUniaxialTest(const UniaxialRun& run) {
-    if (const numtext::Status name = CheckPlotFileName(run.rawFile, run.plotFile); !name) {
-        return Failed(name.error());
+    if (const numtext::Status ready = CheckRun(run.rawFile, run.plotFile, run.fitRange); !ready) {
+        return Failed(ready.error());
     }
     const auto records = ReadRawFile(run.rawFile, run.layout);
     if (!records) return Failed(records.error());
-    const auto reduction = ReduceUniaxial(*records, run.diameter, run.length, run.rawFile);
+    const auto reduction =
+        ReduceUniaxial(*records, run.diameter, run.length, run.rawFile, run.fitRange);
     if (!reduction) return Failed(reduction.error());
     const UniaxialReduction& r = *reduction;
 
     TestRunOutcome outcome;
-    outcome.resultsReady = true;
     outcome.results = {numtext::FormatNumber(r.ucs, "####0.00"),
                        numtext::FormatNumber(r.young, "####0.00"),
                        numtext::FormatNumber(r.poisson, "####0.000"),
                        numtext::FormatNumber(r.criticalCompressive, "#0.00000"),
                        numtext::FormatNumber(r.criticalTensile, "#0.00000")};
-    const numtext::Status written = WritePlotFile(run.plotFile, [&](const PlotSink& sink) {
-        PrintUniaxialPlot(run.diameter, run.length, r.area, r.startRecord, *records, r.axialStrain,
-                          sink);
-    });
-    if (!written) {
-        outcome.message = written.error();
-        return outcome;
-    }
-    outcome.plotWritten = true;
-    outcome.message = run.plotFile + " was created";
+    AddCurve(outcome, UniaxialCurve(*records, r, run.fitRange));
+    outcome.summaryCells = {LayoutName(run.layout),
+                            ShortestText(run.diameter),
+                            ShortestText(run.length),
+                            ShortestText(r.ucs),
+                            ShortestText(r.young),
+                            ShortestText(r.poisson),
+                            ShortestText(r.criticalCompressive),
+                            ShortestText(r.criticalTensile)};
+    AddMoreCells(outcome.summaryCells, outcome.more);
+    WritePlot(
+        outcome, run.plotFile,
+        [&](const PlotSink& sink) {
+            PrintUniaxialPlot(run.diameter, run.length, r.area, r.startRecord, *records,
+                              r.axialStrain, sink);
+        },
+        run.plotFile + " was created");
     return outcome;
 }
 
 TestRunOutcome RunTriaxialTest(const TriaxialRun& run) {
-    if (const numtext::Status name = CheckPlotFileName(run.datFile, run.plotFile); !name) {
-        return Failed(name.error());
+    if (const numtext::Status ready = CheckRun(run.datFile, run.plotFile, run.fitRange); !ready) {
+        return Failed(ready.error());
     }
     const auto series = ReadDatFile(run.datFile, run.settings);
     if (!series) return Failed(series.error());
-    if (series->size() == 0) return Failed(run.datFile + " holds no records.");
-    const auto reduction = ReduceTriaxial(*series);
+    const auto reduction = ReduceTriaxial(*series, run.datFile, run.fitRange);
     if (!reduction) return Failed(reduction.error());
     const TriaxialReduction& r = *reduction;
 
     TestRunOutcome outcome;
-    outcome.resultsReady = true;
     outcome.results = {numtext::FormatNumber(r.peakStress / 1000000, "####0.00"),
                        numtext::FormatNumber(r.young / 1000000000, "####0.00"),
                        numtext::FormatNumber(r.poisson, "####0.00"),
                        numtext::FormatNumber(r.criticalCompressive, "#0.00000"),
                        numtext::FormatNumber(r.criticalExtensile, "#0.00000")};
-    const numtext::Status written = WritePlotFile(
-        run.plotFile, [&](const PlotSink& sink) { PrintTriaxialPlot(*series, r.axialStrain, sink); });
-    if (!written) {
-        outcome.message = written.error();
-        return outcome;
-    }
-    outcome.plotWritten = true;
-    outcome.message = "Plot file was created";
+    AddCurve(outcome, TriaxialCurve(*series, r, run.fitRange));
+    outcome.summaryCells = {ShortestText(series->confining[r.peakRecord] / 1000000),
+                            ShortestText(r.peakStress / 1000000),
+                            ShortestText(r.young / 1000000000),
+                            ShortestText(r.poisson),
+                            ShortestText(r.criticalCompressive),
+                            ShortestText(r.criticalExtensile)};
+    AddMoreCells(outcome.summaryCells, outcome.more);
+    WritePlot(
+        outcome, run.plotFile,
+        [&](const PlotSink& sink) { PrintTriaxialPlot(*series, r.axialStrain, sink); },
+        "Plot file was created");
     return outcome;
 }
 

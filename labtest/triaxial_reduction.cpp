@@ -8,110 +8,172 @@
 namespace labtest {
 
 namespace {
+
 constexpr double kPeakSearchStart = -10000.0;
+
+// The first record whose deviator exceeds EPSL; slot 0 (all zero) stands for it when there is
+// none.
+std::size_t FindOnset(const TriaxialSeries& series) {
+    for (std::size_t n = 1; n <= series.size(); ++n) {
+        if (series.axialStress[n] - series.confining[n] > series.epsl) return n;
+    }
+    return 0;
 }
 
-numtext::Result<TriaxialReduction> ReduceTriaxial(const TriaxialSeries& series) {
-    const std::size_t count = series.size();
-    if (count == 0) return numtext::Failure{"The dat file holds no records."};
+// Counting down from the onset, the first axial stress below pc_on - EPSL; slot 0 when none.
+std::size_t FindRampEnd(const TriaxialSeries& series, std::size_t onset) {
+    const double below = series.confining[onset] - series.epsl;
+    for (std::size_t n = onset; n >= 1; --n) {
+        if (series.axialStress[n] < below) return n;
+    }
+    return 0;
+}
+
+struct Peak {
+    double stress = kPeakSearchStart;  // Pa
+    std::size_t record = 0;
+};
+
+// The first record of the greatest axial stress.
+Peak FindPeak(const std::vector<double>& stress) {
+    Peak peak;
+    for (std::size_t n = 1; n < stress.size(); ++n) {
+        if (stress[n] > peak.stress) peak = {stress[n], n};
+    }
+    return peak;
+}
+
+struct FitRecords {
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+
+// First passages of the range's fractions of the peak deviator, measured from the onset's
+// confining pressure; the second search starts at the first passage.
+FitRecords FindFitRecords(const std::vector<double>& stress, double pcOnset, double peakStress,
+                          const FitRange& range) {
+    const double deviatorRange = peakStress - pcOnset;
+    FitRecords fit;
+    for (std::size_t n = 1; n < stress.size() && fit.first == 0; ++n) {
+        if (stress[n] - pcOnset > range.from / 100 * deviatorRange) fit.first = n;
+    }
+    for (std::size_t n = fit.first; n < stress.size() && fit.last == 0; ++n) {
+        if (stress[n] - pcOnset > range.to / 100 * deviatorRange) fit.last = n;
+    }
+    return fit;
+}
+
+// The axial strain before the stroke takes over: up to the ramp end the radial strain; from the
+// onset on the stroke strain moved to meet the radial strain there.
+void JoinAtOnset(std::vector<double>& axial, const std::vector<double>& radial, std::size_t rampEnd,
+                 std::size_t onset) {
+    const double onsetGap = axial[onset] - radial[onset];
+    for (std::size_t n = 1; n <= rampEnd; ++n) axial[n] = radial[n];
+    for (std::size_t n = onset; n < axial.size(); ++n) axial[n] = axial[n] - onsetGap;
+}
+
+// Rebuilds the axial strain with the fitted E and ν: between ramp end and onset from the
+// elastic relation, and from the onset on shifted by the elastic strain gained between the
+// two states, (σ1 - 2ν σ3) ÷ E of each.
+void RebuildAxialStrain(std::vector<double>& axial, const TriaxialSeries& series,
+                        std::size_t rampEnd, std::size_t onset, double e, double nu) {
     const auto& pc = series.confining;
     const auto& stress = series.axialStress;
-    const auto& radial = series.radialStrain;
-    const double epsl = series.epsl;
-
-    TriaxialReduction out;
-    std::vector<double>& axial = out.axialStrain;
-    axial = series.axialStrain;
-
-    // Onset: the first deviator above EPSL. Without one, slot 0 (all zero) stands for it.
-    std::size_t& onset = out.onsetRecord;
-    for (std::size_t n = 1; n <= count && onset == 0; ++n) {
-        if (stress[n] - pc[n] > epsl) onset = n;
-    }
-    const double pcOnset = pc[onset];
-    const double stressOnset = stress[onset];
-    const double onsetGap = axial[onset] - radial[onset];
-
-    // Ramp end: counting down from the onset, the first stress below pc_on - EPSL.
-    std::size_t& rampEnd = out.rampEndRecord;
-    for (std::size_t n = onset; n >= 1 && rampEnd == 0; --n) {
-        if (stress[n] < pcOnset - epsl) rampEnd = n;
-    }
-    const double pcRampEnd = pc[rampEnd];
-
-    // Up to the ramp end the axial strain is the radial strain; from the onset on the stroke
-    // strain is moved to meet the radial strain there.
-    for (std::size_t n = 1; n <= rampEnd; ++n) axial[n] = radial[n];
-    for (std::size_t n = onset; n <= count; ++n) axial[n] = axial[n] - onsetGap;
-
-    // Peak: the first record of the greatest axial stress.
-    out.peakStress = kPeakSearchStart;
-    for (std::size_t n = 1; n <= count; ++n) {
-        if (stress[n] > out.peakStress) {
-            out.peakStress = stress[n];
-            out.peakRecord = n;
-        }
-    }
-    if (!(out.peakStress > pcOnset)) {
-        return numtext::Failure{
-            "The greatest axial stress does not exceed the confining pressure at the onset of "
-            "the deviatoric loading: there is no range between 40 % and 60 % of the peak "
-            "deviator to fit."};
-    }
-
-    // Fitting range, measured from the onset's confining pressure; the 60 % search starts
-    // at the 40 % record.
-    const double deviatorRange = out.peakStress - pcOnset;
-    for (std::size_t n = 1; n <= count && out.record40 == 0; ++n) {
-        if (stress[n] - pcOnset > 0.4 * deviatorRange) out.record40 = n;
-    }
-    for (std::size_t n = out.record40; n <= count && out.record60 == 0; ++n) {
-        if (stress[n] - pcOnset > 0.6 * deviatorRange) out.record60 = n;
-    }
-    const std::size_t first = out.record40;
-    const std::size_t last = out.record60;
-    const std::size_t fitted = last - first + 1;
-    const std::span<const double> range(stress.data() + first, fitted);
-
-    const auto young = FitSlope(std::span<const double>(axial.data() + first, fitted), range,
-                                first, last, "axial strain",
-                                "Young's modulus is zero and the axial strain can't be rebuilt");
-    if (!young) return numtext::Failure{young.error()};
-    const auto b = FitSlope(std::span<const double>(radial.data() + first, fitted), range, first,
-                            last, "radial strain", "Poisson's ratio can't be computed");
-    if (!b) return numtext::Failure{b.error()};
-    const double e = *young;
-    out.young = e;
-    out.radialSlope = *b;
-    const double nu = -e / *b;
-    out.poisson = nu;
-
-    // Elastic strains (σ1 - 2ν σ3) ÷ E of the ramp-end and the onset states.
-    const double rampEndStrain = pcRampEnd / e - pcRampEnd * (nu * 2) / e;
-    const double onsetStrain = stressOnset / e - pcOnset * (nu * 2) / e;
+    const double rampEndStrain = pc[rampEnd] / e - pc[rampEnd] * (nu * 2) / e;
+    const double onsetStrain = stress[onset] / e - pc[onset] * (nu * 2) / e;
     const double elastic = onsetStrain - rampEndStrain;
     const double measured = axial[onset] - axial[rampEnd];
     const double shift = elastic - measured;
     for (std::size_t n = rampEnd + 1; n < onset; ++n) {
         axial[n] = (stress[n] / e + axial[onset]) - pc[n] * (nu * 2) / e - rampEndStrain;
     }
-    for (std::size_t n = onset; n <= count; ++n) axial[n] = axial[n] + shift;
+    for (std::size_t n = onset; n < axial.size(); ++n) axial[n] = axial[n] + shift;
+}
 
-    out.criticalCompressive = 100 * axial[out.peakRecord];
-    out.criticalExtensile = 100 * radial[out.peakRecord];
-
-    bool finite = std::isfinite(out.peakStress) && std::isfinite(out.young) &&
-                  std::isfinite(out.poisson) && std::isfinite(out.criticalCompressive) &&
-                  std::isfinite(out.criticalExtensile);
-    for (std::size_t n = 1; n <= count && finite; ++n) {
-        finite = std::isfinite(axial[n]) && std::isfinite(radial[n]) &&
-                 std::isfinite(stress[n]) && std::isfinite(pc[n]);
+bool ResultsAreFinite(const TriaxialReduction& r, const TriaxialSeries& series) {
+    bool finite = std::isfinite(r.peakStress) && std::isfinite(r.young) &&
+                  std::isfinite(r.poisson) && std::isfinite(r.criticalCompressive) &&
+                  std::isfinite(r.criticalExtensile);
+    for (std::size_t n = 1; n <= series.size() && finite; ++n) {
+        finite = std::isfinite(r.axialStrain[n]) && std::isfinite(series.radialStrain[n]) &&
+                 std::isfinite(series.axialStress[n]) && std::isfinite(series.confining[n]);
     }
-    if (!finite) {
-        return numtext::Failure{"The results are not finite numbers: check the test constants, "
-                                "the calibration and the records."};
+    return finite;
+}
+
+}  // namespace
+
+numtext::Result<TriaxialReduction> ReduceTriaxial(const TriaxialSeries& series,
+                                                  const std::string& fileName,
+                                                  const FitRange& range) {
+    if (series.size() == 0) return numtext::Failure{fileName + " holds no records."};
+    const auto& stress = series.axialStress;
+    const auto& radial = series.radialStrain;
+
+    TriaxialReduction out;
+    out.onsetRecord = FindOnset(series);
+    out.rampEndRecord = FindRampEnd(series, out.onsetRecord);
+    const double pcOnset = series.confining[out.onsetRecord];
+    out.axialStrain = series.axialStrain;
+    JoinAtOnset(out.axialStrain, radial, out.rampEndRecord, out.onsetRecord);
+
+    const Peak peak = FindPeak(stress);
+    out.peakStress = peak.stress;
+    out.peakRecord = peak.record;
+    if (!(out.peakStress > pcOnset)) {
+        return numtext::Failure{
+            "The greatest axial stress does not exceed the confining pressure at the onset of "
+            "the deviatoric loading: there is no range between " +
+            FitRangeText(range) + " of the peak deviator to fit."};
+    }
+
+    const FitRecords fit = FindFitRecords(stress, pcOnset, out.peakStress, range);
+    out.fitFirstRecord = fit.first;
+    out.fitLastRecord = fit.last;
+    const std::size_t fitted = fit.last - fit.first + 1;
+    const std::span<const double> fitStress(stress.data() + fit.first, fitted);
+    const auto young = FitSlope(std::span<const double>(out.axialStrain.data() + fit.first, fitted),
+                                fitStress, fit.first, fit.last, "axial strain",
+                                "Young's modulus is zero and the axial strain can't be rebuilt");
+    if (!young) return numtext::Failure{young.error()};
+    const auto b =
+        FitSlope(std::span<const double>(radial.data() + fit.first, fitted), fitStress, fit.first,
+                 fit.last, "radial strain", "Poisson's ratio can't be computed");
+    if (!b) return numtext::Failure{b.error()};
+    out.young = *young;
+    out.radialSlope = *b;
+    out.poisson = -out.young / out.radialSlope;
+
+    RebuildAxialStrain(out.axialStrain, series, out.rampEndRecord, out.onsetRecord, out.young,
+                       out.poisson);
+    out.criticalCompressive = 100 * out.axialStrain[out.peakRecord];
+    out.criticalExtensile = 100 * radial[out.peakRecord];
+    if (!ResultsAreFinite(out, series)) {
+        return numtext::Failure{
+            "The results are not finite numbers: check the test constants, "
+            "the calibration and the records."};
     }
     return out;
+}
+
+StressStrainCurve TriaxialCurve(const TriaxialSeries& series, const TriaxialReduction& reduction,
+                                const FitRange& range) {
+    StressStrainCurve curve;
+    curve.kind = StressStrainCurve::Kind::Triaxial;
+    curve.firstRecord = reduction.onsetRecord;
+    // A peak before the onset (a confining pressure lowered before the loading) leaves the
+    // loading branch empty.
+    curve.peak = reduction.peakRecord >= reduction.onsetRecord
+                     ? reduction.peakRecord - reduction.onsetRecord
+                     : StressStrainCurve::kNoPeak;
+    curve.fitRange = range;
+    const double pcOnset = series.confining[reduction.onsetRecord];
+    for (std::size_t n = reduction.onsetRecord; n <= series.size(); ++n) {
+        curve.stress.push_back((series.axialStress[n] - pcOnset) / 1000000);
+        curve.axial.push_back(100 * reduction.axialStrain[n]);
+        curve.lateral.push_back(100 * series.radialStrain[n]);
+    }
+    return curve;
 }
 
 }  // namespace labtest

@@ -5,14 +5,16 @@
 #include <QPushButton>
 #include <optional>
 
+#include "labtest/run_reduction.h"
 #include "toolkit/fields.h"
 #include "toolkit/window_registry.h"
-#include "labtest/run_reduction.h"
 
 using toolkit::FromUtf8;
 using toolkit::Utf8;
 
-TriaxialWindow::TriaxialWindow() : DesignForm("triaxial", "Triaxial", 7992, 6108) {
+// The design is 7992 × 6108 twips; the window grows to the right for the curves and the fit
+// range, and downwards for the group of the loading branch's values.
+TriaxialWindow::TriaxialWindow() : LabTestWindow("triaxial", "Triaxial", 14760, 9080) {
     AddLabel("Label1", "input", 120, 120, 612, 372);
     datFile_ = AddField("Text1", "*.dat", 840, 120, 3372, 264);
     auto* chooseDat = AddButton("Command1", "...", 4320, 120, 372, 252);
@@ -63,6 +65,8 @@ TriaxialWindow::TriaxialWindow() : DesignForm("triaxial", "Triaxial", 7992, 6108
     results_[4] = AddField("Text9", "0", 2880, 5520, 1332, 264);
     AddLabel("Label10", "Message:", 4320, 3840, 1092, 252);
     message_ = AddTextBox("Text10", "", 4320, 4200, 3492, 1692);
+    AddCurvesAndFitRange(8040, 120, [this] { return datFile_->text(); });
+    AddMoreResults(120, 6000, 4212, 2880);
 
     connect(chooseDat, &QPushButton::clicked, this, &TriaxialWindow::chooseDatFileClicked);
     connect(choosePlot, &QPushButton::clicked, this, &TriaxialWindow::choosePlotFileClicked);
@@ -117,12 +121,10 @@ void TriaxialWindow::goClicked() {
     s.confining = {readSingle(confiningColumn_, "Pc (MPa) column"),
                    readSingle(confiningCal_, "Pc (MPa) Cal")};
     if (bad) return toolkit::SetTextBoxText(message_, FromUtf8(*bad));
-
-    const labtest::TestRunOutcome outcome = labtest::RunTriaxialTest(run);
-    if (outcome.resultsReady) {
-        for (int i = 0; i < 5; ++i) results_[i]->setText(FromUtf8(outcome.results[i]));
-    }
-    toolkit::SetTextBoxText(message_, FromUtf8(outcome.message));
+    const auto fitRange = ReadFitRange();
+    if (!fitRange) return toolkit::SetTextBoxText(message_, FromUtf8(fitRange.error()));
+    run.fitRange = *fitRange;
+    ShowOutcome(labtest::RunTriaxialTest(run), results_, message_);
 }
 
 void TriaxialWindow::closeClicked() { toolkit::CloseOperation(this, true); }

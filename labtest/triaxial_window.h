@@ -1,14 +1,15 @@
 #pragma once
 
-#include "toolkit/design_form.h"
+#include "labtest/lab_test_window.h"
 #include "toolkit/file_dialog.h"
 
 class QLineEdit;
 class QPlainTextEdit;
 
 // The window `triaxial` ("Triaxial"): reduction of a triaxial compression test from the four
-// calibrated channels of a dat file to a plot file and five results.
-class TriaxialWindow : public toolkit::DesignForm {
+// calibrated channels of a dat file to a plot file, five results, the values of the loading
+// branch and the stress-strain curves.
+class TriaxialWindow : public LabTestWindow {
     Q_OBJECT
 public:
     TriaxialWindow();

@@ -1,11 +1,18 @@
 #include "app/cli/command_line.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "numtext/field_reading.h"
 
 namespace cli {
+
+namespace {
+bool jsonOutput = false;  // --json was given
+}  // namespace
 
 bool Arguments::Has(std::string_view name) const {
     return std::any_of(given_.begin(), given_.end(),
@@ -44,6 +51,7 @@ std::string Usage(const CommandSpec& spec) {
         if (!option.defaultValue.empty()) text += " (default " + option.defaultValue + ")";
         text += "\n";
     }
+    text += "  --json                    print each result set as one JSON object a line\n";
     text += "  --help                    show this help\n";
     return text;
 }
@@ -63,6 +71,10 @@ std::optional<Arguments> ParseArguments(const CommandSpec& spec,
             std::cout << Usage(spec);
             exitCode = 0;
             return std::nullopt;
+        }
+        if (word == "--json") {
+            jsonOutput = true;
+            continue;
         }
         if (word.rfind("--", 0) != 0 || word == "--") {
             if (spec.positionals.empty()) return refuse("unexpected argument '" + word + "'");
@@ -115,9 +127,89 @@ std::int16_t OptionValues::Integer(std::string_view name) {
 
 int OptionValues::Report() const { return Fail(error_); }
 
-void PrintField(std::string_view name, std::string_view text) {
-    std::cout << name << '\t' << text << '\n';
+namespace {
+
+// What PrintField holds back under --json: the fields of the current result set.
+struct Output {
+    bool started = false;  // a field has been printed
+    std::vector<std::pair<std::string, std::string>> held;
+};
+Output output;
+
+// The length of the UTF-8 sequence that starts `text`, or 0 when it is not one.
+std::size_t Utf8Length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4  ? 4
+                               : lead >= 0xE0                ? 3
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                             : 0;
+    if (length == 0 || text.size() < length) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) return 0;
+    }
+    return length;
 }
+
+// A JSON string: quotes, backslashes and control characters escaped, bytes that are not
+// UTF-8 replaced by U+FFFD.
+std::string JsonString(std::string_view text) {
+    std::string json = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        if (c == '"' || c == '\\') {
+            (json += '\\') += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            json += escaped;
+        } else if (c < 0x80) {
+            json += static_cast<char>(c);
+        } else if ((length = Utf8Length(text.substr(i))) != 0) {
+            json += text.substr(i, length);
+        } else {
+            json += "\\ufffd";
+            length = 1;
+        }
+        i += length;
+    }
+    return json + '"';
+}
+
+void WriteHeldSet() {
+    if (output.held.empty()) return;
+    std::string line = "{";
+    for (const auto& [name, text] : output.held) {
+        if (line.size() > 1) line += ',';
+        line += JsonString(name) + ':' + JsonString(text);
+    }
+    std::cout << line << "}\n";
+    output.held.clear();
+}
+
+}  // namespace
+
+bool JsonOutput() { return jsonOutput; }
+
+void PrintField(std::string_view name, std::string_view text) {
+    output.started = true;
+    if (jsonOutput) {
+        output.held.emplace_back(name, text);
+    } else {
+        std::cout << name << '\t' << text << '\n';
+    }
+}
+
+void NextResultSet() {
+    if (!output.started) return;
+    if (jsonOutput) {
+        WriteHeldSet();
+    } else {
+        std::cout << '\n';
+    }
+}
+
+void FinishOutput() { WriteHeldSet(); }
 
 int Fail(std::string_view message) {
     std::cerr << message << '\n';

@@ -47,7 +47,8 @@ std::string Usage(const CommandSpec& spec);
 
 // Parses the words after the subcommand. On --help prints the usage on standard output and
 // sets `exitCode` 0; on an unknown option or a missing value prints the usage on standard
-// error and sets `exitCode` 2. Either way returns nothing.
+// error and sets `exitCode` 2. Either way returns nothing. --json, which every subcommand
+// takes, switches the output to JSON.
 std::optional<Arguments> ParseArguments(const CommandSpec& spec,
                                         std::span<const std::string> words, int& exitCode);
 
@@ -71,8 +72,16 @@ private:
     std::string error_;
 };
 
-// One output line: the name, a tab, the text.
+// One output line: the name, a tab, the text. With --json the fields of a result set are held
+// and written as one JSON object on one line, each name a key and each text a string.
 void PrintField(std::string_view name, std::string_view text);
+// Starts the next result set of a command that prints several (one per input file): in text
+// a blank line stands between sets; in JSON the set before is written.
+void NextResultSet();
+// Writes what is held: with --json the last result set. Called once the command has finished.
+void FinishOutput();
+// True once --json has been given.
+bool JsonOutput();
 // One line on standard error; returns exit status 1.
 int Fail(std::string_view message);
 

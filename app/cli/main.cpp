@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 
 namespace {
@@ -22,7 +23,7 @@ const Subcommand kSubcommands[] = {
     {"sig3", "three-dimensional stress: principal stresses, plot, frame transformations",
      cli::RunSig3},
     {"uniaxial", "uniaxial compression test reduction of raw files", cli::RunUniaxial},
-    {"triaxial", "triaxial compression test reduction of a dat file", cli::RunTriaxial},
+    {"triaxial", "triaxial compression test reduction of dat files", cli::RunTriaxial},
     {"least", "least squares with standard errors", cli::RunLeast},
     {"rma", "reduced-major-axis regression of two columns", cli::RunRma},
     {"fav", "finite-element result table: ranges, colour scale and picture", cli::RunFav},
@@ -35,7 +36,8 @@ const Subcommand kSubcommands[] = {
 void PrintUsage(std::ostream& out) {
     out << "usage: tamsu-cli COMMAND [options]\n"
            "Each command prints one line per result: its name, a tab, and the text the\n"
-           "tool's window would show. 'tamsu-cli COMMAND --help' tells its options.\n"
+           "tool's window would show; with --json one JSON object per result set instead.\n"
+           "'tamsu-cli COMMAND --help' tells its options.\n"
            "commands:\n";
     for (const Subcommand& command : kSubcommands) {
         std::string name = command.name;
@@ -60,8 +62,11 @@ int main(int argc, char** argv) {
     for (const Subcommand& subcommand : kSubcommands) {
         if (command == subcommand.name) {
             try {
-                return subcommand.run(words);
+                const int status = subcommand.run(words);
+                cli::FinishOutput();
+                return status;
             } catch (const std::exception& error) {
+                cli::FinishOutput();
                 std::cerr << "tamsu-cli " << command << ": " << error.what() << "\n";
                 return 1;
             }

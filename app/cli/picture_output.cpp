@@ -55,17 +55,31 @@ std::optional<PictureRequest> ReadPictureAndScale(const CommandSpec& spec,
         }
         return std::nullopt;
     }
-    OptionValues scale(arguments);
-    request->scale = scale.Double("scale");
-    if (scale.failed()) {
-        exitCode = scale.Report();
-        return std::nullopt;
-    }
-    if (!(request->scale >= 1 && request->scale <= 8)) {
-        exitCode = Fail("--scale: \"" + arguments.Value("scale") + "\" must be from 1 to 8");
-        return std::nullopt;
-    }
+    exitCode = ReadPictureScale(arguments, *request);
+    if (exitCode != 0) return std::nullopt;
     return request;
+}
+
+std::optional<PictureRequest> ReadNamedPictureRequest(const Arguments& arguments,
+                                                      std::string_view option, int& exitCode) {
+    exitCode = 0;
+    const bool named = arguments.Has(option);
+    if (named && arguments.Has("picture")) {
+        std::cerr << "tamsu-cli: give --picture or --" << option << ", not both\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    return ReadPictureOption(arguments, named ? option : "picture", exitCode);
+}
+
+int ReadPictureScale(const Arguments& arguments, PictureRequest& request) {
+    OptionValues scale(arguments);
+    request.scale = scale.Double("scale");
+    if (scale.failed()) return scale.Report();
+    if (!(request.scale >= 1 && request.scale <= 8)) {
+        return Fail("--scale: \"" + arguments.Value("scale") + "\" must be from 1 to 8");
+    }
+    return 0;
 }
 
 int WritePicture(const PictureRequest& request, const picture::Drawing& drawing,

@@ -1,26 +1,35 @@
-#include <iostream>
-
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
+#include "app/cli/lab_series.h"
 #include "labtest/raw_file.h"
 #include "labtest/run_reduction.h"
+#include "labtest/series_summary.h"
 
 namespace cli {
 
 namespace {
-const CommandSpec kSpec{
-    "uniaxial",
-    "Uniaxial compression test reduction of Instron raw files, as the Instron window's \"Go!\"\n"
-    "does it. For each RAW file writes the plt file that \"...\" would name (the name without\n"
-    "its last three characters, then plt), or --output for a single file, and prints file,\n"
-    "ucs, young, poisson, critical-compressive, critical-tensile and message, with a blank\n"
-    "line between files. A file that fails gets its message and the others go on; the exit\n"
-    "status is then 1.",
-    "RAW...",
-    {{"diameter", "MM", "specimen diameter, mm", "30"},
-     {"length", "MM", "specimen length, mm", "60"},
-     {"layout", "LAYOUT", "new-merlin (15 items), old-merlin (10) or bluehill (21)", "new-merlin"},
-     {"output", "PLT", "plot file, only with a single RAW file", ""}}};
+CommandSpec MakeSpec() {
+    CommandSpec spec{
+        "uniaxial",
+        "Uniaxial compression test reduction of Instron raw files, as the Instron window's "
+        "\"Go!\"\n"
+        "does it. For each RAW file writes the plt file that \"...\" would name (the name without\n"
+        "its last three characters, then plt), or --output for a single file, and prints file,\n"
+        "ucs, young, poisson, critical-compressive, critical-tensile and message, with a blank\n"
+        "line between files; --more adds e-tangent-50, poisson-tangent-50, e-secant-50,\n"
+        "crack-damage-stress, crack-damage-ratio and more-message. The files are reduced on all\n"
+        "cores and printed in their order. A file that fails gets its message and the others go\n"
+        "on; the exit status is then 1.",
+        "RAW...",
+        {{"diameter", "MM", "specimen diameter, mm", "30"},
+         {"length", "MM", "specimen length, mm", "60"},
+         {"layout", "LAYOUT", "new-merlin (15 items), old-merlin (10) or bluehill (21)",
+          "new-merlin"}}};
+    for (Option& option : LabSeriesOptions("RAW")) spec.options.push_back(std::move(option));
+    return spec;
+}
+
+const CommandSpec kSpec = MakeSpec();
 
 const char* const kResultNames[] = {"ucs", "young", "poisson", "critical-compressive",
                                     "critical-tensile"};
@@ -30,49 +39,26 @@ int RunUniaxial(Words words) {
     int exitCode = 0;
     const auto arguments = ParseArguments(kSpec, words, exitCode);
     if (!arguments) return exitCode;
-    const auto& inputs = arguments->positionals();
-    if (inputs.empty() || (arguments->Has("output") && inputs.size() != 1)) {
-        std::cerr << "tamsu-cli uniaxial: "
-                  << (inputs.empty() ? "give at least one RAW file"
-                                     : "--output is allowed only with a single RAW file")
-                  << "\n"
-                  << Usage(kSpec);
-        return 2;
-    }
+    const auto options = ReadLabSeriesOptions(kSpec, *arguments, exitCode);
+    if (!options) return exitCode;
     OptionValues values(*arguments);
     labtest::UniaxialRun run;
     run.diameter = values.Single("diameter");
     run.length = values.Single("length");
     if (values.failed()) return values.Report();
     const std::string layout = arguments->Value("layout");
-    if (layout == "new-merlin") {
-        run.layout = labtest::RawLayout::NewMerlin;
-    } else if (layout == "old-merlin") {
-        run.layout = labtest::RawLayout::OldMerlin;
-    } else if (layout == "bluehill") {
-        run.layout = labtest::RawLayout::Bluehill;
-    } else {
+    const auto known = labtest::LayoutNamed(layout);
+    if (!known)
         return Fail("--layout: \"" + layout + "\" is not new-merlin, old-merlin or bluehill");
-    }
-
-    int status = 0;
-    for (std::size_t f = 0; f < inputs.size(); ++f) {
-        if (f > 0) std::cout << '\n';
-        run.rawFile = inputs[f];
-        run.plotFile = arguments->Has("output") ? arguments->Value("output")
-                                                : labtest::PlotFileNameFor(inputs[f]);
-        const labtest::TestRunOutcome outcome = labtest::RunUniaxialTest(run);
-        PrintField("file", run.rawFile);
-        // Without results the fields of the window keep what they held; nothing is printed.
-        if (outcome.resultsReady) {
-            for (std::size_t i = 0; i < outcome.results.size(); ++i) {
-                PrintField(kResultNames[i], outcome.results[i]);
-            }
-        }
-        PrintField("message", outcome.message);
-        if (!outcome.plotWritten) status = 1;
-    }
-    return status;
+    run.layout = *known;
+    run.fitRange = options->fitRange;
+    return RunLabSeries(kSpec, *options, {kResultNames, labtest::UniaxialSummaryColumns()},
+                        [&run](const std::string& input, const std::string& plotFile) {
+                            labtest::UniaxialRun file = run;
+                            file.rawFile = input;
+                            file.plotFile = plotFile;
+                            return labtest::RunUniaxialTest(file);
+                        });
 }
 
 }  // namespace cli

@@ -9,8 +9,8 @@
 #include "envelope/envelope_window.h"
 #include "femview/fav_window.h"
 #include "femview/profile_window.h"
-#include "labtest/tamsumain_window.h"
 #include "labtest/triaxial_window.h"
+#include "labtest/uniaxial_window.h"
 #include "regression/least1_window.h"
 #include "regression/report_window.h"
 #include "regression/rma_window.h"
@@ -35,7 +35,7 @@ void RegisterWindows() {
     Add<Sig3MainWindow>("sig3main");
     Add<Sig2MohrWindow>("sig2Mohr");
     Add<Sig3MohrWindow>("sig3Mohr");
-    Add<TamsuMainWindow>("tamsumain");
+    Add<UniaxialWindow>("tamsumain");
     Add<TriaxialWindow>("triaxial");
     Add<Least1Window>("least1");
     Add<RmaWindow>("rma");

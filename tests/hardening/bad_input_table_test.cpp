@@ -107,13 +107,18 @@ const std::vector<WindowCase>& Windows() {
         for (int i = 0; i < 6; ++i) sig3.fields.push_back({axesFields[i], axes[i], {"Command8"}});
         w.push_back(sig3);
 
-        w.push_back({"Command1", "tamsumain", "Text10", " was created$",
+        w.push_back({"Command1",
+                     "tamsumain",
+                     "Text10",
+                     " was created$",
                      [](QWidget* window, const ScratchDir& dir) {
                          Type(window, "Text1", Q(dir.Copy("elastic_new_merlin.raw")));
                          Type(window, "Text2", Q(dir / "elastic.plt"));
                      },
                      {{"Text3", "Diameter (mm)", {"Command3"}},
-                      {"Text4", "Length (mm)", {"Command3"}}}});
+                      {"Text4", "Length (mm)", {"Command3"}},
+                      {"fitFrom", "Fit from", {"Command3"}},
+                      {"fitTo", "Fit to", {"Command3"}}}});
 
         WindowCase triaxial{"Command8", "triaxial", "Text10", "^Plot file was created$",
                             [](QWidget* window, const ScratchDir& dir) {
@@ -138,6 +143,8 @@ const std::vector<WindowCase>& Windows() {
             {"Text13", "B"},
             {"Text14", "C (10^-12)"},
             {"Text26", "EPSL (MPa)"},
+            {"fitFrom", "Fit from"},
+            {"fitTo", "Fit to"},
         };
         for (const auto& [field, name] : triaxialFields) {
             triaxial.fields.push_back({field, name, {"Command3"}});

@@ -1,7 +1,7 @@
 #pragma once
-// What the hardening tests share: a scratch folder for the files a case writes, a record of
-// every file under a folder (bytes and modification time) to show that nothing changed, the
-// texts of every field of a window, and the checks that no field shows "inf" or "nan".
+// What the hardening tests share: a record of every file under a folder (bytes and
+// modification time) to show that nothing changed, the texts of every field of a window, and
+// the checks that no field shows "inf" or "nan". The scratch folder is the one of all tests.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,16 +12,14 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QWidget>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 
-#include "toolkit/notice.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/window_driver.h"
+#include "toolkit/notice.h"
 
 namespace hardening {
 
@@ -30,58 +28,9 @@ namespace fs = std::filesystem;
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 inline QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
-// A fixture of tests/hardening/data.
-inline fs::path Fixture(const std::string& name) {
-    return fs::path(qgetenv("TAMSU_TEST_DATA").toStdString()) / name;
-}
-
-inline std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A fresh folder under the temporary folder, removed with its contents at the end.
-class ScratchDir {
-public:
-    ScratchDir() {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("tamsu_hardening_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchDir() {
-        // A test may have taken the write permission from a folder.
-        std::error_code ignored;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        for (auto it = fs::recursive_directory_iterator(path_, ignored);
-             it != fs::recursive_directory_iterator(); it.increment(ignored)) {
-            if (it->is_directory(ignored)) {
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-            }
-        }
-        fs::remove_all(path_, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    const fs::path& path() const { return path_; }
-
-    // Copies a fixture into the folder and returns its new path.
-    fs::path Copy(const std::string& fixture, const std::string& as = {}) const {
-        const fs::path target = path_ / (as.empty() ? fixture : as);
-        fs::copy_file(Fixture(fixture), target, fs::copy_options::overwrite_existing);
-        return target;
-    }
-
-private:
-    fs::path path_;
-};
+using testing_support::ReadFile;
+using testing_support::ScratchDir;
+using testing_support::WriteFile;
 
 // Every folder and file under a folder, files with their bytes and modification time. A
 // folder's own time is left out: a plot file is written beside its target and renamed, so a

@@ -1,20 +1,54 @@
 // The windows tamsumain ("Instron") and triaxial, driven through the launcher: design
-// contents, the file buttons with their filters, "Go!" with results and plot files, failures
-// that keep the earlier results, and "Close" bringing back the launcher.
+// contents, the file buttons with their filters, "Go!" with results, the values of the loading
+// branch, the curves and plot files, the fit range, failures that keep the earlier results,
+// "Save picture…", and "Close" bringing back the launcher.
 
+#include <QGroupBox>
+#include <QImage>
 #include <QRadioButton>
 #include <QtTest>
 
-#include "toolkit/file_dialog.h"
-#include "scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/window_driver.h"
+#include "toolkit/fields.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/save_dialog.h"
 
 using namespace testing_support;
-using labtest_testing::ReadFile;
-using labtest_testing::ScratchDir;
+using testing_support::ReadFile;
+using testing_support::ScratchDir;
+using toolkit::Utf8;
 
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QImage Curves(QWidget* window) {
+    return Find<toolkit::PictureBox>(window, "curvesPicture")->image();
+}
+
+QStringList MoreTexts(QWidget* window) {
+    QStringList texts;
+    for (const char* field :
+         {"eTangent50", "poissonTangent50", "eSecant50", "crackDamageStress", "crackDamageRatio"}) {
+        texts << Text(window, field);
+    }
+    return texts;
+}
+
+// Opens the window of `kind` and fills in a valid run of its elastic specimen.
+QWidget* ReadyToGo(const QString& kind, const ScratchDir& dir) {
+    if (kind == "tamsumain") {
+        QWidget* window = OpenFromLauncher("Command1", "tamsumain");
+        Type(window, "Text1", Q(dir.Copy("elastic_new_merlin.raw")));
+        Type(window, "Text2", Q(dir / "u.plt"));
+        return window;
+    }
+    QWidget* window = OpenFromLauncher("Command8", "triaxial");
+    Type(window, "Text1", Q(dir.Copy("elastic.dat")));
+    Type(window, "Text2", Q(dir / "t.plt"));
+    return window;
+}
 
 // Answers the next file dialogs with `path` and records the filter each was shown with.
 void Answer(const QString& path, QStringList* filters = nullptr) {
@@ -31,6 +65,7 @@ private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
     void cleanup() {
         toolkit::FileOpenDialog::SetTestAnswer({});
+        toolkit::SetSaveTestAnswer({});
         CloseAll();
     }
 
@@ -41,6 +76,11 @@ private slots:
     void instronFailureKeepsResults();
     void instronGoNeedsBothNames();
     void instronClose();
+    void fitRangeAndMoreResults_data();
+    void fitRangeAndMoreResults();
+    void badFitRangeKeepsEverything_data();
+    void badFitRangeKeepsEverything();
+    void savePicture();
     void triaxialDesign();
     void triaxialFileButtons();
     void triaxialGo();
@@ -87,9 +127,12 @@ void LabtestWindowsTest::instronChooseDerivesThePlotName() {
 void LabtestWindowsTest::instronGo_data() {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("option");
-    QTest::newRow("new merlin") << "elastic_new_merlin.raw" << "Option1";
-    QTest::newRow("old merlin") << "elastic_old_merlin.raw" << "Option2";
-    QTest::newRow("bluehill") << "elastic_bluehill.raw" << "Option3";
+    QTest::newRow("new merlin") << "elastic_new_merlin.raw"
+                                << "Option1";
+    QTest::newRow("old merlin") << "elastic_old_merlin.raw"
+                                << "Option2";
+    QTest::newRow("bluehill") << "elastic_bluehill.raw"
+                              << "Option3";
 }
 
 void LabtestWindowsTest::instronGo() {
@@ -100,8 +143,8 @@ void LabtestWindowsTest::instronGo() {
     QWidget* window = OpenFromLauncher("Command1", "tamsumain");
     Answer(raw);
     Click(window, "Command1");
-    QTest::mouseClick(Find<QRadioButton>(window, option.toLatin1().constData()), Qt::LeftButton,
-                      {}, QPoint(4, 4));
+    QTest::mouseClick(Find<QRadioButton>(window, option.toLatin1().constData()), Qt::LeftButton, {},
+                      QPoint(4, 4));
     QVERIFY(Find<QRadioButton>(window, option.toLatin1().constData())->isChecked());
     Click(window, "Command3");
     const QString plt = Text(window, "Text2");
@@ -170,16 +213,123 @@ void LabtestWindowsTest::instronClose() {
     QCOMPARE(Text(window, "Text3"), QString("30"));
 }
 
+void LabtestWindowsTest::fitRangeAndMoreResults_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<QString>("moreMessage");
+    // The values worked out for the specimens in run_reduction_test.cpp.
+    QTest::newRow("Instron") << "tamsumain" << QStringList{"", "", "50.00", "99.03", "1.000"}
+                             << "too few records near 50 % of the peak";
+    QTest::newRow("Triaxial") << "triaxial"
+                              << QStringList{"40.00", "0.200", "40.00", "152.00", "1.000"} << "";
+}
+
+void LabtestWindowsTest::fitRangeAndMoreResults() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, more);
+    QFETCH(QString, moreMessage);
+    ScratchDir dir;
+    QWidget* window = ReadyToGo(kind, dir);
+    QCOMPARE(Text(window, "fitFrom"), QString("40"));
+    QCOMPARE(Text(window, "fitTo"), QString("60"));
+    QCOMPARE(Find<QLabel>(window, "fitFromLabel")->text(), QString("Fit from"));
+    QCOMPARE(Find<QLabel>(window, "fitToLabel")->text(), QString("to"));
+    QCOMPARE(Find<QGroupBox>(window, "moreResults")->title(),
+             QString("ISRM moduli and crack damage"));
+    QCOMPARE(MoreTexts(window), (QStringList{"", "", "", "", ""}));
+    const QImage before = Curves(window);
+
+    Click(window, "Command3");
+    QCOMPARE(MoreTexts(window), more);
+    QCOMPARE(Text(window, "moreMessage"), moreMessage);
+    const QImage drawn = Curves(window);
+    QVERIFY(drawn != before);
+
+    // 30 to 70 % of the peak: the specimens are linear, the results stay, and the shaded
+    // range in the picture moves.
+    Type(window, "fitFrom", "30");
+    Type(window, "fitTo", "70");
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text6"), kind == "tamsumain" ? QString("50.00") : QString("40.00"));
+    QCOMPARE(MoreTexts(window), more);
+    QVERIFY(Curves(window) != drawn);
+}
+
+void LabtestWindowsTest::badFitRangeKeepsEverything_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("message");
+    const QString range =
+        "Fit from %1 and to %2: the fit range needs 0 < Fit from < to < 100 "
+        "(% of the peak).";
+    for (const char* kind : {"tamsumain", "triaxial"}) {
+        QTest::addRow("%s: from above to", kind) << kind << "60"
+                                                 << "40" << range.arg(60).arg(40);
+        QTest::addRow("%s: to 100", kind) << kind << "40"
+                                          << "100" << range.arg(40).arg(100);
+        QTest::addRow("%s: from 0", kind) << kind << "0"
+                                          << "60" << range.arg(0).arg(60);
+        QTest::addRow("%s: to empty", kind) << kind << "40"
+                                            << ""
+                                            << "Fit to is empty";
+    }
+}
+
+void LabtestWindowsTest::badFitRangeKeepsEverything() {
+    QFETCH(QString, kind);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, message);
+    ScratchDir dir;
+    QWidget* window = ReadyToGo(kind, dir);
+    Click(window, "Command3");
+    const QStringList results = {Text(window, "Text5"), Text(window, "Text6"),
+                                 Text(window, "Text9")};
+    const QStringList more = MoreTexts(window);
+    const QImage curves = Curves(window);
+    const std::string plot = Utf8(Text(window, "Text2"));
+    const std::string written = ReadFile(plot);
+    Type(window, "Text2", Q(dir / "other.plt"));
+    Type(window, "fitFrom", from);
+    Type(window, "fitTo", to);
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text10"), message);
+    QCOMPARE((QStringList{Text(window, "Text5"), Text(window, "Text6"), Text(window, "Text9")}),
+             results);
+    QCOMPARE(MoreTexts(window), more);
+    QVERIFY(Curves(window) == curves);
+    QVERIFY(!QFile::exists(Q(dir / "other.plt")));
+    QCOMPARE(ReadFile(plot), written);
+}
+
+void LabtestWindowsTest::savePicture() {
+    ScratchDir dir;
+    QWidget* window = ReadyToGo("tamsumain", dir);
+    Click(window, "Command3");
+    QString suggested;
+    const QString path = Q(dir / "curves.png");
+    toolkit::SetSaveTestAnswer([&](const QString& suggestedPath) {
+        suggested = suggestedPath;
+        return toolkit::SaveAnswer{path, 2};
+    });
+    Click(window, "savePictureButton");
+    // Beside the raw file and named after it.
+    QCOMPARE(suggested, Q(dir / "elastic_new_merlin-curves.png"));
+    // 6480 × 5040 twips at 15 twips a pixel, twice over.
+    QCOMPARE(QImage(path).size(), QSize(864, 672));
+}
+
 void LabtestWindowsTest::triaxialDesign() {
     QWidget* window = OpenFromLauncher("Command8", "triaxial");
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), QString("Triaxial"));
     const std::pair<const char*, const char*> initial[] = {
-        {"Text1", "*.dat"}, {"Text2", "*.plt"}, {"Text3", "30"},    {"Text4", "60"},
-        {"Text11", "50"},   {"Text15", "1"},    {"Text16", "-30"},  {"Text17", "2"},
-        {"Text18", "-1"},   {"Text19", "3"},    {"Text20", "0.04"}, {"Text24", "4"},
-        {"Text25", "10"},   {"Text21", "1"},    {"Text12", "66.5"}, {"Text13", "0.856"},
-        {"Text14", "-1.712"}, {"Text26", "1"},  {"Text5", "0"},     {"Text9", "0"},
+        {"Text1", "*.dat"},   {"Text2", "*.plt"}, {"Text3", "30"},    {"Text4", "60"},
+        {"Text11", "50"},     {"Text15", "1"},    {"Text16", "-30"},  {"Text17", "2"},
+        {"Text18", "-1"},     {"Text19", "3"},    {"Text20", "0.04"}, {"Text24", "4"},
+        {"Text25", "10"},     {"Text21", "1"},    {"Text12", "66.5"}, {"Text13", "0.856"},
+        {"Text14", "-1.712"}, {"Text26", "1"},    {"Text5", "0"},     {"Text9", "0"},
         {"Text10", ""},
     };
     for (const auto& [field, text] : initial) QCOMPARE(Text(window, field), QString(text));

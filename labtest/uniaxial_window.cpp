@@ -1,19 +1,21 @@
-#include "labtest/tamsumain_window.h"
+#include "labtest/uniaxial_window.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "toolkit/fields.h"
-#include "toolkit/window_registry.h"
 #include "labtest/raw_file.h"
 #include "labtest/run_reduction.h"
+#include "toolkit/fields.h"
+#include "toolkit/window_registry.h"
 
 using toolkit::FromUtf8;
 using toolkit::Utf8;
 
-TamsuMainWindow::TamsuMainWindow() : DesignForm("tamsumain", "Instron", 4812, 5844) {
+// The design is 4812 × 5844 twips; the window grows to the right for the curves and the fit
+// range, and downwards for the group of the loading branch's values.
+UniaxialWindow::UniaxialWindow() : LabTestWindow("tamsumain", "Instron", 11580, 8960) {
     AddLabel("Label1", "input", 120, 120, 612, 372);
     rawFile_ = AddField("Text1", "*.raw", 840, 120, 3372, 264);
     auto* choose = AddButton("Command1", "...", 4320, 120, 372, 252);
@@ -43,17 +45,19 @@ TamsuMainWindow::TamsuMainWindow() : DesignForm("tamsumain", "Instron", 4812, 58
     AddLabel("Label9", "Critical tensile strain (10^-2)", 600, 3480, 2652, 372);
     results_[4] = AddField("Text9", "0", 3360, 3480, 1332, 264);
     AddLabel("Label10", "Message:", 120, 3720, 1092, 252);
-    message_ = AddTextBox("Text10", "Remove all comments from raw file first!\r\n", 120, 4080,
-                          4572, 1692);
+    message_ =
+        AddTextBox("Text10", "Remove all comments from raw file first!\r\n", 120, 4080, 4572, 1692);
+    AddCurvesAndFitRange(4860, 120, [this] { return rawFile_->text(); });
+    AddMoreResults(120, 5880, 4692, 3360);
     dialog_.SetFilter("raw files (*.raw)|*.raw|All files|*.*|");
 
-    connect(choose, &QPushButton::clicked, this, &TamsuMainWindow::chooseRawFileClicked);
-    connect(go, &QPushButton::clicked, this, &TamsuMainWindow::goClicked);
-    connect(close, &QPushButton::clicked, this, &TamsuMainWindow::closeClicked);
+    connect(choose, &QPushButton::clicked, this, &UniaxialWindow::chooseRawFileClicked);
+    connect(go, &QPushButton::clicked, this, &UniaxialWindow::goClicked);
+    connect(close, &QPushButton::clicked, this, &UniaxialWindow::closeClicked);
     FinishDesign();
 }
 
-void TamsuMainWindow::chooseRawFileClicked() {
+void UniaxialWindow::chooseRawFileClicked() {
     dialog_.SetFileName(QString());
     dialog_.Show(this);
     rawFile_->setText(dialog_.fileName());
@@ -61,7 +65,7 @@ void TamsuMainWindow::chooseRawFileClicked() {
     plotFile_->setText(FromUtf8(labtest::PlotFileNameFor(Utf8(rawFile_->text()))));
 }
 
-void TamsuMainWindow::goClicked() {
+void UniaxialWindow::goClicked() {
     // Both file names must be given; otherwise "Go!" does nothing.
     if (rawFile_->text().isEmpty() || plotFile_->text().isEmpty()) return;
 
@@ -69,6 +73,8 @@ void TamsuMainWindow::goClicked() {
     const auto read =
         toolkit::ReadFields({{diameter_, "Diameter (mm)"}, {length_, "Length (mm)"}}, size);
     if (!read) return toolkit::SetTextBoxText(message_, FromUtf8(read.error()));
+    const auto fitRange = ReadFitRange();
+    if (!fitRange) return toolkit::SetTextBoxText(message_, FromUtf8(fitRange.error()));
     labtest::UniaxialRun run;
     run.rawFile = Utf8(rawFile_->text());
     run.plotFile = Utf8(plotFile_->text());
@@ -77,11 +83,8 @@ void TamsuMainWindow::goClicked() {
     run.layout = oldMerlin_->isChecked()  ? labtest::RawLayout::OldMerlin
                  : bluehill_->isChecked() ? labtest::RawLayout::Bluehill
                                           : labtest::RawLayout::NewMerlin;
-    const labtest::TestRunOutcome outcome = labtest::RunUniaxialTest(run);
-    if (outcome.resultsReady) {
-        for (int i = 0; i < 5; ++i) results_[i]->setText(FromUtf8(outcome.results[i]));
-    }
-    toolkit::SetTextBoxText(message_, FromUtf8(outcome.message));
+    run.fitRange = *fitRange;
+    ShowOutcome(labtest::RunUniaxialTest(run), results_, message_);
 }
 
-void TamsuMainWindow::closeClicked() { toolkit::CloseOperation(this, true); }
+void UniaxialWindow::closeClicked() { toolkit::CloseOperation(this, true); }

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "toolkit/design_form.h"
+#include "labtest/lab_test_window.h"
 #include "toolkit/file_dialog.h"
 
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 
-// The window `tamsumain` ("Instron"): reduction of a uniaxial compression test from the raw
-// file of an Instron load frame to a plot file and five results.
-class TamsuMainWindow : public toolkit::DesignForm {
+// The uniaxial window `tamsumain` ("Instron"): reduction of a uniaxial compression test from
+// the raw file of an Instron load frame to a plot file, five results, the values of the
+// loading branch and the stress-strain curves.
+class UniaxialWindow : public LabTestWindow {
     Q_OBJECT
 public:
-    TamsuMainWindow();
+    UniaxialWindow();
 
 private slots:
     void chooseRawFileClicked();

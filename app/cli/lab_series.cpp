@@ -1,0 +1,223 @@
+#include "app/cli/lab_series.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+#include "labtest/curves_picture.h"
+#include "labtest/parallel_runs.h"
+#include "labtest/plot_file.h"
+#include "labtest/raw_file.h"
+#include "labtest/series_summary.h"
+#include "numtext/field_reading.h"
+#include "numtext/same_file.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kMoreNames[] = {"e-tangent-50", "poisson-tangent-50", "e-secant-50",
+                                      "crack-damage-stress", "crack-damage-ratio"};
+
+// --fit-range LO,HI: two numbers in % of the peak, 0 < LO < HI < 100.
+numtext::Result<labtest::FitRange> ReadFitRange(const std::string& text) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) {
+        return numtext::Failure{"--fit-range: \"" + text + "\" is not LO,HI"};
+    }
+    const auto from = numtext::TextToDouble(text.substr(0, comma), "--fit-range LO");
+    if (!from) return numtext::Failure{from.error()};
+    const auto to = numtext::TextToDouble(text.substr(comma + 1), "--fit-range HI");
+    if (!to) return numtext::Failure{to.error()};
+    const labtest::FitRange range{*from, *to};
+    if (const numtext::Status valid = labtest::CheckFitRange(range); !valid) {
+        return numtext::Failure{"--fit-range: \"" + text +
+                                "\" must be LO,HI with 0 < LO < HI < 100"};
+    }
+    return range;
+}
+
+int Refuse(const CommandSpec& spec, const std::string& why) {
+    std::cerr << "tamsu-cli " << spec.name << ": " << why << "\n" << Usage(spec);
+    return 2;
+}
+
+// A line on standard error, rewritten in place, for long series on a terminal. While results
+// are printed it is taken away, so that a terminal showing both never mixes them.
+class Progress {
+public:
+    Progress(const std::string& command, std::size_t total)
+        : command_(command), total_(total), shown_(total > 10 && ::isatty(STDERR_FILENO)) {}
+    ~Progress() { Hide(); }
+
+    void operator()(std::size_t finished) {
+        finished_ = finished;
+        Show();
+    }
+    void Hide() {
+        if (shown_ && width_ > 0)
+            std::cerr << '\r' << std::string(width_, ' ') << '\r' << std::flush;
+        width_ = 0;
+    }
+    void Show() {
+        if (!shown_) return;
+        std::cout << std::flush;
+        const std::string line = "tamsu-cli " + command_ + ": " + std::to_string(finished_) +
+                                 " of " + std::to_string(total_) + " files reduced";
+        width_ = line.size();
+        std::cerr << '\r' << line << std::flush;
+    }
+
+private:
+    std::string command_;
+    std::size_t total_;
+    bool shown_;
+    std::size_t finished_ = 0;
+    std::size_t width_ = 0;  // of the line on the terminal; 0 when none is
+};
+
+void PrintOutcome(const LabOutput& output, const LabSeriesOptionValues& options, std::size_t input,
+                  const labtest::TestRunOutcome& outcome) {
+    NextResultSet();
+    if (output.printFile) PrintField("file", options.inputs[input]);
+    // Without results the fields of the window keep what they held; nothing is printed.
+    if (outcome.resultsReady) {
+        for (std::size_t i = 0; i < outcome.results.size(); ++i) {
+            PrintField(output.resultNames[i], outcome.results[i]);
+        }
+    }
+    PrintField("message", outcome.message);
+    if (options.more && outcome.resultsReady) {
+        for (std::size_t i = 0; i < outcome.moreResults.size(); ++i) {
+            PrintField(kMoreNames[i], outcome.moreResults[i]);
+        }
+        PrintField("more-message", outcome.more.message);
+    }
+}
+
+}  // namespace
+
+std::vector<Option> LabSeriesOptions(const std::string& inputName) {
+    return {
+        {"output", "PLT", "plot file, only with a single " + inputName + " file", ""},
+        {"fit-range", "LO,HI", "fit from LO to HI % of the peak", "40,60"},
+        {"more", "",
+         "also print the tangent and secant moduli at 50 % of the peak and the "
+         "crack-damage stress",
+         ""},
+        {"curves", "FILE",
+         "also write the stress-strain curves, only with a single " + inputName +
+             " file; .png, .svg or .pdf",
+         ""},
+        {"picture", "FILE", "the same as --curves", ""},
+        {"scale", "K", "a PNG of the curves K times larger, 1 to 8", "1"},
+        {"summary", "FILE.csv", "also write one CSV row of numbers per file", ""},
+    };
+}
+
+std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spec,
+                                                          const Arguments& arguments,
+                                                          int& exitCode) {
+    LabSeriesOptionValues values;
+    values.inputs = arguments.positionals();
+    const std::string inputName = spec.positionals.substr(0, spec.positionals.find('.'));
+    const bool single = values.inputs.size() == 1;
+    exitCode = 2;
+    if (values.inputs.empty()) {
+        Refuse(spec, "give at least one " + inputName + " file");
+        return std::nullopt;
+    }
+    if (arguments.Has("output") && !single) {
+        Refuse(spec, "--output is allowed only with a single " + inputName + " file");
+        return std::nullopt;
+    }
+    values.curves = ReadNamedPictureRequest(arguments, "curves", exitCode);
+    if (exitCode != 0) return std::nullopt;
+    exitCode = 2;
+    if (values.curves && !single) {
+        Refuse(spec,
+               values.curves->option + " is allowed only with a single " + inputName + " file");
+        return std::nullopt;
+    }
+    if (!values.curves && arguments.Has("scale")) {
+        Refuse(spec, "option '--scale' needs --curves");
+        return std::nullopt;
+    }
+
+    exitCode = 1;
+    if (values.curves) {
+        if (ReadPictureScale(arguments, *values.curves) != 0) return std::nullopt;
+    }
+    const auto range = ReadFitRange(arguments.Value("fit-range"));
+    if (!range) {
+        Fail(range.error());
+        return std::nullopt;
+    }
+    values.fitRange = *range;
+    values.more = arguments.Has("more");
+    for (const std::string& input : values.inputs) {
+        values.plotFiles.push_back(single && arguments.Has("output")
+                                       ? arguments.Value("output")
+                                       : labtest::PlotFileNameFor(input));
+    }
+    if (arguments.Has("summary")) {
+        values.summary = arguments.Value("summary");
+        for (const auto* files : {&values.inputs, &values.plotFiles}) {
+            for (const std::string& file : *files) {
+                if (numtext::NameTheSameFile(file, *values.summary)) {
+                    Fail("--summary: \"" + *values.summary + "\" is " + file +
+                         ", an input or plot file: choose another name. Nothing was read or "
+                         "written.");
+                    return std::nullopt;
+                }
+            }
+        }
+    }
+    exitCode = 0;
+    return values;
+}
+
+int RunLabSeries(const CommandSpec& spec, const LabSeriesOptionValues& options,
+                 const LabOutput& output, const LabRun& run) {
+    const std::size_t count = options.inputs.size();
+    std::vector<labtest::TestRunOutcome> outcomes(count);
+    std::vector<labtest::SummaryRow> rows;
+    int status = 0;
+    Progress progress(spec.name, count);
+    labtest::RunInOrder(
+        count, [&](std::size_t i) { outcomes[i] = run(options.inputs[i], options.plotFiles[i]); },
+        [&](std::size_t i) {
+            labtest::TestRunOutcome& outcome = outcomes[i];
+            progress.Hide();
+            PrintOutcome(output, options, i, outcome);
+            progress.Show();
+            if (!outcome.plotWritten) status = 1;
+            // A failed row holds its message and no numbers.
+            rows.push_back(
+                {options.inputs[i], outcome.plotWritten ? "" : outcome.message,
+                 outcome.plotWritten ? outcome.summaryCells : std::vector<std::string>{}});
+            // Only a single file's curves are drawn; the others need not be kept.
+            if (count > 1) outcome = {};
+        },
+        std::ref(progress));
+
+    if (options.summary) {
+        const std::string text = labtest::SummaryCsv(output.summaryColumns, rows);
+        const numtext::Status written =
+            labtest::WriteWholeFile(*options.summary, "summary file",
+                                    [&text](const labtest::PlotSink& sink) { sink(text); });
+        if (!written) status = Fail(written.error());
+    }
+    if (options.curves && outcomes.front().resultsReady) {
+        std::vector<std::string> keep = options.inputs;
+        keep.insert(keep.end(), options.plotFiles.begin(), options.plotFiles.end());
+        const labtest::TestRunOutcome& outcome = outcomes.front();
+        if (WritePicture(*options.curves, labtest::CurvesPicture(outcome.curve, outcome.more),
+                         keep) != 0) {
+            status = 1;
+        }
+    }
+    return status;
+}
+
+}  // namespace cli

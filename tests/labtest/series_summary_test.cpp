@@ -1,0 +1,66 @@
+// The summary of a series as CSV: the header first, cells quoted as RFC 4180 says, a failed
+// file's cells left empty, and numbers as the shortest text that reads back the same.
+
+#include "labtest/series_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SeriesSummary, HeaderThenOneQuotedRowPerFile) {
+    const char* const columns[] = {"ucs_mpa", "poisson"};
+    const std::vector<labtest::SummaryRow> rows = {
+        {"a.raw", "", {"99.5", "0.25"}},
+        {"b, \"2\".raw", "line 3: \"x\" is not a number", {}},
+        {"c.raw", "two\r\nlines", {"1"}},
+    };
+    EXPECT_EQ(labtest::SummaryCsv(columns, rows),
+              "file,message,ucs_mpa,poisson\r\n"
+              "a.raw,,99.5,0.25\r\n"
+              "\"b, \"\"2\"\".raw\",\"line 3: \"\"x\"\" is not a number\",,\r\n"
+              "c.raw,\"two\r\nlines\",1,\r\n");
+}
+
+TEST(SeriesSummary, TheColumnsOfEachTool) {
+    const auto join = [](std::span<const char* const> columns) {
+        std::string text;
+        for (const char* c : columns) text += std::string(text.empty() ? "" : ",") + c;
+        return text;
+    };
+    EXPECT_EQ(join(labtest::UniaxialSummaryColumns()),
+              "layout,diameter_mm,length_mm,ucs_mpa,young_gpa,poisson,critical_compressive_pct,"
+              "critical_tensile_pct,e_tangent_50_gpa,poisson_tangent_50,e_secant_50_gpa,"
+              "crack_damage_mpa,crack_damage_ratio");
+    EXPECT_EQ(join(labtest::TriaxialSummaryColumns()),
+              "confining_pressure_mpa,peak_axial_stress_mpa,young_gpa,poisson,"
+              "critical_compressive_pct,critical_extensile_pct,e_tangent_50_gpa,"
+              "poisson_tangent_50,e_secant_50_gpa,crack_damage_mpa,crack_damage_ratio");
+}
+
+TEST(SeriesSummary, NumbersAreTheShortestTextThatReadsBackTheSame) {
+    // 70000 N over 706.858425 mm² is 99.02973... MPa: all 16 digits are needed to read it back.
+    const double ucs = 70000 / 706.858425;
+    const struct {
+        double value;
+        const char* text;
+    } doubles[] = {{0.1, "0.1"}, {50, "50"}, {-0.04951, "-0.04951"}, {1e-5, "1e-05"}, {0, "0"}};
+    for (const auto& c : doubles) EXPECT_EQ(labtest::ShortestText(c.value), c.text) << c.text;
+    const std::string text = labtest::ShortestText(ucs);
+    double back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    EXPECT_EQ(back, ucs) << text;
+    EXPECT_EQ(text, "99.02973144869851");
+    // A single as a single: 0.1f is 0.1, not 0.10000000149011612.
+    EXPECT_EQ(labtest::ShortestText(0.1f), "0.1");
+    EXPECT_EQ(labtest::ShortestText(-0.04951f), "-0.04951");
+    EXPECT_EQ(labtest::ShortestText(std::numeric_limits<double>::infinity()), "");
+    EXPECT_EQ(labtest::ShortestText(std::nan("")), "");
+}
+
+}  // namespace
