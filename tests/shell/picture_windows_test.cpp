@@ -134,10 +134,11 @@ void PictureWindowsTest::shortcutsSaveAndCopy() {
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->image().size(), picture->image().size());
-        // The context menu holds both.
+        // The context menu holds both (the viewer adds entries of its own).
         QStringList entries;
         for (const QAction* action : picture->actions()) entries << action->text();
-        QCOMPARE(entries, QStringList({"Save picture…", "Copy picture"}));
+        QVERIFY2(entries.contains("Save picture…") && entries.contains("Copy picture"),
+                 qPrintable(entries.join(", ")));
         CloseAll();
     }
 }
