@@ -42,28 +42,6 @@ std::optional<PictureRequest> ReadPictureOption(const Arguments& arguments, std:
     return request;
 }
 
-std::optional<PictureRequest> ReadNamedPictureRequest(const Arguments& arguments,
-                                                      std::string_view option, int& exitCode) {
-    exitCode = 0;
-    const bool named = arguments.Has(option);
-    if (named && arguments.Has("picture")) {
-        std::cerr << "tamsu-cli: give --picture or --" << option << ", not both\n";
-        exitCode = 2;
-        return std::nullopt;
-    }
-    if (!named) return ReadPictureRequest(arguments, {}, exitCode);
-    PictureRequest request;
-    request.option = "--" + std::string(option);
-    request.path = arguments.Value(option);
-    if (!picture::FormatOfName(request.path)) {
-        std::cerr << "tamsu-cli: " << request.option << " \"" << request.path
-                  << "\": use .png, .svg or .pdf\n";
-        exitCode = 2;
-        return std::nullopt;
-    }
-    return request;
-}
-
 int ReadPictureScale(const Arguments& arguments, PictureRequest& request) {
     OptionValues scale(arguments);
     request.scale = scale.Double("scale");
