@@ -205,12 +205,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    // One file is timed as each file of the series comes, one after another, so that it meets
-    // the caches as the series does; a file timed again and again would find itself in them.
+    // The time of one file is that of the files of the series reduced one after another, each
+    // on its own, divided by their count: so one file meets the caches and the disk's
+    // write-back as the series does, where a file timed again and again would find itself in
+    // the caches.
     std::vector<double> ones;
     std::vector<double> series;
     for (int run = 0; run < 5; ++run) {
-        for (std::size_t f = 0; f < kFiles; ++f) ones.push_back(Seconds([&] { ReduceOne(f); }));
+        double oneByOne = 0;
+        for (std::size_t f = 0; f < kFiles; ++f) oneByOne += Seconds([&] { ReduceOne(f); });
+        ones.push_back(oneByOne / kFiles);
         series.push_back(Seconds([&] { ReduceSeries(); }));
     }
     const double one = Median(ones);

@@ -17,13 +17,13 @@
 
 #include "femview/colour_map.h"
 #include "femview/result_file.h"
+#include "numtext/constants.h"
 #include "numtext/result.h"
 #include "picture/surface.h"
 
 namespace femview {
 
-// π as the viewer turns degrees into radians: the six-decimal constant.
-inline constexpr double kPi = 3.141593;
+using numtext::kPi;  // the six-decimal π that turns the directions into radians
 // The picture keeps the window's grey as its ground.
 inline constexpr picture::Rgb kPictureGround{224, 224, 224};
 inline constexpr int kPictureWidthTwips = 7000;

@@ -189,8 +189,6 @@ void WriteHeldSet() {
 
 }  // namespace
 
-bool JsonOutput() { return jsonOutput; }
-
 void PrintField(std::string_view name, std::string_view text) {
     output.started = true;
     if (jsonOutput) {

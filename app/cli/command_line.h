@@ -80,8 +80,6 @@ void PrintField(std::string_view name, std::string_view text);
 void NextResultSet();
 // Writes what is held: with --json the last result set. Called once the command has finished.
 void FinishOutput();
-// True once --json has been given.
-bool JsonOutput();
 // One line on standard error; returns exit status 1.
 int Fail(std::string_view message);
 

@@ -131,9 +131,17 @@ std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spe
         Refuse(spec, "--output is allowed only with a single " + inputName + " file");
         return std::nullopt;
     }
-    values.curves = ReadNamedPictureRequest(arguments, "curves", exitCode);
+    // --picture, the name every drawing subcommand takes, is another name of --curves.
+    const auto curves = ReadPictureOption(arguments, "curves", exitCode);
+    if (exitCode != 0) return std::nullopt;
+    const auto picture = ReadPictureOption(arguments, "picture", exitCode);
     if (exitCode != 0) return std::nullopt;
     exitCode = 2;
+    if (curves && picture) {
+        Refuse(spec, "give --curves or --picture, not both");
+        return std::nullopt;
+    }
+    values.curves = curves ? curves : picture;
     if (values.curves && !single) {
         Refuse(spec,
                values.curves->option + " is allowed only with a single " + inputName + " file");

@@ -60,18 +60,6 @@ std::optional<PictureRequest> ReadPictureAndScale(const CommandSpec& spec,
     return request;
 }
 
-std::optional<PictureRequest> ReadNamedPictureRequest(const Arguments& arguments,
-                                                      std::string_view option, int& exitCode) {
-    exitCode = 0;
-    const bool named = arguments.Has(option);
-    if (named && arguments.Has("picture")) {
-        std::cerr << "tamsu-cli: give --picture or --" << option << ", not both\n";
-        exitCode = 2;
-        return std::nullopt;
-    }
-    return ReadPictureOption(arguments, named ? option : "picture", exitCode);
-}
-
 int ReadPictureScale(const Arguments& arguments, PictureRequest& request) {
     OptionValues scale(arguments);
     request.scale = scale.Double("scale");

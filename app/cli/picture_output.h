@@ -39,11 +39,6 @@ std::optional<PictureRequest> ReadPictureOption(const Arguments& arguments, std:
 std::optional<PictureRequest> ReadPictureAndScale(const CommandSpec& spec,
                                                   const Arguments& arguments, int& exitCode);
 
-// As ReadPictureRequest, for a subcommand whose picture has a name of its own: `option`
-// ("curves") is taken as another name of --picture, its format by the file's extension.
-std::optional<PictureRequest> ReadNamedPictureRequest(const Arguments& arguments,
-                                                      std::string_view option, int& exitCode);
-
 // Reads --scale into the request: 1 to 8, else a message and exit status 1; 0 when read.
 int ReadPictureScale(const Arguments& arguments, PictureRequest& request);
 
