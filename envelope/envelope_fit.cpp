@@ -1,6 +1,7 @@
 #include "envelope/envelope_fit.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -42,9 +43,11 @@ bool AllFinite(std::initializer_list<double> values) {
 
 std::string Text6g(double value) {
     if (value == 0) return "0";  // also −0, as from −a ÷ k with a = 0
+    // to_chars writes what printf's %.6g writes, but never follows the locale: a window runs
+    // under the user's locale, which may write a decimal comma.
     char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
+    return std::string(
+        text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr);
 }
 
 std::string OrderFault(const StressPair& pair) {
