@@ -1,6 +1,5 @@
 #include "femview/fav_window.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -154,11 +153,6 @@ FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 8712) {
     picture_->OfferSaving(QStringLiteral("field"), [this] { return dataFile_->text(); });
     auto* savePicture = AddButton("savePictureButton", "Save picture…", 7560, 600, 1692, 732);
     picture_->setFocusPolicy(Qt::ClickFocus);  // so that Home reaches it
-    auto* whole = new QAction(QStringLiteral("Whole field"), picture_);
-    whole->setObjectName(QStringLiteral("wholeField"));
-    whole->setShortcut(Qt::Key_Home);
-    whole->setShortcutContext(Qt::WidgetShortcut);
-    picture_->addAction(whole);
     picture_->installEventFilter(this);
 
     status_ = AddLabel("pointerStatus", "", 4440, 7500, 7000, 300);
@@ -175,7 +169,6 @@ FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 8712) {
     connect(clear, &QPushButton::clicked, this, &FavWindow::clearClicked);
     connect(savePicture, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
     connect(colourMap_, &QComboBox::currentIndexChanged, this, &FavWindow::colourMapChosen);
-    connect(whole, &QAction::triggered, this, &FavWindow::showWholeField);
     connect(picture_, &toolkit::PictureBox::pointerMoved, this, &FavWindow::pointerMoved);
     connect(picture_, &toolkit::PictureBox::pointerPressed, this, &FavWindow::pointerPressed);
     connect(picture_, &toolkit::PictureBox::pointerReleased, this, &FavWindow::pointerReleased);

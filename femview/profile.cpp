@@ -4,9 +4,9 @@
 #include <cmath>
 #include <span>
 
-#include "femview/axis_ticks.h"
 #include "numtext/field_reading.h"
 #include "numtext/number_format.h"
+#include "picture/chart.h"
 
 namespace femview {
 
@@ -15,13 +15,27 @@ namespace {
 using picture::Across;
 using picture::Anchor;
 using picture::Down;
-using picture::Point;
 
 constexpr Rgb kInk = picture::kBlack;
-constexpr Rgb kGrid{200, 200, 200};
 constexpr Rgb kCurve{0, 70, 160};
 
 std::string Number(double value) { return numtext::NumberToText(value); }
+
+// The power of ten at or below `size`: the last digit shown of a length of `size`.
+double DecadeBelow(double size) {
+    if (!(size > 0) || !std::isfinite(size)) return 1.0;
+    return std::pow(10.0, std::floor(std::log10(size)));
+}
+
+// The value rounded to the last digit that `decade` shows, in the general number form: 0.1 +
+// 0.2 shows as 0.3, never as 0.30000000000000004.
+std::string Rounded(double value, double decade) {
+    const int decimals = std::max(0, -static_cast<int>(std::lround(std::log10(decade))));
+    const double scale = std::pow(10.0, decimals);
+    double rounded = decimals > 0 ? std::round(value * scale) / scale : value;
+    if (decimals == 0 && std::abs(value) < 1e15) rounded = std::round(value / decade) * decade;
+    return numtext::NumberToText(rounded == 0.0 ? 0.0 : rounded);
+}
 
 }  // namespace
 
@@ -43,8 +57,8 @@ std::string ProbeValueText(const LoadedField& field, double u, double v) {
 
 std::string PointerStatus(const LoadedField& field, double u, double v, double resolution,
                           bool readCell) {
-    const double step = DecadeBelow(resolution);
-    std::string status = "x " + RoundedText(u, step) + "   y " + RoundedText(v, step);
+    const double decade = DecadeBelow(resolution);
+    std::string status = "x " + Rounded(u, decade) + "   y " + Rounded(v, decade);
     const std::size_t row = readCell ? field.index.RowAt(u, v) : 0;
     if (row == 0) return status;
     const PlotPlan& plan = field.plan;
@@ -85,86 +99,43 @@ std::string ProfileCsv(const std::vector<ProfileSample>& samples) {
 
 picture::Drawing ProfilePicture(const std::vector<ProfileSample>& samples, const ProfileLine& line,
                                 const std::string& valueName) {
-    // The chart's frame in twips of the picture.
-    constexpr double kLeft = 1500, kRight = 8600, kTop = 700, kBottom = 4800;
-    constexpr double kTick = 60, kGap = 90;
-
-    double low = INFINITY, high = -INFINITY;
+    std::vector<double> values;
     for (const ProfileSample& s : samples) {
-        if (!s.value) continue;
-        low = std::min(low, static_cast<double>(*s.value));
-        high = std::max(high, static_cast<double>(*s.value));
+        if (s.value) values.push_back(*s.value);
     }
-    const bool anyValue = low <= high;
-    if (!anyValue) low = 0, high = 1;
-    if (low == high) low -= 0.5, high += 0.5;  // a flat profile, as the colour scale widens
-    const double margin = (high - low) * 0.05;
-    low -= margin;
-    high += margin;
+    const auto range = picture::FiniteRange(values);
     const double length = samples.empty() ? 0.0 : samples.back().distance;
-    const double far = length > 0 ? length : 1.0;
-
-    const auto X = [=](double d) { return static_cast<float>(kLeft + (kRight - kLeft) * d / far); };
-    const auto Y = [=](double v) {
-        return static_cast<float>(kBottom - (kBottom - kTop) * (v - low) / (high - low));
-    };
+    picture::ChartFrame frame = picture::ChartFrameFor(
+        kProfileWidthTwips, kProfileHeightTwips,
+        picture::AxisBetween(0, length > 0 ? length : 1.0,
+                             "Distance from A, in the file's length unit", 8),
+        picture::RoundAxis(range ? range->first : 0, range ? range->second : 1, valueName));
+    frame.top = 700;  // room for the title
 
     picture::Drawing drawing;
     drawing.widthTwips = kProfileWidthTwips;
     drawing.heightTwips = kProfileHeightTwips;
     drawing.background = picture::kWhite;
     drawing.layers.push_back([=](picture::Surface& surface) {
-        const AxisTicks across = RoundTicks(0, far, 8);
-        const AxisTicks up = RoundTicks(low, high, 6);
-        for (const double d : across.values) {
-            const Point grid[] = {{X(d), static_cast<float>(kTop)},
-                                  {X(d), static_cast<float>(kBottom)}};
-            surface.Polyline(grid, kGrid, picture::Stroke::Dotted);
-            surface.Line(X(d), kBottom, X(d), static_cast<float>(kBottom + kTick), kInk);
-            surface.PlacedText(X(d), kBottom + kGap, RoundedText(d, across.step), kInk,
-                               Anchor{Across::Centre, Down::Top});
-        }
-        for (const double v : up.values) {
-            const Point grid[] = {{static_cast<float>(kLeft), Y(v)},
-                                  {static_cast<float>(kRight), Y(v)}};
-            surface.Polyline(grid, kGrid, picture::Stroke::Dotted);
-            surface.Line(static_cast<float>(kLeft - kTick), Y(v), kLeft, Y(v), kInk);
-            surface.PlacedText(kLeft - kGap, Y(v), RoundedText(v, up.step), kInk,
-                               Anchor{Across::Right, Down::Middle});
-        }
+        picture::DrawAxes(surface, frame);
         // The curve, broken where no cell covers the line.
-        std::vector<Point> run;
-        const auto finish = [&] {
-            if (run.size() >= 2) surface.Polyline(run, kCurve);
-            if (run.size() == 1) {
-                const Point dot[] = {run[0], {run[0].x + 15, run[0].y}};
-                surface.Polyline(dot, kCurve);
-            }
-            run.clear();
-        };
-        for (const ProfileSample& s : samples) {
-            if (s.value) {
-                run.push_back({X(s.distance), Y(*s.value)});
-            } else {
-                finish();
+        for (std::size_t k = 1; k < samples.size(); ++k) {
+            const ProfileSample& a = samples[k - 1];
+            const ProfileSample& b = samples[k];
+            if (a.value && b.value) {
+                picture::DrawSegment(surface, frame, a.distance, *a.value, b.distance, *b.value,
+                                     kCurve);
             }
         }
-        finish();
-        surface.Box(kLeft, kTop, kRight, kBottom, kInk);
-        if (!anyValue) {
-            surface.PlacedText((kLeft + kRight) / 2, (kTop + kBottom) / 2,
+        if (!range) {
+            surface.PlacedText((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2,
                                "No cell lies on the line.", kInk,
                                Anchor{Across::Centre, Down::Middle});
         }
-        surface.PlacedText((kLeft + kRight) / 2, 250,
+        surface.PlacedText((frame.left + frame.right) / 2, 250,
                            "Profile from A (" + Number(line.x1) + ", " + Number(line.y1) +
                                ") to B (" + Number(line.x2) + ", " + Number(line.y2) + ")",
                            kInk, Anchor{Across::Centre, Down::Top});
-        surface.PlacedText((kLeft + kRight) / 2, kProfileHeightTwips - 250,
-                           "Distance from A, in the file's length unit", kInk,
-                           Anchor{Across::Centre, Down::Bottom});
-        surface.PlacedText(250, (kTop + kBottom) / 2, valueName, kInk,
-                           Anchor{Across::Centre, Down::Top, true});
     });
     return drawing;
 }

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "femview/axis_ticks.h"
 #include "numtext/field_reading.h"
 #include "numtext/number_format.h"
+#include "picture/chart.h"
 
 namespace femview {
 
@@ -353,31 +353,32 @@ void DrawBars(const PlotPlan& plan, const ResultFile& table, picture::Surface& s
     });
 }
 
-// A frame round the square with the coordinates shown along its bottom and left edges.
+// A frame round the square with the coordinates shown along its bottom and left edges. The
+// y numbers run upwards, so that they fit between the legend and the square.
 void DrawAxes(const PlotPlan& plan, const FieldView& view, picture::Surface& surface) {
     constexpr double kTick = 60, kGap = 80;
-    constexpr int kMostTicks = 6;
     surface.Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, kInk);
-    const AxisTicks across =
-        RoundTicks(plan.U(view.WholeX(kPlotLeft)), plan.U(view.WholeX(kPlotRight)), kMostTicks);
-    for (const double u : across.values) {
-        const auto at = static_cast<float>(view.X(plan.X(u)));
+    const picture::ChartAxis across =
+        picture::AxisBetween(plan.U(view.WholeX(kPlotLeft)), plan.U(view.WholeX(kPlotRight)),
+                             "x, in the file's length unit");
+    for (std::size_t i = 0; i < across.ticks.size(); ++i) {
+        const auto at = static_cast<float>(view.X(plan.X(across.ticks[i])));
         surface.Line(at, kPlotBottom, at, kPlotBottom + kTick, kInk);
-        surface.PlacedText(at, kPlotBottom + kGap, RoundedText(u, across.step), kInk,
+        surface.PlacedText(at, kPlotBottom + kGap, across.tickLabels[i], kInk,
                            {Across::Centre, Down::Top});
     }
-    const AxisTicks up =
-        RoundTicks(plan.V(view.WholeY(kPlotBottom)), plan.V(view.WholeY(kPlotTop)), kMostTicks);
-    for (const double v : up.values) {
-        const auto at = static_cast<float>(view.Y(plan.Y(v)));
+    const picture::ChartAxis up =
+        picture::AxisBetween(plan.V(view.WholeY(kPlotBottom)), plan.V(view.WholeY(kPlotTop)),
+                             "y, in the file's length unit");
+    for (std::size_t i = 0; i < up.ticks.size(); ++i) {
+        const auto at = static_cast<float>(view.Y(plan.Y(up.ticks[i])));
         surface.Line(kPlotLeft - kTick, at, kPlotLeft, at, kInk);
-        surface.PlacedText(kPlotLeft - kGap, at, RoundedText(v, up.step), kInk,
+        surface.PlacedText(kPlotLeft - kGap, at, up.tickLabels[i], kInk,
                            {Across::Centre, Down::Bottom, true});
     }
-    surface.PlacedText((kPlotLeft + kPlotRight) / 2, kPictureHeightTwips - 20,
-                       "x, in the file's length unit", kInk, {Across::Centre, Down::Bottom});
-    surface.PlacedText(kPlotLeft, kPlotTop - 40, "y, in the file's length unit", kInk,
-                       {Across::Left, Down::Bottom});
+    surface.PlacedText((kPlotLeft + kPlotRight) / 2, kPictureHeightTwips - 20, across.title, kInk,
+                       {Across::Centre, Down::Bottom});
+    surface.PlacedText(kPlotLeft, kPlotTop - 40, up.title, kInk, {Across::Left, Down::Bottom});
 }
 
 // The legend: a white ground, the swatches from class 9 at the top down to class 0 (or a

@@ -125,6 +125,11 @@ ChartAxis RoundAxis(double low, double high, std::string title, int tickCount) {
     return AxisWithTicks(low, high, std::move(title), tickCount);
 }
 
+ChartAxis AxisBetween(double low, double high, std::string title, int tickCount) {
+    if (high < low) std::swap(low, high);
+    return AxisWithTicks(low, high, std::move(title), tickCount);
+}
+
 std::optional<std::pair<double, double>> FiniteRange(std::span<const double> values) {
     std::optional<std::pair<double, double>> range;
     for (const double value : values) {

@@ -35,6 +35,10 @@ double RoundStep(double span, int tickCount);
 // give an axis from -1 to 1.
 ChartAxis RoundAxis(double low, double high, std::string title, int tickCount = 5);
 
+// An axis from exactly `low` to `high`, with ticks and numbers as RoundAxis gives them: for a
+// view of data whose ends are set, such as a zoomed picture.
+ChartAxis AxisBetween(double low, double high, std::string title, int tickCount = 5);
+
 // The smallest and the largest of the finite values, or none when none is finite.
 std::optional<std::pair<double, double>> FiniteRange(std::span<const double> values);
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "femview/axis_ticks.h"
 #include "femview/cell_index.h"
 #include "femview/colour_map.h"
 #include "femview/profile.h"
@@ -164,15 +163,16 @@ TEST(Profile, PictureBreaksTheCurveWhereNoCellIs) {
     const auto samples = SampleProfile(field, {-1, 0.5, 4, 0.5}, 11);
     picture::RecordingSurface surface;
     ProfilePicture(samples, {-1, 0.5, 4, 0.5}, "z (column 3)").Paint(surface);
-    std::vector<std::size_t> curves;
-    for (const auto& call : surface.Of(Kind::Polyline)) {
-        if (call.stroke == picture::Stroke::Solid) curves.push_back(call.points.size());
-    }
-    EXPECT_EQ(curves, (std::vector<std::size_t>{6}));  // x = 0, 0.5, … 2.5
+    // Segments join the samples at x = 0, 0.5, … 2.5 of the field, one after another.
+    std::vector<float> starts;
+    for (const auto& call : surface.Of(Kind::Polyline)) starts.push_back(call.points[0].x);
+    ASSERT_EQ(starts.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(starts.begin(), starts.end()));
     std::vector<std::string> texts;
     for (const auto& call : surface.Of(Kind::PlacedText)) texts.push_back(call.text);
-    for (const char* wanted : {"Profile from A (-1, 0.5) to B (4, 0.5)", "z (column 3)",
-                               "Distance from A, in the file's length unit", "0", "5"}) {
+    for (const char* wanted :
+         {"Profile from A (-1, 0.5) to B (4, 0.5)", "z (column 3)",
+          "Distance from A, in the file's length unit", "0", "5.0", "1.0", "3.0"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), wanted), texts.end()) << wanted;
     }
 }
@@ -344,7 +344,7 @@ TEST(FieldViews, ZoomedPlotIsDrawnFromTheDataClippedToTheSquare) {
     ASSERT_EQ(surface.Of(Kind::Box).size(), 1u);
     std::vector<std::string> texts;
     for (const auto& call : surface.Of(Kind::PlacedText)) texts.push_back(call.text);
-    for (const char* tick : {"0.6", "1", "1.4", "x, in the file's length unit"}) {
+    for (const char* tick : {"0.6", "1.0", "1.4", "x, in the file's length unit"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), tick), texts.end()) << tick;
     }
     // The legend stays where it is, drawn last.
@@ -383,17 +383,6 @@ TEST(FieldViews, RowsReachTheSurfaceInFileOrderAcrossBlocks) {
             ++line;
         }
     }
-}
-
-TEST(AxisTicks, RoundStepsCoverTheRange) {
-    const AxisTicks ticks = RoundTicks(0.5, 1.5, 6);
-    EXPECT_DOUBLE_EQ(ticks.step, 0.2);
-    ASSERT_EQ(ticks.values.size(), 5u);  // 0.6 0.8 1 1.2 1.4
-    EXPECT_EQ(RoundedText(ticks.values[0], ticks.step), "0.6");
-    EXPECT_EQ(RoundedText(0.1 + 0.2, 0.1), "0.3");
-    EXPECT_EQ(RoundedText(-0.0001, 0.1), "0");
-    EXPECT_EQ(RoundTicks(1000, 0, 5).step, 200);
-    EXPECT_EQ(RoundTicks(3, 3, 5).values.size(), 0u);
 }
 
 }  // namespace
