@@ -93,7 +93,7 @@ int RunLoad(int argc, char** argv, const std::string& path, const std::string& v
     window->show();
     QApplication::processEvents();
     window->findChild<QLineEdit*>("Text12")->setText(QString::fromStdString(vector));
-    toolkit::FileOpenDialog::SetTestAnswer(
+    toolkit::FileDialog::SetTestAnswer(
         [&path](const QString&) { return QString::fromStdString(path); });
     const double start = Now();
     QMetaObject::invokeMethod(window, "loadClicked", Qt::DirectConnection);

@@ -42,6 +42,6 @@ private:
     QHash<QString, QLineEdit*> results_;  // by the names tamsu-cli prints
     toolkit::PictureBox* principalPicture_;
     toolkit::PictureBox* mohrPicture_;
-    toolkit::FileOpenDialog dialog_;
+    toolkit::FileDialog dialog_;
     QString lastFile_;  // the file loaded last: pictures are saved beside it
 };

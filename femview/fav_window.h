@@ -76,7 +76,7 @@ private:
     toolkit::PictureBox* picture_;
     QLabel* status_;
     QComboBox* colourMap_;
-    toolkit::FileOpenDialog dialog_;
+    toolkit::FileDialog dialog_;
     int progressDelay_ = 1000;
 
     // The loaded field, until "Clear"; the view and the drag under way.

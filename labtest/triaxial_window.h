@@ -41,5 +41,5 @@ private:
     QLineEdit* epsl_;
     QLineEdit* results_[5];
     QPlainTextEdit* message_;
-    toolkit::FileOpenDialog dialog_;
+    toolkit::FileDialog dialog_;
 };

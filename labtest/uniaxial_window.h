@@ -30,5 +30,5 @@ private:
     QRadioButton* bluehill_;
     QLineEdit* results_[5];
     QPlainTextEdit* message_;
-    toolkit::FileOpenDialog dialog_;
+    toolkit::FileDialog dialog_;
 };

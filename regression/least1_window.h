@@ -32,5 +32,5 @@ private:
     QLineEdit* message_;
     QRadioButton* fixed_;
     QLineEdit* level_;
-    toolkit::FileOpenDialog dialog_;  // CommonDialog1
+    toolkit::FileDialog dialog_;  // CommonDialog1
 };

@@ -46,6 +46,6 @@ private:
     QLineEdit* level_;
     QLineEdit* testSlope_;
     toolkit::PictureBox* plot_;
-    toolkit::FileOpenDialog dialog_;  // CommonDialog4
+    toolkit::FileDialog dialog_;  // CommonDialog4
     regression::PointTable table_;
 };

@@ -10,8 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
@@ -132,7 +134,58 @@ PictureBox* DesignForm::AddPicture(const QString& name, picture::Drawing frame, 
 
 void DesignForm::AddLine(int x1, int y1, int x2, int y2) { lines_.append(QLine(x1, y1, x2, y2)); }
 
+void DesignForm::Explain(std::initializer_list<Explanation> explanations) {
+    for (const Explanation& explanation : explanations) {
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(explanation.control));
+        Q_ASSERT_X(control, "DesignForm::Explain", explanation.control);
+        if (!control) continue;
+        const QString text = QString::fromUtf8(explanation.text);
+        control->setToolTip(text);
+        control->setProperty("explanation", text);
+    }
+}
+
+void DesignForm::PressOnEnter(QPushButton* button, std::initializer_list<QLineEdit*> fields) {
+    for (QLineEdit* field : fields) {
+        connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
+    }
+}
+
+void DesignForm::OpenWithCtrlO(QPushButton* chooseFile) {
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, chooseFile, &QPushButton::click);
+}
+
+void DesignForm::CloseOnEscape() {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { CloseOperation(this, false); });
+}
+
+namespace {
+// The controls that take the focus by Tab in `container`, top to bottom and left to right; a
+// frame's controls take their frame's place.
+void CollectInVisualOrder(QWidget* container, QList<QWidget*>& order) {
+    QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::stable_sort(children.begin(), children.end(), [](QWidget* a, QWidget* b) {
+        const QPoint pa = a->geometry().topLeft(), pb = b->geometry().topLeft();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    for (QWidget* child : children) {
+        if (child->isWindow()) continue;
+        if (child->focusPolicy() & Qt::TabFocus) {
+            order.append(child);
+        } else if (qobject_cast<QGroupBox*>(child)) {
+            CollectInVisualOrder(child, order);
+        }
+    }
+}
+}  // namespace
+
 void DesignForm::FinishDesign() {
+    QList<QWidget*> order;
+    CollectInVisualOrder(this, order);
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
     QSize client(TwipsToPixels(widthTwips_ - kBorderTwips),
                  TwipsToPixels(heightTwips_ - kTitleBarTwips));
     QRect needed;

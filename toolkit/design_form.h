@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#include <initializer_list>
 
 #include "picture/surface.h"
 
@@ -58,7 +59,24 @@ protected:
     // A decorative line, in twips of the form.
     void AddLine(int x1, int y1, int x2, int y2);
 
-    // Sets the window's size once every control is placed; call at the end of the constructor.
+    // What a control is, its unit and its range: its tooltip, kept as its explanation so that a
+    // message field can show it again after a long message.
+    struct Explanation {
+        const char* control;  // the design name
+        const char* text;
+    };
+    void Explain(std::initializer_list<Explanation> explanations);
+
+    // Enter in any of `fields` presses `button`.
+    static void PressOnEnter(QPushButton* button, std::initializer_list<QLineEdit*> fields);
+    // Ctrl+O presses the button that opens the window's file dialog.
+    void OpenWithCtrlO(QPushButton* chooseFile);
+    // Escape closes the window, as a picture window's close box does.
+    void CloseOnEscape();
+
+    // Sets the window's size once every control is placed, and the tab order: top to bottom,
+    // left to right, a frame's controls in their place among the window's. Call at the end of
+    // the constructor.
     void FinishDesign();
 
     void paintEvent(QPaintEvent* event) override;

@@ -1,20 +1,27 @@
 #include "toolkit/file_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStringList>
 
 namespace toolkit {
 
 namespace {
-FileOpenDialog::Answer& TestAnswer() {
-    static FileOpenDialog::Answer answer;
+FileDialog::Answer& TestAnswer() {
+    static FileDialog::Answer answer;
     return answer;
+}
+
+QString FolderKey(const QWidget* window) {
+    return QStringLiteral("folders/") + window->window()->objectName();
 }
 }  // namespace
 
-void FileOpenDialog::SetTestAnswer(Answer answer) { TestAnswer() = std::move(answer); }
+void FileDialog::SetTestAnswer(Answer answer) { TestAnswer() = std::move(answer); }
 
-QString FileOpenDialog::QtFilter(const QString& filter) {
+QString FileDialog::QtFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -28,15 +35,27 @@ QString FileOpenDialog::QtFilter(const QString& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-bool FileOpenDialog::Show(QWidget* parent) {
+QString FileDialog::StartFolder(const QWidget* window) {
+    const QString folder = QSettings().value(FolderKey(window)).toString();
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::currentPath();
+}
+
+bool FileDialog::Show(QWidget* parent) {
     QString chosen;
     if (TestAnswer()) {
         chosen = TestAnswer()(filter_);
     } else {
-        chosen = QFileDialog::getOpenFileName(parent, QString(), fileName_, QtFilter(filter_));
+        // A kept name that holds a folder starts there; a bare name starts in the tool's folder.
+        const QString start = QFileInfo(fileName_).isAbsolute()
+                                  ? fileName_
+                                  : QDir(StartFolder(parent)).filePath(fileName_);
+        chosen = mode_ == Mode::Save
+                     ? QFileDialog::getSaveFileName(parent, QString(), start, QtFilter(filter_))
+                     : QFileDialog::getOpenFileName(parent, QString(), start, QtFilter(filter_));
     }
     if (chosen.isEmpty()) return false;
     fileName_ = chosen;
+    QSettings().setValue(FolderKey(parent), QFileInfo(chosen).absolutePath());
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The file-open dialog of a window. It keeps its file name between uses: on cancel the file
-// name keeps the value it had before showing. Tests answer it through SetTestAnswer, without
-// showing a dialog.
+// The file dialog of a window: Open for an input, Save for an output (which lets the user
+// name a new file, and asks before replacing one). It starts in the folder last used by its
+// window's tool, kept in QSettings under the window's name: the only state the toolbox keeps
+// between sessions. It keeps its file name between uses: on cancel the file name keeps the
+// value it had before showing. Tests answer it through SetTestAnswer, without showing a dialog.
 
 #include <QString>
 #include <functional>
@@ -10,16 +12,25 @@ class QWidget;
 
 namespace toolkit {
 
-class FileOpenDialog {
+class FileDialog {
 public:
+    enum class Mode { Open, Save };
+
+    explicit FileDialog(Mode mode = Mode::Open) : mode_(mode) {}
+
     // The design's filter: pairs of a description and a pattern, each followed by a bar,
     // for example "raw files (*.raw)|*.raw|All files|*.*|".
     void SetFilter(const QString& filter) { filter_ = filter; }
     void SetFileName(const QString& fileName) { fileName_ = fileName; }
     const QString& fileName() const { return fileName_; }
 
-    // Shows the dialog, blocking until the user chooses or cancels. True when a file was chosen.
+    // Shows the dialog, blocking until the user chooses or cancels. True when a file was
+    // chosen; its folder becomes the one the next dialog of `parent`'s window starts in.
     bool Show(QWidget* parent);
+
+    // Where a dialog of `window` starts: the folder last used by its tool, else the working
+    // folder.
+    static QString StartFolder(const QWidget* window);
 
     // The design's filter as Qt writes it: "raw files (*.raw);;All files (*.*)".
     static QString QtFilter(const QString& filter);
@@ -30,6 +41,7 @@ public:
     static void SetTestAnswer(Answer answer);
 
 private:
+    Mode mode_;
     QString filter_;
     QString fileName_;
 };

@@ -8,6 +8,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The file dialogs' folders are kept under these names.
+    QApplication::setOrganizationName(QStringLiteral("tamsu"));
+    QApplication::setApplicationName(QStringLiteral("tamsu"));
     RegisterWindows();
     toolkit::WindowRegistry::instance().Show("Main");
     return app.exec();

@@ -56,7 +56,7 @@ private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
     void cleanup() {
         CloseAll();
-        toolkit::FileOpenDialog::SetTestAnswer({});
+        toolkit::FileDialog::SetTestAnswer({});
         toolkit::SetSaveTestAnswer({});
     }
 
@@ -247,7 +247,7 @@ void EnvelopeWindowTest::loadAppendsAndCountsSkippedRows() {
     const QString data = QString::fromLocal8Bit(qgetenv("TAMSU_TEST_DATA"));
     QWidget* window = OpenEnvelope();
     QStringList answers{data + "/uniaxial_summary.csv", data + "/triaxial_summary.csv"};
-    toolkit::FileOpenDialog::SetTestAnswer([&](const QString&) { return answers.takeFirst(); });
+    toolkit::FileDialog::SetTestAnswer([&](const QString&) { return answers.takeFirst(); });
     Click(window, "loadButton");
     QCOMPARE(Message(window),
              QString("uniaxial_summary.csv: 2 tests added to the table.\nuniaxial_summary.csv: 1 "
@@ -268,7 +268,7 @@ void EnvelopeWindowTest::loadFailureLeavesTheTable() {
     file.close();
     QWidget* window = OpenEnvelope();
     FillTable(window, {{"1", "10"}});
-    toolkit::FileOpenDialog::SetTestAnswer([&](const QString&) { return path; });
+    toolkit::FileDialog::SetTestAnswer([&](const QString&) { return path; });
     Click(window, "loadButton");
     QCOMPARE(Message(window), QString("bad.txt, line 2: one value; each line holds σ3 and σ1"));
     QCOMPARE(TableRows(window), (QList<QPair<QString, QString>>{{"1", "10"}}));

@@ -59,9 +59,9 @@ QColor PixelAt(QWidget* window, float x, float y) {
 
 // Presses "Load file" and answers the dialog with `path` (empty: cancel).
 void Load(QWidget* window, const QString& path) {
-    toolkit::FileOpenDialog::SetTestAnswer([path](const QString&) { return path; });
+    toolkit::FileDialog::SetTestAnswer([path](const QString&) { return path; });
     Click(window, "Command3");
-    toolkit::FileOpenDialog::SetTestAnswer({});
+    toolkit::FileDialog::SetTestAnswer({});
 }
 
 // The pointer at a point of the picture, in twips, and what it does there.
@@ -117,7 +117,7 @@ private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
     void cleanup() {
         CloseAll();
-        toolkit::FileOpenDialog::SetTestAnswer({});
+        toolkit::FileDialog::SetTestAnswer({});
     }
 
     void design();

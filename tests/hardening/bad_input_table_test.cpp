@@ -54,7 +54,7 @@ struct WindowCase {
 
 void AnswerDialog(const fs::path& path) {
     const QString answer = Q(path);
-    toolkit::FileOpenDialog::SetTestAnswer([answer](const QString&) { return answer; });
+    toolkit::FileDialog::SetTestAnswer([answer](const QString&) { return answer; });
 }
 
 void Manual(QWidget* window) {
@@ -288,7 +288,7 @@ class BadInputTableTest : public QObject {
 private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
     void cleanup() {
-        toolkit::FileOpenDialog::SetTestAnswer({});
+        toolkit::FileDialog::SetTestAnswer({});
         testing_support::CloseAll();
     }
 

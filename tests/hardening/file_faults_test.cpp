@@ -111,7 +111,7 @@ void FillUp(const fs::path& folder) {
 
 void AnswerDialog(const fs::path& path) {
     const QString answer = Q(path);
-    toolkit::FileOpenDialog::SetTestAnswer([answer](const QString&) { return answer; });
+    toolkit::FileDialog::SetTestAnswer([answer](const QString&) { return answer; });
 }
 
 // A window that reads an input file, and how a test drives it.
@@ -241,7 +241,7 @@ class FileFaultsTest : public QObject {
 private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
     void cleanup() {
-        toolkit::FileOpenDialog::SetTestAnswer({});
+        toolkit::FileDialog::SetTestAnswer({});
         testing_support::CloseAll();
     }
 
@@ -359,7 +359,7 @@ void FileFaultsTest::inputFileFaults() {
         } else {
             // "Load file" reads at once after the dialog: the file goes as the dialog closes.
             const QString answer = Q(input);
-            toolkit::FileOpenDialog::SetTestAnswer([answer](const QString&) {
+            toolkit::FileDialog::SetTestAnswer([answer](const QString&) {
                 QFile::remove(answer);
                 return answer;
             });

@@ -52,7 +52,7 @@ QWidget* ReadyToGo(const QString& kind, const ScratchDir& dir) {
 
 // Answers the next file dialogs with `path` and records the filter each was shown with.
 void Answer(const QString& path, QStringList* filters = nullptr) {
-    toolkit::FileOpenDialog::SetTestAnswer([path, filters](const QString& filter) {
+    toolkit::FileDialog::SetTestAnswer([path, filters](const QString& filter) {
         if (filters) filters->append(filter);
         return path;
     });
@@ -64,7 +64,7 @@ class LabtestWindowsTest : public QObject {
 private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
     void cleanup() {
-        toolkit::FileOpenDialog::SetTestAnswer({});
+        toolkit::FileDialog::SetTestAnswer({});
         toolkit::SetSaveTestAnswer({});
         CloseAll();
     }

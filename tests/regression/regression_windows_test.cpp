@@ -29,7 +29,7 @@ QString Fixture(const QString& relative) {
 
 // The next file-open dialog answers `path`; an empty path is a cancel.
 void AnswerDialog(const QString& path) {
-    toolkit::FileOpenDialog::SetTestAnswer([path](const QString&) { return path; });
+    toolkit::FileDialog::SetTestAnswer([path](const QString&) { return path; });
 }
 
 const char* const kEstimates[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
@@ -94,7 +94,7 @@ class RegressionWindowsTest : public QObject {
 private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
     void cleanup() {
-        toolkit::FileOpenDialog::SetTestAnswer({});
+        toolkit::FileDialog::SetTestAnswer({});
         CloseAll();
     }
 
@@ -221,7 +221,7 @@ void RegressionWindowsTest::leastNotationIsReadAtGo() {
 void RegressionWindowsTest::leastDialogKeepsTheLastChoice() {
     QWidget* window = OpenLeast();
     QString filterSeen;
-    toolkit::FileOpenDialog::SetTestAnswer([&filterSeen](const QString& filter) {
+    toolkit::FileDialog::SetTestAnswer([&filterSeen](const QString& filter) {
         filterSeen = filter;
         return QString();
     });

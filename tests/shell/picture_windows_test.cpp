@@ -35,9 +35,9 @@ QString FieldFile() {
 }
 
 void LoadField(QWidget* window) {
-    toolkit::FileOpenDialog::SetTestAnswer([](const QString&) { return FieldFile(); });
+    toolkit::FileDialog::SetTestAnswer([](const QString&) { return FieldFile(); });
     Click(window, "Command3");
-    toolkit::FileOpenDialog::SetTestAnswer({});
+    toolkit::FileDialog::SetTestAnswer({});
 }
 
 const PictureWindow kWindows[] = {

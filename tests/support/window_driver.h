@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "app/shell/window_catalog.h"
@@ -21,6 +22,10 @@ inline toolkit::WindowRegistry& Registry() { return toolkit::WindowRegistry::ins
 inline QWidget* Launcher() {
     static bool registered = false;
     if (!registered) {
+        // The file dialogs keep their folders in the settings: the tests' own, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("tamsu-tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("tamsu-tests"));
         RegisterWindows();
         registered = true;
     }

@@ -54,12 +54,12 @@ void ToolkitTest::pictureSurvivesHideAndShow() {
 
 
 void ToolkitTest::dialogFilterAndTestAnswer() {
-    QCOMPARE(toolkit::FileOpenDialog::QtFilter("raw files (*.raw)|*.raw|All files|*.*|"),
+    QCOMPARE(toolkit::FileDialog::QtFilter("raw files (*.raw)|*.raw|All files|*.*|"),
              QString("raw files (*.raw);;All files (*.*)"));
-    toolkit::FileOpenDialog dialog;
+    toolkit::FileDialog dialog;
     dialog.SetFilter("dat files (*.dat)|*.dat|");
     QString seenFilter;
-    toolkit::FileOpenDialog::SetTestAnswer([&](const QString& filter) {
+    toolkit::FileDialog::SetTestAnswer([&](const QString& filter) {
         seenFilter = filter;
         return QString("/data/test1.dat");
     });
@@ -67,10 +67,10 @@ void ToolkitTest::dialogFilterAndTestAnswer() {
     QCOMPARE(dialog.fileName(), QString("/data/test1.dat"));
     QCOMPARE(seenFilter, QString("dat files (*.dat)|*.dat|"));
     // Cancel keeps the name that the dialog had before it was shown.
-    toolkit::FileOpenDialog::SetTestAnswer([](const QString&) { return QString(); });
+    toolkit::FileDialog::SetTestAnswer([](const QString&) { return QString(); });
     QVERIFY(!dialog.Show(nullptr));
     QCOMPARE(dialog.fileName(), QString("/data/test1.dat"));
-    toolkit::FileOpenDialog::SetTestAnswer(nullptr);
+    toolkit::FileDialog::SetTestAnswer(nullptr);
 }
 
 void ToolkitTest::registryKeepsOneWindowPerKind() {
