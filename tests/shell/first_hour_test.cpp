@@ -1,0 +1,79 @@
+// What a newcomer meets in every window: each field and button explains itself in its
+// tooltip, Tab walks the controls in the order they are read, and the About window names
+// the version.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "tests/support/window_driver.h"
+
+using namespace testing_support;
+
+namespace {
+const char* const kKinds[] = {"Main",      "about",       "Form2",        "sig2",     "sig3main",
+                              "sig2Mohr",  "sig3Mohr",    "tamsumain",    "triaxial", "least1",
+                              "rma",       "leastReport", "rmaReport",    "fav",      "favProfile",
+                              "quadratic", "cfai",        "permeability", "envelope"};
+
+// The controls a person uses: fields, buttons, options, check boxes and lists.
+QList<QWidget*> UsableControls(QWidget* window) {
+    QList<QWidget*> controls;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->objectName().isEmpty() || child->window() != window) continue;
+        if (qobject_cast<QLineEdit*>(child) && qobject_cast<QComboBox*>(child->parent())) continue;
+        if (qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
+            qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child)) {
+            controls << child;
+        }
+    }
+    return controls;
+}
+}  // namespace
+
+class FirstHourTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        Launcher();
+    }
+    void cleanup() { CloseAll(); }
+
+    void everyControlExplainsItself_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : kKinds) QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void everyControlExplainsItself() {
+        QFETCH(QString, kind);
+        QWidget* window = Registry().Get(kind);
+        QVERIFY(window);
+        QStringList silent;
+        for (QWidget* control : UsableControls(window)) {
+            if (control->toolTip().trimmed().isEmpty()) silent << control->objectName();
+        }
+        QVERIFY2(silent.isEmpty(), qPrintable(kind + ": no tooltip on " + silent.join(", ")));
+    }
+
+    // Tab goes top to bottom, and left to right along a row.
+    void tabFollowsTheReadingOrder() {
+        QWidget* sig2 = Registry().Show("sig2");
+        QWidget* at = Find(sig2, "Text1");
+        const QStringList expected = {"Text4", "Text2", "Text5", "Command1", "Text3", "Text6"};
+        for (const QString& next : expected) {
+            at = at->nextInFocusChain();
+            while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
+            QCOMPARE(at->objectName(), next);
+        }
+    }
+
+    void aboutNamesTheVersionAndQt() {
+        QWidget* about = OpenFromLauncher("Command4", "about");
+        QCOMPARE(Find<QLabel>(about, "versionLabel")->text(), QString("Version " TAMSU_VERSION));
+        QCOMPARE(Find<QLabel>(about, "qtVersionLabel")->text(), QString("Qt ") + qVersion());
+    }
+};
+
+QTEST_MAIN(FirstHourTest)
+#include "first_hour_test.moc"
