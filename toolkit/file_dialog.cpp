@@ -14,8 +14,9 @@ FileDialog::Answer& TestAnswer() {
     return answer;
 }
 
+// The key of the folder of a window's tool; none for a dialog without a window.
 QString FolderKey(const QWidget* window) {
-    return QStringLiteral("folders/") + window->window()->objectName();
+    return window ? QStringLiteral("folders/") + window->window()->objectName() : QString();
 }
 }  // namespace
 
@@ -36,7 +37,8 @@ QString FileDialog::QtFilter(const QString& filter) {
 }
 
 QString FileDialog::StartFolder(const QWidget* window) {
-    const QString folder = QSettings().value(FolderKey(window)).toString();
+    const QString key = FolderKey(window);
+    const QString folder = key.isEmpty() ? QString() : QSettings().value(key).toString();
     return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::currentPath();
 }
 
@@ -55,7 +57,9 @@ bool FileDialog::Show(QWidget* parent) {
     }
     if (chosen.isEmpty()) return false;
     fileName_ = chosen;
-    QSettings().setValue(FolderKey(parent), QFileInfo(chosen).absolutePath());
+    if (const QString key = FolderKey(parent); !key.isEmpty()) {
+        QSettings().setValue(key, QFileInfo(chosen).absolutePath());
+    }
     return true;
 }
 

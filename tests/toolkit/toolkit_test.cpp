@@ -3,7 +3,13 @@
 
 #include <QtTest>
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "toolkit/feedback.h"
 #include "toolkit/file_dialog.h"
+#include "toolkit/notice.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
 #include "toolkit/window_registry.h"
@@ -14,6 +20,11 @@ private slots:
     void twipsFollowTheLogicalDpi();
     void pictureSurvivesHideAndShow();
     void dialogFilterAndTestAnswer();
+    void dialogStartsInTheToolsLastFolder();
+    void fieldReaderKeepsTheFirstFailure();
+    void failureFocusesAndSelectsTheFaultyField_data();
+    void failureFocusesAndSelectsTheFaultyField();
+    void failureWithoutMessageFieldGoesToTheNotice();
     void registryKeepsOneWindowPerKind();
 };
 
@@ -25,10 +36,6 @@ void ToolkitTest::twipsFollowTheLogicalDpi() {
         QCOMPARE(toolkit::TwipsRect(120, 120, 1092, 372), QRect(8, 8, 73, 25));
     }
 }
-
-
-
-
 
 void ToolkitTest::pictureSurvivesHideAndShow() {
     QWidget window;
@@ -52,7 +59,6 @@ void ToolkitTest::pictureSurvivesHideAndShow() {
     QCOMPARE(shown.pixelColor(2, 2), QColor(Qt::white));
 }
 
-
 void ToolkitTest::dialogFilterAndTestAnswer() {
     QCOMPARE(toolkit::FileDialog::QtFilter("raw files (*.raw)|*.raw|All files|*.*|"),
              QString("raw files (*.raw);;All files (*.*)"));
@@ -71,6 +77,102 @@ void ToolkitTest::dialogFilterAndTestAnswer() {
     QVERIFY(!dialog.Show(nullptr));
     QCOMPARE(dialog.fileName(), QString("/data/test1.dat"));
     toolkit::FileDialog::SetTestAnswer(nullptr);
+}
+
+void ToolkitTest::dialogStartsInTheToolsLastFolder() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName("tamsu-tests");
+    QCoreApplication::setApplicationName("toolkit_test");
+    QTemporaryDir first, second;
+    QWidget instron, triaxial;
+    instron.setObjectName("tamsumain");
+    triaxial.setObjectName("triaxial");
+    toolkit::FileDialog dialog;
+    toolkit::FileDialog::SetTestAnswer([&](const QString&) { return first.filePath("t1.raw"); });
+    QVERIFY(dialog.Show(&instron));
+    toolkit::FileDialog::SetTestAnswer([&](const QString&) { return second.filePath("t2.dat"); });
+    QVERIFY(dialog.Show(&triaxial));
+    // Each tool keeps its own folder; a cancelled dialog changes none.
+    toolkit::FileDialog::SetTestAnswer([](const QString&) { return QString(); });
+    QVERIFY(!dialog.Show(&instron));
+    QCOMPARE(toolkit::FileDialog::StartFolder(&instron), first.path());
+    QCOMPARE(toolkit::FileDialog::StartFolder(&triaxial), second.path());
+    // A folder that has gone since falls back to the working folder.
+    QWidget fav;
+    fav.setObjectName("fav");
+    {
+        QTemporaryDir gone;
+        toolkit::FileDialog::SetTestAnswer([&](const QString&) { return gone.filePath("f.txt"); });
+        QVERIFY(dialog.Show(&fav));
+    }
+    QCOMPARE(toolkit::FileDialog::StartFolder(&fav), QDir::currentPath());
+    toolkit::FileDialog::SetTestAnswer(nullptr);
+}
+
+void ToolkitTest::fieldReaderKeepsTheFirstFailure() {
+    QLineEdit diameter("30"), length("6O"), piston("");
+    toolkit::FieldReader reader;
+    const auto values = reader.Doubles({{&diameter, "Diameter (mm)"}, {&length, "Length (mm)"}});
+    QCOMPARE(values[0], 30.0);
+    reader.Single(&piston, "Piston dia (mm)");
+    QVERIFY(!reader.ok());
+    QCOMPARE(reader.faulty(), &length);
+    QVERIFY2(QString::fromStdString(reader.message()).contains("Length (mm)"),
+             reader.message().c_str());
+}
+
+// A message field of either kind: a long message shows from its start and whole in the
+// tooltip; a short one brings the field's explanation back.
+void ToolkitTest::failureFocusesAndSelectsTheFaultyField_data() {
+    QTest::addColumn<bool>("multiLine");
+    QTest::newRow("one-line message field") << false;
+    QTest::newRow("text box") << true;
+}
+
+void ToolkitTest::failureFocusesAndSelectsTheFaultyField() {
+    QFETCH(bool, multiLine);
+    QWidget window;
+    window.resize(300, 200);
+    auto* field = new QLineEdit("12,5", &window);
+    auto* other = new QLineEdit("1", &window);
+    QWidget* message = multiLine ? static_cast<QWidget*>(new QPlainTextEdit(&window))
+                                 : static_cast<QWidget*>(new QLineEdit(&window));
+    message->setGeometry(0, 60, 120, 40);
+    message->setProperty("explanation", QString("Message: what the last press did"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+
+    const toolkit::Feedback feedback(&window, message);
+    const QString longText = "Diameter (mm): \"12,5\" is not a number; the decimal separator "
+                             "is a point, as in 12.5, and no other character may follow it.";
+    feedback.Fail(longText, field);
+    QTRY_VERIFY(field->hasFocus());
+    QCOMPARE(field->selectedText(), QString("12,5"));
+    QCOMPARE(message->toolTip(), longText);
+    if (auto* line = qobject_cast<QLineEdit*>(message)) {
+        QCOMPARE(line->text(), longText);
+        QCOMPARE(line->cursorPosition(), 0);
+    } else {
+        auto* box = qobject_cast<QPlainTextEdit*>(message);
+        QCOMPARE(box->toPlainText(), longText);
+        QCOMPARE(box->textCursor().position(), 0);
+    }
+
+    feedback.Say(QString("Done."));
+    QCOMPARE(message->toolTip(), QString("Message: what the last press did"));
+    QVERIFY(toolkit::NoticeText(&window).isEmpty());
+}
+
+void ToolkitTest::failureWithoutMessageFieldGoesToTheNotice() {
+    QWidget window;
+    auto* field = new QLineEdit("x", &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    toolkit::Feedback(&window).Fail(QString("qu: \"x\" is not a number"), field);
+    QCOMPARE(toolkit::NoticeText(&window), QString("qu: \"x\" is not a number"));
+    QTRY_VERIFY(field->hasFocus());
+    QCOMPARE(field->selectedText(), QString("x"));
 }
 
 void ToolkitTest::registryKeepsOneWindowPerKind() {
