@@ -78,20 +78,15 @@ std::optional<FileFormat> FormatOfName(std::string_view path) {
 }
 
 QImage RenderImage(const Drawing& drawing, double pixelsPerTwip, double scale) {
-    Canvas canvas = CanvasFor(drawing, pixelsPerTwip * scale);
-    if (scale != 1.0) {
-        if (canvas.font.pointSizeF() > 0) {
-            canvas.font.setPointSizeF(canvas.font.pointSizeF() * scale);
-        } else {
-            canvas.font.setPixelSize(
-                static_cast<int>(std::lround(canvas.font.pixelSize() * scale)));
-        }
-    }
+    // A larger PNG is the same picture at a higher pixel ratio: its lines and text grow with it.
+    Canvas canvas = CanvasFor(drawing, pixelsPerTwip, scale);
     {
         ImageSurface surface(canvas);
         drawing.Paint(surface);
     }
-    return canvas.image();
+    QImage image = canvas.image();
+    image.setDevicePixelRatio(1.0);
+    return image;
 }
 
 numtext::Status SavePicture(const Drawing& drawing, const std::string& path,

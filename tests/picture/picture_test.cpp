@@ -233,6 +233,18 @@ void PictureTest::renderedImageGrowsWithTheScale() {
         QCOMPARE(larger.pixelColor(QPoint(150, 5) * scale), QColor(224, 224, 224));
         QCOMPARE(larger.pixelColor(QPoint(40, 45) * scale), QColor(0, 127, 255));
     }
+    // A line one pixel wide at 1× is `scale` pixels wide, as text grows with the scale too.
+    picture::Drawing line;
+    line.widthTwips = line.heightTwips = 1500;
+    line.layers.push_back([](picture::Surface& surface) {
+        surface.Line(0, 750, 1500, 750, {0, 0, 0});
+    });
+    for (const int scale : {1, 2, 4}) {
+        const QImage image = picture::RenderImage(line, 1.0 / 15, scale);
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) dark += qGray(image.pixel(50 * scale, y)) < 128;
+        QCOMPARE(dark, scale);
+    }
 }
 
 void PictureTest::formatFollowsTheExtension() {
