@@ -5,6 +5,10 @@
 # as data/..., and TAMSU_TEST_DATA names that folder.
 function(tamsu_add_test name)
     cmake_parse_arguments(ARG "GUI;CLI" "" "SOURCES;LIBS" ${ARGN})
+    if(ARG_GUI)
+        # The base class of the window tests has slots of its own for moc.
+        list(APPEND ARG_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/window_test.h)
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     if(ARG_GUI)
         target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets ${ARG_LIBS})
