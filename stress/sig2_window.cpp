@@ -53,7 +53,7 @@ Sig2Window::Sig2Window() : DesignForm("sig2", "sig2", 3588, 3228) {
          "sigy and tauxy (Enter in those fields)"},
         {"Text4", "sig1: greater principal stress, MPa"},
         {"Text5", "sig2: smaller principal stress, MPa"},
-        {"Text6", "alpha: angle of sig1 from the x axis towards y, degrees, -90 to 90"},
+        {"Text6", "alpha: angle of sig1 from the x axis towards y, degrees, above -90 up to 90"},
         {"Text7", "Alpha: angle of the turned x' axis from x towards y, degrees"},
         {"Command3", "Go!: the stress components in axes turned by Alpha (Enter in Alpha)"},
         {"Text8", "sigx': normal stress along the turned x' axis, MPa"},

@@ -312,8 +312,8 @@ void Sig3MainWindow::ExplainControls() {
         {"Text27", "s1: greater principal stress in the horizontal E-N plane, MPa"},
         {"Text28", "s2: smaller principal stress in the horizontal E-N plane, MPa"},
         {"Text29",
-         "alpha: direction of s1 in the E-N plane, from E towards N, degrees, -90 to "
-         "90"},
+         "alpha: direction of s1 in the E-N plane, from E towards N, degrees, from -90 up to "
+         "below 90"},
         {"Command3", "Copy image to clipboard: the stereographic plot as a picture"},
         {"Command5", "Clear plot: empty the stereographic plot; the fields stay"},
         {"Option1", "Write all: name and value beside each principal axis on the plot"},
