@@ -74,7 +74,8 @@ LauncherWindow::LauncherWindow() : DesignForm("Main", "tamsu", 2484, 3600) {
         {"Command3",
          "Sig2: principal stresses of a plane stress state, and its components in "
          "turned axes"},
-        {"Command8", "Triaxial: reduction of a triaxial compression test record to a plt file"},
+        {"Command8",
+         "Triaxial: reduction of a triaxial compression test record (dat file) to a plt file"},
         {"Command5",
          "Sig3: principal stresses and directions of a 3-D stress tensor, with "
          "their stereographic plot and the tensor in other axes"},
@@ -93,8 +94,8 @@ LauncherWindow::LauncherWindow() : DesignForm("Main", "tamsu", 2484, 3600) {
         {"Command7", "Exit: close this launcher; open tool windows stay open"},
         {"Command4", "About: version of tamsu and of Qt"},
         {"envelopeButton",
-         "Envelope: Mohr-Coulomb failure envelope from the peak stresses of "
-         "several tests"},
+         "Envelope: Mohr-Coulomb and Hoek-Brown failure envelopes from the peak stresses "
+         "of several tests"},
     });
     // IPAPGothic stands in where "ＭＳ Ｐゴシック" is not installed.
     QFont small(QStringList{QString::fromUtf8("ＭＳ Ｐゴシック"), "MS PGothic", "IPAPGothic"});
