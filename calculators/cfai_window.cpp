@@ -4,10 +4,6 @@
 #include <QPushButton>
 
 #include "calculators/cohesion.h"
-#include "toolkit/fields.h"
-#include "toolkit/notice.h"
-
-using toolkit::FromUtf8;
 
 CfaiWindow::CfaiWindow() : DesignForm("cfai", "Form2", 4680, 3084) {
     AddLabel("Label1", "qu", 1320, 480, 855, 375);
@@ -19,20 +15,35 @@ CfaiWindow::CfaiWindow() : DesignForm("cfai", "Form2", 4680, 3084) {
     cohesion_ = AddField("Text3", "", 2520, 1800, 1095, 375);
     AddLabel("Label4", "Friction angle", 1320, 2400, 1215, 375);
     frictionAngle_ = AddField("Text4", "", 2520, 2280, 1095, 375);
+    Explain({
+        {"Text1", "qu: uniaxial compressive strength, MPa"},
+        {"Text2",
+         "Slope: slope k of the failure line sig1 = qu + k sig3, greater than 0 (k > 1 "
+         "for a positive friction angle)"},
+        {"Command1",
+         "Go!: cohesion and friction angle of the Mohr-Coulomb criterion (Enter in "
+         "qu or Slope)"},
+        {"Text3", "Cohesion: c = qu (1 - sin phi) / (2 cos phi), in the unit of qu (MPa)"},
+        {"Text4", "Friction angle: phi, with sin phi = (k - 1) / (k + 1), degrees"},
+    });
+    PressOnEnter(go, {qu_, slope_});
     connect(go, &QPushButton::clicked, this, &CfaiWindow::goClicked);
     FinishDesign();
 }
 
 void CfaiWindow::goClicked() {
-    float inputs[2];
-    const auto read = toolkit::ReadFields({{qu_, "qu"}, {slope_, "Slope"}}, inputs);
-    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    const auto result = calculators::CohesionAndFriction(inputs[0], inputs[1]);
+    toolkit::FieldReader reader;
+    const auto [qu, slope] = reader.Singles({{qu_, "qu"}, {slope_, "Slope"}});
+    if (!reader.ok()) return feedback_.Fail(reader);
+    const auto result = calculators::CohesionAndFriction(qu, slope);
     if (!result) {
-        return toolkit::ShowNotice(
-            this, QStringLiteral("Slope \"%1\": %2").arg(slope_->text(), FromUtf8(result.error())));
+        // Every refusal but a cohesion too large to show is about the slope.
+        const QString message = QString::fromStdString(result.error());
+        if (!message.startsWith(u"Slope")) return feedback_.Fail(message, qu_);
+        return feedback_.Fail(QStringLiteral("Slope \"%1\": %2").arg(slope_->text(), message),
+                              slope_);
     }
     const calculators::CohesionTexts texts = calculators::ShowCohesion(*result);
-    cohesion_->setText(FromUtf8(texts.cohesion));
-    frictionAngle_->setText(FromUtf8(texts.frictionAngle));
+    cohesion_->setText(QString::fromStdString(texts.cohesion));
+    frictionAngle_->setText(QString::fromStdString(texts.frictionAngle));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/design_form.h"
+#include "toolkit/feedback.h"
 
 class QLineEdit;
 
@@ -18,4 +19,5 @@ private:
     QLineEdit* slope_;
     QLineEdit* cohesion_;
     QLineEdit* frictionAngle_;
+    toolkit::Feedback feedback_{this};
 };

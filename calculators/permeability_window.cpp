@@ -4,10 +4,6 @@
 #include <QPushButton>
 
 #include "calculators/permeability.h"
-#include "toolkit/fields.h"
-#include "toolkit/notice.h"
-
-using toolkit::FromUtf8;
 
 PermeabilityWindow::PermeabilityWindow() : DesignForm("permeability", "Form2", 3744, 3528) {
     AddLabel("Label1", "Viscosity in Pa.s", 120, 360, 1572, 372);
@@ -23,20 +19,37 @@ PermeabilityWindow::PermeabilityWindow() : DesignForm("permeability", "Form2", 3
     auto* calc = AddButton("Command1", "Calc!", 120, 2640, 732, 372);
     AddLabel("Label6", "Permeability in m^2", 120, 3120, 1692, 372);
     permeability_ = AddField("Text6", "", 2040, 3000, 1452, 372);
+    Explain({
+        {"Text1", "Viscosity: dynamic viscosity of the fluid, Pa.s (water at 25 °C: 0.890e-3)"},
+        {"Text2", "Flow rate: steady flow through the specimen, ml/min"},
+        {"Text3", "dp: pressure difference across the specimen, MPa, not 0"},
+        {"Text4", "dx: length of the specimen over which dp acts, cm"},
+        {"Text5", "Diameter: diameter of the cylindrical specimen, cm, not 0"},
+        {"Command1",
+         "Calc!: intrinsic permeability by Darcy's law, k = viscosity x flow rate x "
+         "dx / (dp x area) (Enter in any field)"},
+        {"Text6", "Permeability: intrinsic permeability k, m^2"},
+    });
+    PressOnEnter(calc, {viscosity_, flowRate_, dp_, dx_, diameter_});
     connect(calc, &QPushButton::clicked, this, &PermeabilityWindow::calcClicked);
     FinishDesign();
 }
 
 void PermeabilityWindow::calcClicked() {
-    float in[5];
-    const auto read = toolkit::ReadFields({{viscosity_, "Viscosity in Pa.s"},
-                                           {flowRate_, "Flow rate in ml/min"},
-                                           {dp_, "dp in MPa"},
-                                           {dx_, "dx in cm"},
-                                           {diameter_, "Diameter in cm"}},
-                                          in);
-    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    const auto result = calculators::Permeability({in[0], in[1], in[2], in[3], in[4]});
-    if (!result) return toolkit::ShowNotice(this, FromUtf8(result.error()));
-    permeability_->setText(FromUtf8(calculators::ShowPermeability(*result).permeability));
+    toolkit::FieldReader reader;
+    const auto in = reader.Singles({{viscosity_, "Viscosity in Pa.s"},
+                                    {flowRate_, "Flow rate in ml/min"},
+                                    {dp_, "dp in MPa"},
+                                    {dx_, "dx in cm"},
+                                    {diameter_, "Diameter in cm"}});
+    if (!reader.ok()) return feedback_.Fail(reader);
+    const calculators::PermeabilityInput input{in[0], in[1], in[2], in[3], in[4]};
+    const auto result = calculators::Permeability(input);
+    if (!result) {
+        // A zero divisor is the fault of its field; a result out of range of no one field.
+        QLineEdit* faulty = input.dp == 0 ? dp_ : input.diameter == 0 ? diameter_ : nullptr;
+        return feedback_.Fail(result.error(), faulty);
+    }
+    permeability_->setText(
+        QString::fromStdString(calculators::ShowPermeability(*result).permeability));
 }

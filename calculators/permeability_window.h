@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/design_form.h"
+#include "toolkit/feedback.h"
 
 class QLineEdit;
 
@@ -20,4 +21,5 @@ private:
     QLineEdit* dx_;
     QLineEdit* diameter_;
     QLineEdit* permeability_;
+    toolkit::Feedback feedback_{this};
 };

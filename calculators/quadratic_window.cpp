@@ -4,10 +4,7 @@
 #include <QPushButton>
 
 #include "calculators/quadratic.h"
-#include "toolkit/fields.h"
 #include "toolkit/window_registry.h"
-
-using toolkit::FromUtf8;
 
 QuadraticWindow::QuadraticWindow() : DesignForm("quadratic", "quadratic", 3480, 2808) {
     AddLabel("Label1", "y = ax^2 + bx +c", 120, 240, 1452, 372);
@@ -26,10 +23,24 @@ QuadraticWindow::QuadraticWindow() : DesignForm("quadratic", "quadratic", 3480, 
     auto* close = AddButton("Command2", "Close", 2640, 1320, 732, 372);
     AddLabel("Label8", "Message", 360, 1680, 1452, 252);
     message_ = AddField("Text6", "", 360, 1920, 3012, 732);
+    feedback_ = toolkit::Feedback(this, message_);
 
     AddLine(1440, 960, 1920, 960);
     AddLine(1680, 840, 1920, 960);
     AddLine(1680, 1080, 1920, 960);
+
+    Explain({
+        {"Text1", "a: coefficient of x^2, not 0"},
+        {"Text2", "b: coefficient of x"},
+        {"Text3", "c: constant term"},
+        {"Text4", "x1: the root with +sqrt(b^2 - 4ac); 0 when there is no real root"},
+        {"Text5", "x2: the root with -sqrt(b^2 - 4ac); 0 when there is no real root"},
+        {"Command1", "Go!: real roots of a x^2 + b x + c = 0 (Enter in a, b or c)"},
+        {"Command3", "Clear: empty a, b and c; the roots and the message stay"},
+        {"Command2", "Close: close this window and show the launcher"},
+        {"Text6", "Message: the outcome of Go!, or what is wrong with a field"},
+    });
+    PressOnEnter(go, {a_, b_, c_});
 
     connect(go, &QPushButton::clicked, this, &QuadraticWindow::goClicked);
     connect(clear, &QPushButton::clicked, this, &QuadraticWindow::clearClicked);
@@ -38,17 +49,17 @@ QuadraticWindow::QuadraticWindow() : DesignForm("quadratic", "quadratic", 3480, 
 }
 
 void QuadraticWindow::goClicked() {
-    double k[3];
-    const auto read = toolkit::ReadFields({{a_, "a"}, {b_, "b"}, {c_, "c"}}, k);
-    if (!read) return message_->setText(FromUtf8(read.error()));
+    toolkit::FieldReader reader;
+    const auto [a, b, c] = reader.Doubles({{a_, "a"}, {b_, "b"}, {c_, "c"}});
+    if (!reader.ok()) return feedback_.Fail(reader);
     // With a = 0 the press is refused, as for a field that is not a number: the roots of the
     // last press stay. "Can't solve." is an answer, and shows its unset roots.
-    const auto roots = calculators::SolveQuadratic(k[0], k[1], k[2]);
-    if (!roots) return message_->setText(FromUtf8(roots.error()));
+    const auto roots = calculators::SolveQuadratic(a, b, c);
+    if (!roots) return feedback_.Fail(roots.error(), a_);
     const calculators::QuadraticTexts texts = calculators::ShowQuadratic(*roots);
-    x1_->setText(FromUtf8(texts.x1));
-    x2_->setText(FromUtf8(texts.x2));
-    message_->setText(FromUtf8(texts.message));
+    feedback_.Say(texts.message);
+    x1_->setText(QString::fromStdString(texts.x1));
+    x2_->setText(QString::fromStdString(texts.x2));
 }
 
 void QuadraticWindow::clearClicked() {

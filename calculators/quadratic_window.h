@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/design_form.h"
+#include "toolkit/feedback.h"
 
 class QLineEdit;
 
@@ -22,4 +23,5 @@ private:
     QLineEdit* x1_;
     QLineEdit* x2_;
     QLineEdit* message_;
+    toolkit::Feedback feedback_;  // through the message field
 };

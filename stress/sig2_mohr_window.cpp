@@ -9,6 +9,9 @@ Sig2MohrWindow::Sig2MohrWindow() : DesignForm("sig2Mohr", "Mohr circle", 7560, 6
     picture_ = AddPicture("mohrPicture", stress::MohrFrame(), 120, 120);
     picture_->OfferSaving(QStringLiteral("mohr"));
     auto* save = AddButton("savePictureButton", "Save picture…", 120, 5640, 1452, 372);
+    Explain(
+        {{"savePictureButton", "Save picture…: the circle as a PNG, SVG or PDF file (Ctrl+S)"}});
+    CloseOnEscape();
     connect(save, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
     FinishDesign();
 }

@@ -7,11 +7,7 @@
 #include "stress/sig2_mohr_window.h"
 #include "stress/sig2_texts.h"
 #include "stress/text_fields.h"
-#include "toolkit/fields.h"
-#include "toolkit/notice.h"
 #include "toolkit/window_registry.h"
-
-using toolkit::FromUtf8;
 
 Sig2Window::Sig2Window() : DesignForm("sig2", "sig2", 3588, 3228) {
     AddLabel("Label1", "sigx", 120, 120, 492, 372);
@@ -48,6 +44,30 @@ Sig2Window::Sig2Window() : DesignForm("sig2", "sig2", 3588, 3228) {
     AddLine(840, 1800, 960, 2040);
     AddLine(1080, 1800, 960, 2040);
 
+    Explain({
+        {"Text1", "sigx: normal stress along x, MPa"},
+        {"Text2", "sigy: normal stress along y, MPa"},
+        {"Text3", "tauxy: shear stress in the x-y plane, MPa"},
+        {"Command1",
+         "Go!: principal stresses sig1 and sig2 and their angle alpha from sigx, "
+         "sigy and tauxy (Enter in those fields)"},
+        {"Text4", "sig1: greater principal stress, MPa"},
+        {"Text5", "sig2: smaller principal stress, MPa"},
+        {"Text6", "alpha: angle of sig1 from the x axis towards y, degrees, above -90 up to 90"},
+        {"Text7", "Alpha: angle of the turned x' axis from x towards y, degrees"},
+        {"Command3", "Go!: the stress components in axes turned by Alpha (Enter in Alpha)"},
+        {"Text8", "sigx': normal stress along the turned x' axis, MPa"},
+        {"Text9", "sigy': normal stress along the turned y' axis, MPa"},
+        {"Text10", "taux'y': shear stress in the turned axes, MPa"},
+        {"Command4", "Clear: empty sigx, sigy, tauxy and Alpha; the results stay"},
+        {"Command2", "Close: close this window and show the launcher"},
+        {"mohrButton",
+         "Mohr circle of sigx, sigy and tauxy, with the turned axes when Alpha "
+         "holds a number"},
+    });
+    PressOnEnter(principal, {sigx_, sigy_, tauxy_});
+    PressOnEnter(transform, {alpha_});
+
     connect(principal, &QPushButton::clicked, this, &Sig2Window::principalClicked);
     connect(transform, &QPushButton::clicked, this, &Sig2Window::transformClicked);
     connect(clear, &QPushButton::clicked, this, &Sig2Window::clearClicked);
@@ -57,24 +77,24 @@ Sig2Window::Sig2Window() : DesignForm("sig2", "sig2", 3588, 3228) {
 }
 
 void Sig2Window::principalClicked() {
-    double s[3];
-    const auto read = toolkit::ReadFields({{sigx_, "sigx"}, {sigy_, "sigy"}, {tauxy_, "tauxy"}}, s);
-    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    const auto texts = stress::Sig2PrincipalTexts({s[0], s[1], s[2]});
-    if (!texts) return toolkit::ShowNotice(this, FromUtf8(texts.error()));
+    const auto stress = ReadStress();
+    if (!stress) return;
+    const auto texts = stress::Sig2PrincipalTexts(*stress);
+    if (!texts) return feedback_.Fail(texts.error());
     stress::ShowTexts(std::array{sig1_, sig2_, principalAngle_}, *texts);
-    ShowMohr({s[0], s[1], s[2]}, false);
+    ShowMohr(*stress, false);
 }
 
 void Sig2Window::transformClicked() {
-    double s[4];
-    const auto read = toolkit::ReadFields(
-        {{sigx_, "sigx"}, {sigy_, "sigy"}, {tauxy_, "tauxy"}, {alpha_, "Alpha"}}, s);
-    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    const auto texts = stress::Sig2TurnedTexts({s[0], s[1], s[2]}, s[3]);
-    if (!texts) return toolkit::ShowNotice(this, FromUtf8(texts.error()));
+    const auto stress = ReadStress();
+    if (!stress) return;
+    toolkit::FieldReader reader;
+    const double alpha = reader.Double(alpha_, "Alpha");
+    if (!reader.ok()) return feedback_.Fail(reader);
+    const auto texts = stress::Sig2TurnedTexts(*stress, alpha);
+    if (!texts) return feedback_.Fail(texts.error());
     stress::ShowTexts(std::array{sigxTurned_, sigyTurned_, tauxyTurned_}, *texts);
-    ShowMohr({s[0], s[1], s[2]}, false);
+    ShowMohr(*stress, false);
 }
 
 void Sig2Window::clearClicked() {
@@ -84,10 +104,18 @@ void Sig2Window::clearClicked() {
 void Sig2Window::closeClicked() { toolkit::CloseOperation(this, true); }
 
 void Sig2Window::mohrClicked() {
-    double s[3];
-    const auto read = toolkit::ReadFields({{sigx_, "sigx"}, {sigy_, "sigy"}, {tauxy_, "tauxy"}}, s);
-    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    ShowMohr({s[0], s[1], s[2]}, true);
+    if (const auto stress = ReadStress()) ShowMohr(*stress, true);
+}
+
+std::optional<stress::PlaneStress> Sig2Window::ReadStress() {
+    toolkit::FieldReader reader;
+    const auto [sigx, sigy, tauxy] =
+        reader.Doubles({{sigx_, "sigx"}, {sigy_, "sigy"}, {tauxy_, "tauxy"}});
+    if (!reader.ok()) {
+        feedback_.Fail(reader);
+        return std::nullopt;
+    }
+    return stress::PlaneStress{sigx, sigy, tauxy};
 }
 
 void Sig2Window::ShowMohr(const stress::PlaneStress& stress, bool open) {
@@ -95,7 +123,8 @@ void Sig2Window::ShowMohr(const stress::PlaneStress& stress, bool open) {
     auto* window =
         qobject_cast<Sig2MohrWindow*>(open ? registry.Show("sig2Mohr") : registry.Find("sig2Mohr"));
     if (!window) return;
-    std::optional<double> alpha;
-    if (const auto typed = toolkit::ReadDouble(alpha_, "Alpha")) alpha = *typed;
-    window->ShowState(stress, alpha);
+    // The turned axes are drawn only while Alpha holds a number; an empty Alpha is no fault here.
+    toolkit::FieldReader reader;
+    const double alpha = reader.Double(alpha_, "Alpha");
+    window->ShowState(stress, reader.ok() ? std::optional(alpha) : std::nullopt);
 }

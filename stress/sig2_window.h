@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "stress/plane_stress.h"
 #include "toolkit/design_form.h"
+#include "toolkit/feedback.h"
 
 class QLineEdit;
 
@@ -20,6 +23,8 @@ private slots:
     void mohrClicked();
 
 private:
+    // sigx, sigy and tauxy; on a field that holds no number, says which and returns nothing.
+    std::optional<stress::PlaneStress> ReadStress();
     // The Mohr circle of the state, with the turned axes when Alpha holds a number: in the
     // Mohr window, shown first when `open`, else only when it is already open.
     void ShowMohr(const stress::PlaneStress& stress, bool open);
@@ -34,4 +39,5 @@ private:
     QLineEdit* sigxTurned_;
     QLineEdit* sigyTurned_;
     QLineEdit* tauxyTurned_;
+    toolkit::Feedback feedback_{this};
 };

@@ -4,11 +4,7 @@
 #include <QPushButton>
 
 #include "stress/mohr_picture.h"
-#include "toolkit/fields.h"
-#include "toolkit/notice.h"
 #include "toolkit/picture_box.h"
-
-using toolkit::FromUtf8;
 
 Sig3MohrWindow::Sig3MohrWindow() : DesignForm("sig3Mohr", "Mohr circles", 7560, 7080) {
     picture_ = AddPicture("mohrPicture", stress::MohrFrame(), 120, 120);
@@ -22,6 +18,21 @@ Sig3MohrWindow::Sig3MohrWindow() : DesignForm("sig3Mohr", "Mohr circles", 7560, 
     factorOfSafety_ = AddField("factorOfSafetyField", "", 6000, 5640, 1200, 300);
     factorOfSafety_->setReadOnly(true);
     auto* save = AddButton("savePictureButton", "Save picture…", 120, 6120, 1452, 372);
+    Explain({
+        {"cohesionField",
+         "Cohesion of the Coulomb line, MPa; empty with Friction angle to take "
+         "the line away"},
+        {"frictionAngleField", "Friction angle of the Coulomb line, degrees, between -90 and 90"},
+        {"drawLineButton",
+         "Draw line: the Coulomb line of Cohesion and Friction angle over the "
+         "circles, with its factor of safety (Enter in those fields)"},
+        {"factorOfSafetyField",
+         "FS: factor of safety of the largest circle against the line, "
+         "(c cos phi + p sin phi) / q; below 1 the circle crosses it"},
+        {"savePictureButton", "Save picture…: the circles as a PNG, SVG or PDF file (Ctrl+S)"},
+    });
+    PressOnEnter(drawLine, {cohesion_, frictionAngle_});
+    CloseOnEscape();
     connect(drawLine, &QPushButton::clicked, this, &Sig3MohrWindow::drawLineClicked);
     connect(save, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
     FinishDesign();
@@ -38,14 +49,18 @@ void Sig3MohrWindow::drawLineClicked() {
         line_.reset();
         return Redraw();
     }
-    double values[2];
-    const auto read =
-        toolkit::ReadFields({{cohesion_, "Cohesion"}, {frictionAngle_, "Friction angle"}}, values);
-    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    const stress::CoulombLine line{values[0], values[1]};
+    toolkit::FieldReader reader;
+    const auto [cohesion, frictionAngle] =
+        reader.Doubles({{cohesion_, "Cohesion"}, {frictionAngle_, "Friction angle"}});
+    if (!reader.ok()) return feedback_.Fail(reader);
+    const stress::CoulombLine line{cohesion, frictionAngle};
     const numtext::Status checked = stress::CheckCoulombLine(line, "Friction angle");
-    if (!checked) return toolkit::ShowNotice(this, FromUtf8(checked.error()));
+    if (!checked) return feedback_.Fail(checked.error(), frictionAngle_);
     line_ = line;
+    if (!state_) {
+        return feedback_.Fail(
+            std::string("No stress state to draw over yet: press \"Mohr circles…\" in sig3."));
+    }
     Redraw();
 }
 
@@ -54,8 +69,8 @@ void Sig3MohrWindow::Redraw() {
     if (!state_) return;
     if (line_) {
         const auto fs = stress::FactorOfSafetyText(*line_, state_->s1, state_->s3);
-        factorOfSafety_->setText(fs ? FromUtf8(fs->text) : QString());
-        if (!fs) toolkit::ShowNotice(this, FromUtf8(fs.error()));
+        factorOfSafety_->setText(fs ? QString::fromStdString(fs->text) : QString());
+        if (!fs) feedback_.Fail(fs.error());
     }
     picture_->Clear();
     for (picture::Layer& layer :

@@ -4,6 +4,7 @@
 
 #include "stress/mohr_circle.h"
 #include "toolkit/design_form.h"
+#include "toolkit/feedback.h"
 
 class QLineEdit;
 
@@ -36,4 +37,5 @@ private:
     QLineEdit* frictionAngle_;
     QLineEdit* factorOfSafety_;
     toolkit::PictureBox* picture_;
+    toolkit::Feedback feedback_{this};
 };

@@ -18,12 +18,8 @@
 #include "stress/stereo_plot.h"
 #include "stress/text_fields.h"
 #include "toolkit/desktop.h"
-#include "toolkit/fields.h"
-#include "toolkit/notice.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/window_registry.h"
-
-using toolkit::FromUtf8;
 
 namespace {
 
@@ -181,6 +177,7 @@ Sig3MainWindow::Sig3MainWindow() : DesignForm("sig3main", "sig3", 10800, 7152) {
     buttonColours.setColor(QPalette::Button, kLightGrey);
     clearPlot->setPalette(buttonColours);
     findChild<QGroupBox*>("Frame2")->lower();
+    ExplainControls();
     ConnectButtons();
     FinishDesign();
 }
@@ -263,6 +260,92 @@ void Sig3MainWindow::GroupOptions() {
     }
 }
 
+// Stresses are in MPa, or in any one unit used alike in every field; angles in degrees.
+void Sig3MainWindow::ExplainControls() {
+    Explain({
+        {"Text1", "sigE: normal stress along E (east, x), MPa"},
+        {"Text2", "sigN: normal stress along N (north, y), MPa"},
+        {"Text3", "sigV: normal stress along V (vertical upward, z), MPa"},
+        {"Text4", "tauEN: shear stress in the E-N plane, MPa"},
+        {"Text5", "tauNV: shear stress in the N-V plane, MPa"},
+        {"Text6", "tauVE: shear stress in the V-E plane, MPa"},
+        {"Command1",
+         "Go!: principal stresses s1 >= s2 >= s3 and their directions from the six "
+         "components, plotted on the stereonet (Enter in a component)"},
+        {"Command7",
+         "Go!: the six components back from the principal stresses and the "
+         "directions of s1 and s2 in the table (Enter in the table)"},
+        {"Command6",
+         "Clear stress values: empty the components, the principal stresses and the "
+         "x-y-z components; the axes, the help and the plot stay"},
+        {"Text7", "s1: greatest principal stress, MPa"},
+        {"Text8", "phai of s1: azimuth from E towards N, degrees, 0 to 360"},
+        {"Text9", "theta of s1: angle of the upward axis from the vertical, degrees, 0 to 90"},
+        {"Text10", "s2: intermediate principal stress, MPa"},
+        {"Text11", "phai of s2: azimuth from E towards N, degrees, 0 to 360"},
+        {"Text12", "theta of s2: angle of the upward axis from the vertical, degrees, 0 to 90"},
+        {"Text13", "s3: least principal stress, MPa"},
+        {"Text14",
+         "phai of s3: azimuth from E towards N, degrees, 0 to 360 (not read: s3 is "
+         "normal to s1 and s2)"},
+        {"Text15",
+         "theta of s3: angle of the upward axis from the vertical, degrees, 0 to 90 "
+         "(not read: s3 is normal to s1 and s2)"},
+        {"Text17", "phai of the x-axis: azimuth from E towards N, degrees"},
+        {"Text19", "theta of the x-axis: angle from the upward vertical, degrees, 0 to 180"},
+        {"Text18", "phai of the y-axis: azimuth from E towards N, degrees"},
+        {"Text20",
+         "theta of the y-axis: angle from the upward vertical, degrees, 0 to 180; "
+         "the y-axis must be perpendicular to the x-axis"},
+        {"Command4",
+         "Go!: the E-N-V components turned into the x, y, z axes, z = x cross y "
+         "(Enter in an axis angle)"},
+        {"Command8",
+         "Go!: the x-y-z components turned back into E, N, V (Enter in an x-y-z "
+         "component)"},
+        {"Text21", "sigx: normal stress along the x-axis, MPa"},
+        {"Text22", "sigy: normal stress along the y-axis, MPa"},
+        {"Text23", "sigz: normal stress along the z-axis (x cross y), MPa"},
+        {"Text24", "tauxy: shear stress in the x-y plane, MPa"},
+        {"Text25", "tauyz: shear stress in the y-z plane, MPa"},
+        {"Text26", "tauzx: shear stress in the z-x plane, MPa"},
+        {"Text27", "s1: greater principal stress in the horizontal E-N plane, MPa"},
+        {"Text28", "s2: smaller principal stress in the horizontal E-N plane, MPa"},
+        {"Text29",
+         "alpha: direction of s1 in the E-N plane, from E towards N, degrees, from -90 up to "
+         "below 90"},
+        {"Command3", "Copy image to clipboard: the stereographic plot as a picture"},
+        {"Command5", "Clear plot: empty the stereographic plot; the fields stay"},
+        {"Option1", "Write all: name and value beside each principal axis on the plot"},
+        {"Option2", "Omit stress values: only the names S1, S2, S3 on the plot"},
+        {"Option3", "Omit all captions: markers only on the plot"},
+        {"Option4", "Write x and y: letter the plot's axes x and y"},
+        {"Option5", "Write ENWS: letter the plot's axes with the compass points"},
+        {"Text16", "Help: how the angles are measured"},
+        {"Command2", "Close: close this window"},
+        {"savePictureButton",
+         "Save picture…: the stereographic plot as a PNG, SVG or PDF file "
+         "(Ctrl+S)"},
+        {"mohrButton",
+         "Mohr circles of the six components, with a Coulomb line and its factor "
+         "of safety"},
+        {"equalAngleOption", "Equal angle (Wulff) net for the next plots"},
+        {"equalAreaOption", "Equal area (Schmidt) net for the next plots"},
+        {"gridCheck", "Draw a grid of great and small circles every 10 degrees on the next plots"},
+        {"planesCheck", "Draw the plane normal to each principal axis on the next plots"},
+        {"i1Field", "I1: first invariant, s1 + s2 + s3, MPa"},
+        {"i2Field", "I2: second invariant, s1 s2 + s2 s3 + s3 s1, MPa^2"},
+        {"i3Field", "I3: third invariant, s1 s2 s3, MPa^3"},
+        {"pField", "p: mean stress, I1 / 3, MPa"},
+        {"j2Field", "J2: second invariant of the deviator, MPa^2"},
+        {"j3Field", "J3: third invariant of the deviator, MPa^3"},
+        {"qField", "q: von Mises equivalent stress, sqrt(3 J2), MPa"},
+        {"tauOctField", "tau-oct: octahedral shear stress, sqrt(2 J2 / 3), MPa"},
+        {"tauMaxField", "tau-max: greatest shear stress, (s1 - s3) / 2, MPa"},
+        {"lodeAngleField", "Lode angle, degrees, -30 to 30"},
+    });
+}
+
 void Sig3MainWindow::ConnectButtons() {
     const std::pair<const char*, void (Sig3MainWindow::*)()> handlers[] = {
         {"Command1", &Sig3MainWindow::principalClicked},
@@ -279,6 +362,17 @@ void Sig3MainWindow::ConnectButtons() {
     }
     connect(findChild<QPushButton*>("savePictureButton"), &QPushButton::clicked, picture_,
             &toolkit::PictureBox::Save);
+    // Each "Go!" takes Enter from the fields of its own group.
+    PressOnEnter(findChild<QPushButton*>("Command1"),
+                 {components_[0], components_[1], components_[2], components_[3], components_[4],
+                  components_[5]});
+    PressOnEnter(findChild<QPushButton*>("Command7"),
+                 {results_[0], results_[1], results_[2], results_[3], results_[4], results_[5],
+                  results_[6], results_[7], results_[8]});
+    PressOnEnter(findChild<QPushButton*>("Command4"), {axes_[0], axes_[1], axes_[2], axes_[3]});
+    PressOnEnter(findChild<QPushButton*>("Command8"),
+                 {axesComponents_[0], axesComponents_[1], axesComponents_[2], axesComponents_[3],
+                  axesComponents_[4], axesComponents_[5]});
 }
 
 stress::PlotOptions Sig3MainWindow::PlotChoices() const {
@@ -295,36 +389,30 @@ stress::PlotOptions Sig3MainWindow::PlotChoices() const {
     return options;
 }
 
-// Reads the six components; on the first that is empty or not a number, shows a notice naming
-// it and returns false.
-bool Sig3MainWindow::ReadComponents(double (&values)[6]) {
-    const auto read = toolkit::ReadFields({{components_[0], "sigE"},
-                                           {components_[1], "sigN"},
-                                           {components_[2], "sigV"},
-                                           {components_[3], "tauEN"},
-                                           {components_[4], "tauNV"},
-                                           {components_[5], "tauVE"}},
-                                          values);
-    if (!read) toolkit::ShowNotice(this, FromUtf8(read.error()));
-    return read.ok();
+stress::StressComponents Sig3MainWindow::ReadComponents(toolkit::FieldReader& reader) {
+    const auto c = reader.Doubles({{components_[0], "sigE"},
+                                   {components_[1], "sigN"},
+                                   {components_[2], "sigV"},
+                                   {components_[3], "tauEN"},
+                                   {components_[4], "tauNV"},
+                                   {components_[5], "tauVE"}});
+    return {c[0], c[1], c[2], c[3], c[4], c[5]};
 }
 
-bool Sig3MainWindow::ReadAxes(double (&values)[4]) {
-    const auto read = toolkit::ReadFields({{axes_[0], "x-axis phai"},
-                                           {axes_[1], "x-axis theta"},
-                                           {axes_[2], "y-axis phai"},
-                                           {axes_[3], "y-axis theta"}},
-                                          values);
-    if (!read) toolkit::ShowNotice(this, FromUtf8(read.error()));
-    return read.ok();
+stress::UserAxes Sig3MainWindow::ReadAxes(toolkit::FieldReader& reader) {
+    const auto a = reader.Doubles({{axes_[0], "x-axis phai"},
+                                   {axes_[1], "x-axis theta"},
+                                   {axes_[2], "y-axis phai"},
+                                   {axes_[3], "y-axis theta"}});
+    return {{a[0], a[1]}, {a[2], a[3]}};
 }
 
 void Sig3MainWindow::principalClicked() {
-    double c[6];
-    if (!ReadComponents(c)) return;
-    const stress::StressComponents components{c[0], c[1], c[2], c[3], c[4], c[5]};
+    toolkit::FieldReader reader;
+    const stress::StressComponents components = ReadComponents(reader);
+    if (!reader.ok()) return feedback_.Fail(reader);
     const auto result = stress::PrincipalStresses3D(components);
-    if (!result) return toolkit::ShowNotice(this, FromUtf8(result.error()));
+    if (!result) return feedback_.Fail(result.error());
     stress::ShowTexts(results_, stress::Sig3PrincipalTexts(*result));
     // Invariants beyond a double's range (a cube of huge components) are left empty.
     const auto invariants = stress::Sig3InvariantTexts(components);
@@ -335,52 +423,48 @@ void Sig3MainWindow::principalClicked() {
 }
 
 void Sig3MainWindow::fromPrincipalClicked() {
-    double p[7];
-    const auto read = toolkit::ReadFields({{results_[0], "s1"},
-                                           {results_[1], "s1 phai"},
-                                           {results_[2], "s1 theta"},
-                                           {results_[3], "s2"},
-                                           {results_[4], "s2 phai"},
-                                           {results_[5], "s2 theta"},
-                                           {results_[6], "s3"}},
-                                          p);
-    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
+    toolkit::FieldReader reader;
+    const auto p = reader.Doubles({{results_[0], "s1"},
+                                   {results_[1], "s1 phai"},
+                                   {results_[2], "s1 theta"},
+                                   {results_[3], "s2"},
+                                   {results_[4], "s2 phai"},
+                                   {results_[5], "s2 theta"},
+                                   {results_[6], "s3"}});
+    if (!reader.ok()) return feedback_.Fail(reader);
     const auto texts = stress::Sig3FromPrincipalTexts(p[0], {p[1], p[2]}, p[3], {p[4], p[5]}, p[6]);
-    if (!texts) return toolkit::ShowNotice(this, FromUtf8(texts.error()));
+    if (!texts) return feedback_.Fail(texts.error());
     stress::ShowTexts(components_, *texts);
 }
 
 void Sig3MainWindow::toAxesClicked() {
-    double c[6];
-    double a[4];
-    if (!ReadComponents(c) || !ReadAxes(a)) return;
-    const stress::UserAxes axes{{a[0], a[1]}, {a[2], a[3]}};
-    const auto texts = stress::Sig3ToAxesTexts({c[0], c[1], c[2], c[3], c[4], c[5]}, axes);
+    toolkit::FieldReader reader;
+    const stress::StressComponents components = ReadComponents(reader);
+    const stress::UserAxes axes = ReadAxes(reader);
+    if (!reader.ok()) return feedback_.Fail(reader);
+    const auto texts = stress::Sig3ToAxesTexts(components, axes);
     if (!stress::AxesPerpendicular(axes)) ShowPerpendicularNotice();
-    if (!texts) return toolkit::ShowNotice(this, FromUtf8(texts.error()));
+    if (!texts) return feedback_.Fail(texts.error());
     stress::ShowTexts(axesComponents_, texts->components);
     stress::ShowTexts(plane_, texts->plane);
 }
 
 void Sig3MainWindow::fromAxesClicked() {
-    double c[6];
-    double a[4];
-    const auto read = toolkit::ReadFields({{axesComponents_[0], "sigx"},
-                                           {axesComponents_[1], "sigy"},
-                                           {axesComponents_[2], "sigz"},
-                                           {axesComponents_[3], "tauxy"},
-                                           {axesComponents_[4], "tauyz"},
-                                           {axesComponents_[5], "tauzx"}},
-                                          c);
-    if (!read) return toolkit::ShowNotice(this, FromUtf8(read.error()));
-    if (!ReadAxes(a)) return;
-    const stress::UserAxes axes{{a[0], a[1]}, {a[2], a[3]}};
+    toolkit::FieldReader reader;
+    const auto c = reader.Doubles({{axesComponents_[0], "sigx"},
+                                   {axesComponents_[1], "sigy"},
+                                   {axesComponents_[2], "sigz"},
+                                   {axesComponents_[3], "tauxy"},
+                                   {axesComponents_[4], "tauyz"},
+                                   {axesComponents_[5], "tauzx"}});
+    const stress::UserAxes axes = ReadAxes(reader);
+    if (!reader.ok()) return feedback_.Fail(reader);
     if (!stress::AxesPerpendicular(axes)) {
         toolkit::Beep();
         ShowPerpendicularNotice();
     }
     const auto texts = stress::Sig3FromAxesTexts({c[0], c[1], c[2], c[3], c[4], c[5]}, axes);
-    if (!texts) return toolkit::ShowNotice(this, FromUtf8(texts.error()));
+    if (!texts) return feedback_.Fail(texts.error());
     stress::ShowTexts(components_, texts->components);
     stress::ShowTexts(plane_, texts->plane);
 }
@@ -400,10 +484,11 @@ void Sig3MainWindow::copyImageClicked() { picture_->CopyToClipboard(); }
 void Sig3MainWindow::closeClicked() { toolkit::CloseOperation(this, false); }
 
 void Sig3MainWindow::mohrClicked() {
-    double c[6];
-    if (!ReadComponents(c)) return;
-    const auto result = stress::PrincipalStresses3D({c[0], c[1], c[2], c[3], c[4], c[5]});
-    if (!result) return toolkit::ShowNotice(this, FromUtf8(result.error()));
+    toolkit::FieldReader reader;
+    const stress::StressComponents components = ReadComponents(reader);
+    if (!reader.ok()) return feedback_.Fail(reader);
+    const auto result = stress::PrincipalStresses3D(components);
+    if (!result) return feedback_.Fail(result.error());
     ShowMohr(result->s1.value, result->s2.value, result->s3.value, true);
 }
 

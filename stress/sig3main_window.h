@@ -1,6 +1,9 @@
 #pragma once
 
+#include "stress/frame_transform.h"
+#include "stress/principal_stress_3d.h"
 #include "toolkit/design_form.h"
+#include "toolkit/feedback.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -38,11 +41,13 @@ private:
     void AddInvariantFields();
     void FindControls();
     void GroupOptions();
+    void ExplainControls();
     void ConnectButtons();
     // The plot's choices as the option buttons and checks stand.
     stress::PlotOptions PlotChoices() const;
-    bool ReadComponents(double (&values)[6]);
-    bool ReadAxes(double (&values)[4]);
+    // Text1 to Text6, and the x- and y-axes; `reader` keeps the first field that holds no number.
+    stress::StressComponents ReadComponents(toolkit::FieldReader& reader);
+    stress::UserAxes ReadAxes(toolkit::FieldReader& reader);
     // The Mohr circles of the components, shown first when `open`, else only when the Mohr
     // window is already open.
     void ShowMohr(double s1, double s2, double s3, bool open);
@@ -60,4 +65,5 @@ private:
     QRadioButton* equalArea_;
     QCheckBox* grid_;
     QCheckBox* planes_;
+    toolkit::Feedback feedback_{this};
 };

@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "toolkit/window_registry.h"
 #include "regression/least_help.h"
 #include "stress/sig3_help.h"
+#include "toolkit/window_registry.h"
 
 using toolkit::WindowRegistry;
 
@@ -70,6 +70,33 @@ LauncherWindow::LauncherWindow() : DesignForm("Main", "tamsu", 2484, 3600) {
                     [kind] { WindowRegistry::instance().Show(kind); });
         }
     }
+    Explain({
+        {"Command3",
+         "Sig2: principal stresses of a plane stress state, and its components in "
+         "turned axes"},
+        {"Command8",
+         "Triaxial: reduction of a triaxial compression test record (dat file) to a plt file"},
+        {"Command5",
+         "Sig3: principal stresses and directions of a 3-D stress tensor, with "
+         "their stereographic plot and the tensor in other axes"},
+        {"Command2",
+         "Least: least-squares solution of an overdetermined linear system read from a data file"},
+        {"Command6", "Quadratic: real roots of a x^2 + b x + c = 0"},
+        {"Command9", "Reduced major axis: regression line of y on x when both carry errors"},
+        {"Command1",
+         "Instron: reduction of a uniaxial compression test record (raw file) to a "
+         "plt file"},
+        {"Command10", "AV似非似非: finite-element result viewer"},
+        {"Command11", "cfai: cohesion and friction angle from the uniaxial strength"},
+        {"Command12",
+         "Permeability: intrinsic permeability from a steady-flow test (Darcy's "
+         "law), m^2"},
+        {"Command7", "Exit: close this launcher; open tool windows stay open"},
+        {"Command4", "About: version of tamsu and of Qt"},
+        {"envelopeButton",
+         "Envelope: Mohr-Coulomb and Hoek-Brown failure envelopes from the peak stresses "
+         "of several tests"},
+    });
     // IPAPGothic stands in where "ＭＳ Ｐゴシック" is not installed.
     QFont small(QStringList{QString::fromUtf8("ＭＳ Ｐゴシック"), "MS PGothic", "IPAPGothic"});
     small.setPointSizeF(7.8);

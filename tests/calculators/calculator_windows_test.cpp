@@ -22,7 +22,21 @@ private slots:
     void cfaiRefusesSlopes();
     void permeability();
     void permeabilityRefusesZeroDiameter();
+    void enterComputes_data();
+    void enterComputes();
+    void faultyFieldTakesTheFocus_data();
+    void faultyFieldTakesTheFocus();
 };
+
+namespace {
+// "Text1=1;Text2=-3" types 1 into Text1 and -3 into Text2.
+void TypeAll(QWidget* window, const QString& assignments) {
+    for (const QString& assignment : assignments.split(';')) {
+        const QStringList parts = assignment.split('=');
+        Type(window, qPrintable(parts[0]), parts[1]);
+    }
+}
+}  // namespace
 
 void CalculatorWindowsTest::quadratic_data() {
     QTest::addColumn<QString>("a");
@@ -153,6 +167,74 @@ void CalculatorWindowsTest::permeabilityRefusesZeroDiameter() {
     Type(window, "Text3", "");
     Click(window, "Command1");
     QCOMPARE(toolkit::NoticeText(window), QString("dp in MPa is empty"));
+}
+
+void CalculatorWindowsTest::enterComputes_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("inputs");
+    QTest::addColumn<QString>("enterIn");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("quadratic") << "Command6" << "quadratic" << "Text1=1;Text2=-3;Text3=2"
+                               << "Text2" << "Text4" << "2.00000";
+    QTest::newRow("cfai") << "Command11" << "cfai" << "Text1=100;Text2=3" << "Text1" << "Text3"
+                          << "28.87";
+    QTest::newRow("permeability") << "Command12" << "permeability"
+                                  << "Text2=1;Text3=1;Text4=5;Text5=5" << "Text5" << "Text6"
+                                  << "3.777277E-16";
+}
+
+void CalculatorWindowsTest::enterComputes() {
+    QFETCH(QString, button);
+    QFETCH(QString, kind);
+    QFETCH(QString, inputs);
+    QFETCH(QString, enterIn);
+    QFETCH(QString, result);
+    QWidget* window = OpenFromLauncher(qPrintable(button), qPrintable(kind));
+    TypeAll(window, inputs);
+    QTest::keyClick(Find<QLineEdit>(window, qPrintable(enterIn)), Qt::Key_Return);
+    QTEST(Text(window, qPrintable(result)), "expected");
+}
+
+// The message names the field, and the field takes the focus with its text selected, ready to
+// be typed over. The message goes to the message field where the window has one.
+void CalculatorWindowsTest::faultyFieldTakesTheFocus_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("inputs");
+    QTest::addColumn<QString>("faulty");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("quadratic: letters") << "Command6" << "quadratic" << "Text1=1;Text2=x;Text3=2"
+                                        << "Text2" << "b: \"x\" is not a number";
+    QTest::newRow("quadratic: a is 0")
+        << "Command6" << "quadratic" << "Text1=0;Text2=1;Text3=2" << "Text1"
+        << "Can't solve: a is 0, so the equation is not quadratic.";
+    QTest::newRow("cfai: empty qu") << "Command11" << "cfai" << "Text1=;Text2=3" << "Text1"
+                                    << "qu is empty";
+    QTest::newRow("cfai: slope 0") << "Command11" << "cfai" << "Text1=100;Text2=0" << "Text2"
+                                   << "Slope \"0\": Slope must be greater than 0.";
+    QTest::newRow("permeability: dp 0")
+        << "Command12" << "permeability" << "Text2=1;Text3=0;Text4=5;Text5=5" << "Text3"
+        << "dp must not be 0.";
+    QTest::newRow("permeability: empty dx")
+        << "Command12" << "permeability" << "Text2=1;Text3=1;Text4=;Text5=5" << "Text4"
+        << "dx in cm is empty";
+}
+
+void CalculatorWindowsTest::faultyFieldTakesTheFocus() {
+    QFETCH(QString, button);
+    QFETCH(QString, kind);
+    QFETCH(QString, inputs);
+    QFETCH(QString, faulty);
+    QWidget* window = OpenFromLauncher(qPrintable(button), qPrintable(kind));
+    TypeAll(window, inputs);
+    Click(window, "Command1");
+    const QString shown = kind == "quadratic" ? Text(window, "Text6") : toolkit::NoticeText(window);
+    QTEST(shown, "message");
+    auto* field = Find<QLineEdit>(window, qPrintable(faulty));
+    QCOMPARE(window->focusWidget(), field);
+    QCOMPARE(field->selectedText(), field->text());
 }
 
 QTEST_MAIN(CalculatorWindowsTest)

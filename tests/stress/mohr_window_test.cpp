@@ -57,6 +57,7 @@ private slots:
     void sig2MohrSavesItsPicture();
     void sig3CirclesWithACoulombLine();
     void sig3LineFieldsAreChecked();
+    void escapeClosesTheMohrWindows();
     void invariantsShownAndCleared();
     void netChoicesChangeThePlot();
 };
@@ -137,7 +138,8 @@ void MohrWindowTest::sig3CirclesWithACoulombLine() {
     // (20 cos 30° + 200 sin 30°) / 100, by hand 1.17321.
     Type(mohr, "cohesionField", "20");
     Type(mohr, "frictionAngleField", "30");
-    Click(mohr, "drawLineButton");
+    // Enter in either field draws the line.
+    QTest::keyClick(Find<QLineEdit>(mohr, "frictionAngleField"), Qt::Key_Return);
     QCOMPARE(Text(mohr, "factorOfSafetyField"), QString("1.17321"));
     const QImage withLine = Picture(mohr, "mohrPicture")->image();
     QVERIFY(Differing(withLine, circles) > 0);
@@ -168,19 +170,44 @@ void MohrWindowTest::sig3LineFieldsAreChecked() {
         const char* cohesion;
         const char* angle;
         const char* notice;
+        const char* faulty;
     } cases[] = {
-        {"20", "", "Friction angle is empty"},
-        {"abc", "30", "Cohesion: \"abc\" is not a number"},
-        {"20", "90", "Friction angle: the angle must lie between -90 and 90 degrees"},
+        {"20", "", "Friction angle is empty", "frictionAngleField"},
+        {"abc", "30", "Cohesion: \"abc\" is not a number", "cohesionField"},
+        {"20", "90", "Friction angle: the angle must lie between -90 and 90 degrees",
+         "frictionAngleField"},
     };
     for (const auto& c : cases) {
         Type(mohr, "cohesionField", c.cohesion);
         Type(mohr, "frictionAngleField", c.angle);
         Click(mohr, "drawLineButton");
         QCOMPARE(toolkit::NoticeText(mohr), QString(c.notice));
+        auto* faulty = Find<QLineEdit>(mohr, c.faulty);
+        QCOMPARE(mohr->focusWidget(), faulty);
+        QCOMPARE(faulty->selectedText(), faulty->text());
         QCOMPARE(Text(mohr, "factorOfSafetyField"), QString("1.17321"));
         QCOMPARE(Picture(mohr, "mohrPicture")->image(), before);
     }
+}
+
+void MohrWindowTest::escapeClosesTheMohrWindows() {
+    QWidget* sig2 = OpenFromLauncher("Command3", "sig2");
+    for (const char* input : {"Text1", "Text2", "Text3"}) Type(sig2, input, "10");
+    Click(sig2, "mohrButton");
+    QWidget* sig3 = OpenSig3();
+    TypeComponents(sig3, {"300", "150", "100", "0", "0", "0"});
+    Click(sig3, "mohrButton");
+    for (const char* kind : {"sig2Mohr", "sig3Mohr"}) {
+        QWidget* mohr = Registry().Find(kind);
+        QVERIFY(mohr);
+        mohr->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mohr));
+        QTest::keyClick(mohr, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!Registry().Find(kind), kind);
+    }
+    // The tool windows stay.
+    QVERIFY(Registry().Find("sig2") && Registry().Find("sig3main"));
 }
 
 void MohrWindowTest::invariantsShownAndCleared() {

@@ -1,5 +1,6 @@
 // The window sig2, driven through the launcher.
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "tests/support/window_driver.h"
@@ -17,6 +18,8 @@ private slots:
     void badInputKeepsResults_data();
     void badInputKeepsResults();
     void clearKeepsResults();
+    void enterPressesTheGoOfItsField_data();
+    void enterPressesTheGoOfItsField();
 };
 
 void Sig2WindowTest::principalAndTurned() {
@@ -71,6 +74,10 @@ void Sig2WindowTest::badInputKeepsResults() {
     Click(window, "Command1");
     Click(window, "Command3");
     QTEST(toolkit::NoticeText(window), "notice");
+    // The field at fault is ready to be typed over.
+    auto* faulty = Find<QLineEdit>(window, field.toLatin1().constData());
+    QCOMPARE(window->focusWidget(), faulty);
+    QCOMPARE(faulty->selectedText(), text);
     QCOMPARE(Text(window, "Text4"), QString("34.14"));
     QCOMPARE(Text(window, "Text6"), QString("22.50"));
     QCOMPARE(Text(window, "Text8"), QString("10.00"));
@@ -92,6 +99,40 @@ void Sig2WindowTest::clearKeepsResults() {
     Click(window, "Command1");
     QCOMPARE(toolkit::NoticeText(window), QString("sigx is empty"));
     QCOMPARE(Text(window, "Text4"), QString("15.00"));
+}
+
+void Sig2WindowTest::enterPressesTheGoOfItsField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("button");  // empty: Enter presses nothing
+    QTest::newRow("sigx") << "Text1"
+                          << "Command1";
+    QTest::newRow("sigy") << "Text2"
+                          << "Command1";
+    QTest::newRow("tauxy") << "Text3"
+                           << "Command1";
+    QTest::newRow("Alpha") << "Text7"
+                           << "Command3";
+    QTest::newRow("result sig1") << "Text4"
+                                 << "";
+    QTest::newRow("result sigx'") << "Text8"
+                                  << "";
+}
+
+void Sig2WindowTest::enterPressesTheGoOfItsField() {
+    QFETCH(QString, field);
+    QFETCH(QString, button);
+    QWidget* window = OpenFromLauncher("Command3", "sig2");
+    Type(window, "Text1", "10");
+    Type(window, "Text2", "20");
+    Type(window, "Text3", "5");
+    Type(window, "Text7", "30");
+    QSignalSpy principal(Find<QPushButton>(window, "Command1"), &QPushButton::clicked);
+    QSignalSpy turned(Find<QPushButton>(window, "Command3"), &QPushButton::clicked);
+    QTest::keyClick(Find<QLineEdit>(window, qPrintable(field)), Qt::Key_Return);
+    QCOMPARE(principal.count(), button == "Command1" ? 1 : 0);
+    QCOMPARE(turned.count(), button == "Command3" ? 1 : 0);
+    if (button == "Command1") QCOMPARE(Text(window, "Text4"), QString("22.07"));
+    if (button == "Command3") QCOMPARE(Text(window, "Text8"), QString("16.83"));
 }
 
 QTEST_MAIN(Sig2WindowTest)

@@ -8,6 +8,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "toolkit/desktop.h"
 #include "toolkit/picture_box.h"
@@ -116,6 +120,7 @@ private slots:
     void perpendicularNotice_data();
     void perpendicularNotice();
     void componentsFromPrincipalTable();
+    void enterPressesTheGoOfItsGroup();
     void clearStressValuesKeepsAxesHelpAndPlot();
     void closeDiscardsTheWindow();
 
@@ -300,6 +305,9 @@ void Sig3MainWindowTest::badInputChangesNothing() {
 
     Click(window, qPrintable(button));
     QCOMPARE(toolkit::NoticeText(window), notice);
+    auto* faulty = Find<QLineEdit>(window, qPrintable(field));
+    QCOMPARE(window->focusWidget(), faulty);
+    QCOMPARE(faulty->selectedText(), text);
     QCOMPARE(AllFields(window), before);
     QCOMPARE(Picture(window)->image(), plot);
     QVERIFY(!Registry().Find("Form2"));
@@ -410,6 +418,43 @@ void Sig3MainWindowTest::componentsFromPrincipalTable() {
     QCOMPARE(Fields(window, 21, 29), QStringList(9, QString()));
     QCOMPARE(Picture(window)->image(), plot);
     QVERIFY(!Registry().Find("Form2"));
+}
+
+// Each group of fields has its own "Go!": the components, the principal table, the axes and
+// the x-y-z components. Enter in any field of a group presses that one only; the E-N plane
+// results press none.
+void Sig3MainWindowTest::enterPressesTheGoOfItsGroup() {
+    const struct {
+        const char* button;
+        std::vector<int> fields;
+    } groups[] = {{"Command1", {1, 2, 3, 4, 5, 6}},
+                  {"Command7", {7, 8, 9, 10, 11, 12, 13, 14, 15}},
+                  {"Command4", {17, 18, 19, 20}},
+                  {"Command8", {21, 22, 23, 24, 25, 26}},
+                  {"", {27, 28, 29}}};
+    QWidget* window = OpenSig3();
+    TypeComponents(window, {"10", "5", "3", "2", "1", "0.5"});
+    std::map<QString, std::unique_ptr<QSignalSpy>> spies;
+    for (const char* button : {"Command1", "Command7", "Command4", "Command8"}) {
+        spies[button] =
+            std::make_unique<QSignalSpy>(Find<QPushButton>(window, button), &QPushButton::clicked);
+    }
+    for (const auto& group : groups) {
+        for (int number : group.fields) {
+            const QByteArray field = QString("Text%1").arg(number).toLatin1();
+            for (auto& [button, spy] : spies) spy->clear();
+            QTest::keyClick(Find<QLineEdit>(window, field.constData()), Qt::Key_Return);
+            for (auto& [button, spy] : spies) {
+                QVERIFY2(spy->count() == (button == group.button ? 1 : 0),
+                         qPrintable(field + " pressed " + button + " " +
+                                    QString::number(spy->count()) + " times"));
+            }
+        }
+    }
+    // The presses did their work: the table, and the x-y-z components.
+    QCOMPARE(Text(window, "Text7"), QString("10.79"));
+    QCOMPARE(Fields(window, 21, 23), (QStringList{"10.00", "5.00", "3.00"}));
+    QCOMPARE(toolkit::NoticeText(window), QString());
 }
 
 void Sig3MainWindowTest::clearStressValuesKeepsAxesHelpAndPlot() {
