@@ -128,7 +128,7 @@ void FuzzDat(const std::string& input, const std::string& plotFile) {
 
     const auto series = labtest::ReadDatFile(input, run.settings);
     const bool hasRecords = series && series->size() > 0;
-    const auto reduction = hasRecords ? labtest::ReduceTriaxial(*series)
+    const auto reduction = hasRecords ? labtest::ReduceTriaxial(*series, input)
                                       : numtext::Result<labtest::TriaxialReduction>(
                                             numtext::Failure{"no records"});
     fuzz::Check(outcome.resultsReady == reduction.ok(), "the run and the reduction disagree");
