@@ -91,11 +91,11 @@ void FuzzRaw(const std::string& input, const std::string& plotFile) {
     run.layout = Layout();
     const labtest::TestRunOutcome outcome = labtest::RunUniaxialTest(run);
 
-    const auto records = labtest::ReadRawFile(input, run.layout);
-    const auto reduction = records ? labtest::ReduceUniaxial(*records, run.diameter, run.length,
-                                                             input)
-                                   : numtext::Result<labtest::UniaxialReduction>(
-                                         numtext::Failure{records.error()});
+    const auto raw = labtest::ReadRawFile(input, run.layout);
+    const labtest::RawRecords* records = raw ? &raw->records : nullptr;
+    const auto reduction =
+        records ? labtest::ReduceUniaxial(*records, run.diameter, run.length, input)
+                : numtext::Result<labtest::UniaxialReduction>(numtext::Failure{raw.error()});
     fuzz::Check(outcome.resultsReady == reduction.ok(), "the run and the reduction disagree");
     CheckOutcome(outcome, plotFile, outcome.plotWritten ? 2 : 1);
     if (!reduction) return;
@@ -128,7 +128,7 @@ void FuzzDat(const std::string& input, const std::string& plotFile) {
 
     const auto series = labtest::ReadDatFile(input, run.settings);
     const bool hasRecords = series && series->size() > 0;
-    const auto reduction = hasRecords ? labtest::ReduceTriaxial(*series)
+    const auto reduction = hasRecords ? labtest::ReduceTriaxial(*series, input)
                                       : numtext::Result<labtest::TriaxialReduction>(
                                             numtext::Failure{"no records"});
     fuzz::Check(outcome.resultsReady == reduction.ok(), "the run and the reduction disagree");

@@ -93,7 +93,10 @@ numtext::Result<TriaxialSeries> ConvertRecords(numtext::ItemReader& reader,
     const long radialColumn = ColumnOf(settings.radial);
     const long confiningColumn = ColumnOf(settings.confining);
 
+    const auto headerLines = SkipHeaderLines(reader);
+    if (!headerLines) return numtext::Failure{headerLines.error()};
     TriaxialSeries series;
+    series.headerLines = *headerLines;
     series.epsl = k.epsl;
     for (auto* v :
          {&series.confining, &series.axialStress, &series.axialStrain, &series.radialStrain}) {

@@ -37,6 +37,7 @@ struct TriaxialSettings {
 
 // The converted series, records 1..N at their numbers; element 0 is slot 0 and reads 0.
 struct TriaxialSeries {
+    std::size_t headerLines = 0;       // passed over before the first record
     double epsl = 0.0;                 // Pa
     std::vector<float> time;           // s, (n - 1) ÷ H
     std::vector<float> load;           // N
@@ -52,8 +53,9 @@ struct TriaxialSeries {
 // stay finite in their units) and fails with a message naming the field.
 numtext::Status CheckTriaxialSettings(const TriaxialSettings& settings);
 
-// Reads four items a record until the data ends and converts each record. Failures name the
-// file, the record and the item, or the field of a bad setting.
+// Passes over the header lines (SkipHeaderLines), then reads four items a record until the
+// data ends and converts each record. Failures name the file, the record and the item, or the
+// field of a bad setting.
 numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
                                                const TriaxialSettings& settings);
 numtext::Result<TriaxialSeries> ReadDatFile(const std::string& path,

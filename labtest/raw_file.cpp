@@ -41,10 +41,13 @@ std::optional<RawLayout> LayoutNamed(std::string_view name) {
     return std::nullopt;
 }
 
-numtext::Result<RawRecords> ReadRawRecords(numtext::ItemReader& reader, RawLayout layout) {
+numtext::Result<RawFile> ReadRawRecords(numtext::ItemReader& reader, RawLayout layout) {
     constexpr std::size_t kUsed = 5;
     const std::size_t skipped = ItemsPerRecord(layout) - kUsed;
-    RawRecords records(1);
+    const auto headerLines = SkipHeaderLines(reader);
+    if (!headerLines) return numtext::Failure{headerLines.error()};
+    RawFile file{RawRecords(1), *headerLines};
+    RawRecords& records = file.records;
     std::array<float, kUsed> items{};
     while (!reader.AtEnd()) {
         if (const numtext::Status read = ReadRecord(reader, items, skipped); !read) {
@@ -53,10 +56,10 @@ numtext::Result<RawRecords> ReadRawRecords(numtext::ItemReader& reader, RawLayou
         }
         records.push_back({items[0], items[1], items[2], items[3], items[4]});
     }
-    return records;
+    return file;
 }
 
-numtext::Result<RawRecords> ReadRawFile(const std::string& path, RawLayout layout) {
+numtext::Result<RawFile> ReadRawFile(const std::string& path, RawLayout layout) {
     auto reader = numtext::ItemReader::Open(path);
     if (!reader) return numtext::Failure{reader.error()};
     return ReadRawRecords(*reader, layout);

@@ -44,10 +44,17 @@ inline std::size_t RecordCount(const RawRecords& records) {
     return records.empty() ? 0 : records.size() - 1;
 }
 
-// Reads records of the layout until the data ends; items 6 and later of each record are
-// skipped as text. Failures name the file, the record and the item.
-numtext::Result<RawRecords> ReadRawRecords(numtext::ItemReader& reader, RawLayout layout);
-numtext::Result<RawRecords> ReadRawFile(const std::string& path, RawLayout layout);
+// A raw file as read: its records and the header lines passed over before them.
+struct RawFile {
+    RawRecords records;
+    std::size_t headerLines = 0;
+};
+
+// Passes over the header lines (SkipHeaderLines), then reads records of the layout until the
+// data ends; items 6 and later of each record are skipped as text. Failures name the file, the
+// record and the item.
+numtext::Result<RawFile> ReadRawRecords(numtext::ItemReader& reader, RawLayout layout);
+numtext::Result<RawFile> ReadRawFile(const std::string& path, RawLayout layout);
 
 // The plot-file name that "..." derives from a raw-file name: the name without its last three
 // characters, followed by "plt" (run.raw gives run.plt, run.data gives run.dplt). An empty

@@ -1,5 +1,6 @@
 #include "labtest/record_reader.h"
 
+#include <string_view>
 #include <vector>
 
 namespace labtest {
@@ -22,7 +23,38 @@ std::string NotANumber(const numtext::ItemReader& reader, const std::string& mes
     return reader.name() + ", " + where + ": " + message;
 }
 
+// True when the line's first item reads as a number, as the first item of a record must.
+bool StartsWithNumber(std::string_view line) {
+    numtext::ItemReader first{std::string(line), std::string()};
+    double value = 0;
+    return numtext::ReadItems(first, std::span<double>(&value, 1)).ok();
+}
+
+std::string Lines(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " header line" : " header lines");
+}
+
 }  // namespace
+
+numtext::Result<std::size_t> SkipHeaderLines(numtext::ItemReader& reader) {
+    std::size_t headerLines = 0;
+    while (!reader.AtTextEnd()) {
+        const std::string_view line = reader.PeekLine();
+        const bool blank = line.find_first_not_of(" \t") == std::string_view::npos;
+        if (!blank && StartsWithNumber(line)) break;
+        if (!blank) ++headerLines;
+        (void)reader.ReadLine();
+    }
+    if (headerLines > 0 && reader.AtTextEnd()) {
+        return numtext::Failure{reader.name() + " holds " + Lines(headerLines) +
+                                " and no records."};
+    }
+    return headerLines;
+}
+
+std::string HeaderLinesNote(std::size_t count) {
+    return count == 0 ? std::string() : "skipped " + Lines(count);
+}
 
 numtext::Status ReadRecord(numtext::ItemReader& reader, std::span<float> used,
                            std::size_t skipped) {
@@ -33,6 +65,7 @@ numtext::Status ReadRecord(numtext::ItemReader& reader, std::span<float> used,
 std::string LocateFailure(const std::string& text, const std::string& name, std::size_t usedCount,
                           std::size_t skipped, const std::string& fallback) {
     numtext::ItemReader reader(text, name);
+    (void)SkipHeaderLines(reader);
     const std::size_t items = usedCount + skipped;
     float value = 0.0f;
     for (std::size_t record = 1; !reader.AtEnd(); ++record) {

@@ -1,6 +1,7 @@
 #include "labtest/run_reduction.h"
 
 #include "labtest/plot_file.h"
+#include "labtest/record_reader.h"
 #include "labtest/series_summary.h"
 #include "labtest/triaxial_plot.h"
 #include "labtest/triaxial_reduction.h"
@@ -48,16 +49,23 @@ void WritePlot(TestRunOutcome& outcome, const std::string& plotFile,
     outcome.message = written ? std::move(done) : written.error();
 }
 
+// The message of a run that went through, and the header lines it passed over, if any.
+std::string WithHeaderLines(std::string message, std::size_t headerLines) {
+    if (headerLines > 0) message += "; " + HeaderLinesNote(headerLines);
+    return message;
+}
+
 }  // namespace
 
 TestRunOutcome RunUniaxialTest(const UniaxialRun& run) {
     if (const numtext::Status ready = CheckRun(run.rawFile, run.plotFile, run.fitRange); !ready) {
         return Failed(ready.error());
     }
-    const auto records = ReadRawFile(run.rawFile, run.layout);
-    if (!records) return Failed(records.error());
+    const auto raw = ReadRawFile(run.rawFile, run.layout);
+    if (!raw) return Failed(raw.error());
+    const RawRecords& records = raw->records;
     const auto reduction =
-        ReduceUniaxial(*records, run.diameter, run.length, run.rawFile, run.fitRange);
+        ReduceUniaxial(records, run.diameter, run.length, run.rawFile, run.fitRange);
     if (!reduction) return Failed(reduction.error());
     const UniaxialReduction& r = *reduction;
 
@@ -67,7 +75,7 @@ TestRunOutcome RunUniaxialTest(const UniaxialRun& run) {
                        numtext::FormatNumber(r.poisson, "####0.000"),
                        numtext::FormatNumber(r.criticalCompressive, "#0.00000"),
                        numtext::FormatNumber(r.criticalTensile, "#0.00000")};
-    AddCurve(outcome, UniaxialCurve(*records, r, run.fitRange));
+    AddCurve(outcome, UniaxialCurve(records, r, run.fitRange));
     outcome.summaryCells = {LayoutName(run.layout),
                             ShortestText(run.diameter),
                             ShortestText(run.length),
@@ -80,10 +88,10 @@ TestRunOutcome RunUniaxialTest(const UniaxialRun& run) {
     WritePlot(
         outcome, run.plotFile,
         [&](const PlotSink& sink) {
-            PrintUniaxialPlot(run.diameter, run.length, r.area, r.startRecord, *records,
+            PrintUniaxialPlot(run.diameter, run.length, r.area, r.startRecord, records,
                               r.axialStrain, sink);
         },
-        run.plotFile + " was created");
+        WithHeaderLines(run.plotFile + " was created", raw->headerLines));
     return outcome;
 }
 
@@ -114,7 +122,7 @@ TestRunOutcome RunTriaxialTest(const TriaxialRun& run) {
     WritePlot(
         outcome, run.plotFile,
         [&](const PlotSink& sink) { PrintTriaxialPlot(*series, r.axialStrain, sink); },
-        "Plot file was created");
+        WithHeaderLines("Plot file was created", series->headerLines));
     return outcome;
 }
 

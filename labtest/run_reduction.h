@@ -41,9 +41,11 @@ struct UniaxialRun {
 };
 
 // Results shown: UCS and E "####0.00", ν "####0.000", the critical strains "#0.00000".
-// Success ends with "<plot file> was created". A fit range that CheckFitRange refuses and a
-// plot-file name that is the input file are refused before anything is read; any failure
-// before the results leaves them unset. Summary cells: UniaxialSummaryColumns.
+// Success ends with "<plot file> was created", then "; skipped 3 header lines" when the raw
+// file begins with such lines (HeaderLinesNote); without them the message is as ever. A fit
+// range that CheckFitRange refuses and a plot-file name that is the input file are refused
+// before anything is read; any failure before the results leaves them unset. Summary cells:
+// UniaxialSummaryColumns.
 TestRunOutcome RunUniaxialTest(const UniaxialRun& run);
 
 struct TriaxialRun {
@@ -54,8 +56,8 @@ struct TriaxialRun {
 };
 
 // Results shown: peak strength, E and ν "####0.00", the critical strains "#0.00000".
-// Success ends with "Plot file was created". Refusals as for the uniaxial test. Summary
-// cells: TriaxialSummaryColumns.
+// Success ends with "Plot file was created", and header lines are noted as for the uniaxial
+// test. Refusals as for the uniaxial test. Summary cells: TriaxialSummaryColumns.
 TestRunOutcome RunTriaxialTest(const TriaxialRun& run);
 
 }  // namespace labtest

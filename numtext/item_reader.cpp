@@ -233,6 +233,12 @@ Result<std::string_view> ItemReader::ReadLine() {
     return line;
 }
 
+std::string_view ItemReader::PeekLine() const {
+    std::size_t end = pos_;
+    while (end < text_.size() && !IsLineEnd(text_[end])) ++end;
+    return std::string_view(text_).substr(pos_, end - pos_);
+}
+
 template <class T>
 Status ItemReader::ReadValues(std::span<T> values) {
     const char* const data = text_.data();

@@ -50,6 +50,9 @@ public:
     // Reads the rest of the current line (without its line end) and moves to the next line;
     // fails when no character remains (AtTextEnd). The view points into text().
     Result<std::string_view> ReadLine();
+    // The rest of the current line, without its line end, as ReadLine would read it; only
+    // looks ahead. Empty at the end of the text.
+    std::string_view PeekLine() const;
 
     // The 1-based line on which the next item starts.
     std::size_t line() const { return line_; }

@@ -55,6 +55,17 @@ TEST(UniaxialCli, LayoutsAndOutputName) {
     EXPECT_EQ(ReadFile(dir / "x.plt"), ReadFile(Data("elastic_uniaxial.plt")));
 }
 
+TEST(UniaxialCli, SaysHowManyHeaderLinesItSkipped) {
+    ScratchDir dir;
+    const std::string raw = dir / "headed.raw";
+    WriteFile(raw,
+              "Time Extension Strain1 Strain2 Load\n" + ReadFile(Data("elastic_new_merlin.raw")));
+    const auto run = RunCli({"uniaxial", raw});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, Block(raw, dir / "headed.plt was created; skipped 1 header line"));
+    EXPECT_EQ(ReadFile(dir / "headed.plt"), ReadFile(Data("elastic_uniaxial.plt")));
+}
+
 TEST(UniaxialCli, CommandLineErrors) {
     const struct {
         std::vector<std::string> words;

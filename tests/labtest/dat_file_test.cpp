@@ -1,5 +1,5 @@
-// Dat files: channels by their columns and calibration, and messages that name the file, the
-// record, the item or the field of a bad setting.
+// Dat files: channels by their columns and calibration, header lines skipped, and messages
+// that name the file, the record, the item or the field of a bad setting.
 
 #include "labtest/dat_file.h"
 
@@ -40,6 +40,20 @@ TEST(DatFile, ChannelsFollowTheirColumnsAndCalibration) {
     }
 }
 
+TEST(DatFile, HeaderLinesAreSkippedAndTheRunSaysSo) {
+    // A logger's export: its name, a date line and the channel titles, a blank line among them.
+    ScratchDir dir;
+    const std::string dat = dir / "headed.dat";
+    const std::string plt = dir / "headed.plt";
+    WriteFile(dat, "TDS-530 logger\n13.12.2026 09:41:07\n\nCH1 CH2 CH3 CH4\n" +
+                       ReadFile("data/elastic.dat"));
+    const auto outcome = Triaxial(dat, plt);
+    ASSERT_TRUE(outcome.plotWritten) << outcome.message;
+    EXPECT_EQ(outcome.results, kElasticTriaxial);
+    EXPECT_EQ(outcome.message, "Plot file was created; skipped 3 header lines");
+    EXPECT_EQ(ReadFile(plt), ReadFile("data/elastic_triaxial.plt"));
+}
+
 TEST(BadDatFiles, NameTheFileTheRecordTheItemOrTheField) {
     const struct {
         const char* text;
@@ -48,6 +62,11 @@ TEST(BadDatFiles, NameTheFileTheRecordTheItemOrTheField) {
     } cases[] = {
         {"1 2 3 4\n1 2 x 4\n", 1, "bad.dat, record 2, item 3, line 2: \"x\" is not a number"},
         {"1 2 3 4\n1 2\n", 1, "bad.dat ends inside record 2: item 3 of 4 is missing."},
+        // Only the first item makes a header line, and only before the first record.
+        {"2026 Dec 13\n1 2 3 4\n", 1, "bad.dat, record 1, item 2, line 1: \"Dec\" is not a number"},
+        {"CH1 CH2 CH3 CH4\n1 2 3 4\nkN mm mm MPa\n", 1,
+         "bad.dat, record 2, item 1, line 3: \"kN\" is not a number"},
+        {"CH1 CH2 CH3 CH4\n", 1, "bad.dat holds 1 header line and no records."},
         {"1 2 3 4\n", 5,
          "The column of Load (kN) is 5: a dat record holds items 1 to 4 (0 reads 0)."},
         {"1 2 3 4\n", -1,

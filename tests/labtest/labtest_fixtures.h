@@ -42,9 +42,9 @@ inline labtest::TestRunOutcome Triaxial(const std::string& dat, const std::strin
 }
 
 inline labtest::RawRecords Raw(const std::string& fixture) {
-    auto records = labtest::ReadRawFile("data/" + fixture, labtest::RawLayout::NewMerlin);
-    EXPECT_TRUE(records) << records.error();
-    return records ? *records : labtest::RawRecords(1);
+    auto file = labtest::ReadRawFile("data/" + fixture, labtest::RawLayout::NewMerlin);
+    EXPECT_TRUE(file) << file.error();
+    return file ? file->records : labtest::RawRecords(1);
 }
 
 }  // namespace labtest_testing

@@ -86,6 +86,8 @@ private slots:
     void triaxialGo();
     void triaxialDefaultOutputIsNotAFile();
     void triaxialBadField();
+    void headerLinesAreNamedInTheMessage_data();
+    void headerLinesAreNamedInTheMessage();
 };
 
 void LabtestWindowsTest::instronDesign() {
@@ -396,6 +398,28 @@ void LabtestWindowsTest::triaxialBadField() {
     Click(window, "Command3");
     QCOMPARE(Text(window, "Text10"), QString("B is empty"));
     QCOMPARE(Text(window, "Text5"), QString("0"));
+}
+
+void LabtestWindowsTest::headerLinesAreNamedInTheMessage_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("ucsOrPeak");
+    QTest::newRow("instron") << "tamsumain"
+                             << "99.03";
+    QTest::newRow("triaxial") << "triaxial"
+                              << "162.00";
+}
+
+void LabtestWindowsTest::headerLinesAreNamedInTheMessage() {
+    QFETCH(QString, kind);
+    QFETCH(QString, ucsOrPeak);
+    ScratchDir dir;
+    QWidget* window = ReadyToGo(kind, dir);
+    const std::string input = Utf8(Text(window, "Text1"));
+    WriteFile(input, "Channel titles\nunits\n" + ReadFile(input));
+    Click(window, "Command3");
+    QVERIFY2(Text(window, "Text10").endsWith(" was created; skipped 2 header lines"),
+             qPrintable(Text(window, "Text10")));
+    QCOMPARE(Text(window, "Text5"), ucsOrPeak);
 }
 
 QTEST_MAIN(LabtestWindowsTest)

@@ -1,6 +1,6 @@
 // Raw files in their three layouts: records however the lines break, skipped items never
-// read as numbers, no fixed capacity, messages that name the file, the record and the item,
-// and the plot-file name that "..." derives.
+// read as numbers, no fixed capacity, header lines skipped, messages that name the file, the
+// record and the item, and the plot-file name that "..." derives.
 
 #include <filesystem>
 
@@ -39,13 +39,15 @@ TEST(RawFile, SkippedItemsAreNeverInterpretedAndRecordsIgnoreLineBreaks) {
     for (const LayoutCase c : {LayoutCase{"elastic_new_merlin.raw", RawLayout::NewMerlin},
                                LayoutCase{"elastic_old_merlin.raw", RawLayout::OldMerlin},
                                LayoutCase{"elastic_bluehill.raw", RawLayout::Bluehill}}) {
-        const auto records = labtest::ReadRawFile(std::string("data/") + c.fixture, c.layout);
-        ASSERT_TRUE(records) << records.error();
-        ASSERT_EQ(labtest::RecordCount(*records), 20u) << c.fixture;
-        EXPECT_EQ((*records)[0].load, 0.0f);
-        EXPECT_EQ((*records)[4].load, -2000.0f);
-        EXPECT_EQ((*records)[20].time, 9.5f);
-        EXPECT_EQ((*records)[20].load, -55000.0f);
+        const auto file = labtest::ReadRawFile(std::string("data/") + c.fixture, c.layout);
+        ASSERT_TRUE(file) << file.error();
+        const labtest::RawRecords& records = file->records;
+        ASSERT_EQ(labtest::RecordCount(records), 20u) << c.fixture;
+        EXPECT_EQ(file->headerLines, 0u);
+        EXPECT_EQ(records[0].load, 0.0f);
+        EXPECT_EQ(records[4].load, -2000.0f);
+        EXPECT_EQ(records[20].time, 9.5f);
+        EXPECT_EQ(records[20].load, -55000.0f);
     }
 }
 
@@ -57,10 +59,28 @@ TEST(RawFile, HasNoFixedCapacity) {
         text += std::to_string(i) + " 0 0 0 -" + std::to_string(i) + " 1 2 3 4 5\n";
     }
     WriteFile(dir / "long.raw", text);
-    const auto records = labtest::ReadRawFile(dir / "long.raw", RawLayout::OldMerlin);
-    ASSERT_TRUE(records) << records.error();
-    ASSERT_EQ(labtest::RecordCount(*records), count);
-    EXPECT_EQ((*records)[count].load, -12000.0f);
+    const auto file = labtest::ReadRawFile(dir / "long.raw", RawLayout::OldMerlin);
+    ASSERT_TRUE(file) << file.error();
+    ASSERT_EQ(labtest::RecordCount(file->records), count);
+    EXPECT_EQ(file->records[count].load, -12000.0f);
+}
+
+TEST(RawFile, HeaderLinesAreSkippedAndTheRunSaysSo) {
+    // As exported: a byte-order mark, column titles, units and a date, with a blank line among
+    // them that is passed over and not counted; Windows line ends.
+    ScratchDir dir;
+    const std::string raw = dir / "headed.raw";
+    const std::string plt = dir / "headed.plt";
+    WriteFile(raw,
+              "\xEF\xBB\xBFTime,Extension,Strain 1,Strain 2,Load\r\n"
+              "(s),(mm),(%),(%),(N)\r\n\r\n"
+              "13/12/2026 09:41\r\n" +
+                  ReadFile("data/elastic_bluehill.raw"));
+    const auto outcome = Uniaxial(raw, plt, RawLayout::Bluehill);
+    ASSERT_TRUE(outcome.plotWritten) << outcome.message;
+    EXPECT_EQ(outcome.results, kElasticUniaxial);
+    EXPECT_EQ(outcome.message, plt + " was created; skipped 3 header lines");
+    EXPECT_EQ(ReadFile(plt), ReadFile("data/elastic_uniaxial.plt"));
 }
 
 TEST(PlotFileName, CutsThreeCharactersAndLeavesAnEmptyNameEmpty) {
@@ -91,6 +111,12 @@ TEST(BadRawFiles, NameTheFileTheRecordAndTheItem) {
         {"cut.raw", "1 2 3 4 5 6 7 8 9 10 11 12\n",
          "cut.raw ends inside record 2: item 3 of 10 is missing."},
         {"empty.raw", "  \r\n", "empty.raw holds no records."},
+        // Header lines only lead the file: a title after a record is a bad item, its line
+        // counted from the file's first line.
+        {"late.raw", "Time Stroke\n1 2 3 4 5 6 7 8 9 10\nTime Stroke\n",
+         "late.raw, record 2, item 1, line 3: \"Time\" is not a number"},
+        {"titles.raw", "Time, Stroke\r\n\r\n(s), (mm)\r\n",
+         "titles.raw holds 2 header lines and no records."},
     };
     for (const BadFileCase& c : cases) {
         ScratchDir dir;
