@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVariant>
+#include <string_view>
 
 #include "numtext/field_reading.h"
 #include "toolkit/design_form.h"
@@ -48,6 +49,18 @@ void Feedback::Fail(const QString& message, QLineEdit* faulty) const {
         faulty->setFocus(Qt::OtherFocusReason);
         faulty->selectAll();
     }
+}
+
+QLineEdit* FieldNamedIn(const std::string& message,
+                        std::initializer_list<FieldReader::Named> fields) {
+    for (const FieldReader::Named& named : fields) {
+        const std::string_view name = named.name;
+        if (message.starts_with(name) && message.size() > name.size() &&
+            (message[name.size()] == ' ' || message[name.size()] == ':')) {
+            return named.field;
+        }
+    }
+    return nullptr;
 }
 
 bool TextOverflows(const QWidget* field, const QString& text) {

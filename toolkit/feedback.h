@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 
 #include "numtext/result.h"
 
@@ -74,6 +76,12 @@ private:
     QWidget* window_ = nullptr;
     QWidget* messageField_ = nullptr;
 };
+
+// The field among `fields` whose name begins `message`, followed by a blank or a colon, as
+// the messages of the tools' readers name the field at fault ("x column 9 is not a column",
+// "Mesh size: \"a\" is not a number"); null when none does.
+QLineEdit* FieldNamedIn(const std::string& message,
+                        std::initializer_list<FieldReader::Named> fields);
 
 // Shows `text` in a message field (a QLineEdit or a QPlainTextEdit) scrolled to its start,
 // with the whole text as its tooltip when it does not fit, and the field's explanation when
