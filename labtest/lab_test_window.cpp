@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "labtest/curves_picture.h"
+#include "labtest/file_names.h"
 #include "toolkit/fields.h"
 #include "toolkit/picture_box.h"
 
@@ -23,6 +24,19 @@ void LabTestWindow::AddCurvesAndFitRange(int left, int top, std::function<QStrin
     auto* save = AddButton("savePictureButton", "Save picture…",
                            left + labtest::kCurvesPictureWidth - 1620, row - 30, 1620, 372);
     connect(save, &QPushButton::clicked, curves_, &toolkit::PictureBox::Save);
+
+    Explain({
+        {"curvesPicture",
+         "Stress-strain curves of the last run: stress, MPa (axial stress, or "
+         "the deviator in a triaxial test), against axial and lateral strain, %"},
+        {"fitFrom",
+         "Fit from: start of the range of the straight-line fits, % of the peak "
+         "(above 0 and below \"to\"; 40 as the tool has always fitted)"},
+        {"fitTo",
+         "Fit to: end of the range of the straight-line fits, % of the peak "
+         "(above \"Fit from\" and below 100; 60 as the tool has always fitted)"},
+        {"savePictureButton", "Save the curves as PNG, SVG or PDF (Ctrl+S over the picture)"},
+    });
 }
 
 void LabTestWindow::AddMoreResults(int left, int top, int width, int fieldLeft) {
@@ -50,21 +64,64 @@ void LabTestWindow::AddMoreResults(int left, int top, int width, int fieldLeft) 
     moreMessage_ =
         AddTextBox("moreMessage", "", 120, kFirstRow + 5 * kPitch, width - 240, 500, group);
     moreMessage_->setReadOnly(true);
+
+    Explain({
+        {"eTangent50",
+         "E tangent at 50 %: slope of stress against axial strain from 45 to "
+         "55 % of the peak, GPa"},
+        {"poissonTangent50",
+         "Poisson's ratio tangent at 50 %: minus the ratio of the lateral to "
+         "the axial strain slope from 45 to 55 % of the peak, no unit"},
+        {"eSecant50",
+         "E secant at 50 %: stress over axial strain from the start of loading to "
+         "50 % of the peak, GPa"},
+        {"crackDamageStress",
+         "Crack-damage stress: the stress at the greatest volumetric "
+         "strain, where the specimen starts to dilate, MPa"},
+        {"crackDamageRatio",
+         "Crack-damage stress / peak: the crack-damage stress as a fraction "
+         "of the peak stress, no unit"},
+        {"moreMessage", "Why a value of the loading branch could not be found"},
+    });
 }
 
-numtext::Result<labtest::FitRange> LabTestWindow::ReadFitRange() const {
+void LabTestWindow::GoOnEnter(QPushButton* go, std::initializer_list<QLineEdit*> fields) {
+    PressOnEnter(go, fields);
+    PressOnEnter(go, {fitFrom_, fitTo_});
+}
+
+bool LabTestWindow::NamesNoFile(QLineEdit* field, const std::string& label,
+                                const std::string& hint) const {
+    const numtext::Status named =
+        labtest::CheckFileNameField(field->text().toStdString(), label, hint);
+    if (!named) feedback_.Fail(named.error(), field);
+    return !named;
+}
+
+labtest::FitRange LabTestWindow::ReadFitRange(toolkit::FieldReader& reader) const {
     labtest::FitRange range;
-    const auto from = toolkit::ReadDouble(fitFrom_, "Fit from");
-    if (!from) return numtext::Failure{from.error()};
-    const auto to = toolkit::ReadDouble(fitTo_, "Fit to");
-    if (!to) return numtext::Failure{to.error()};
-    range.from = *from;
-    range.to = *to;
+    range.from = reader.Double(fitFrom_, "Fit from");
+    range.to = reader.Double(fitTo_, "Fit to");
     return range;
 }
 
+bool LabTestWindow::Refused(const toolkit::FieldReader& reader,
+                            const labtest::FitRange& range) const {
+    if (!reader.ok()) {
+        feedback_.Fail(reader);
+        return true;
+    }
+    if (const numtext::Status fit = labtest::CheckFitRange(range); !fit) {
+        // A sound start leaves the end at fault.
+        const bool fromFits = range.from > 0 && range.from < range.to;
+        feedback_.Fail(fit.error(), fromFits ? fitTo_ : fitFrom_);
+        return true;
+    }
+    return false;
+}
+
 void LabTestWindow::ShowOutcome(const labtest::TestRunOutcome& outcome,
-                                QLineEdit* const (&results)[5], QPlainTextEdit* message) {
+                                QLineEdit* const (&results)[5]) {
     if (outcome.resultsReady) {
         for (int i = 0; i < 5; ++i) {
             results[i]->setText(FromUtf8(outcome.results[i]));
@@ -76,5 +133,5 @@ void LabTestWindow::ShowOutcome(const labtest::TestRunOutcome& outcome,
             curves_->AddLayer(std::move(layer));
         }
     }
-    toolkit::SetTextBoxText(message, FromUtf8(outcome.message));
+    feedback_.Say(outcome.message);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "labtest/file_names.h"
 #include "numtext/same_file.h"
 
 namespace labtest {
@@ -13,8 +14,6 @@ namespace labtest {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsPattern(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
 numtext::Failure NotWrittenFailure(const std::string& what, const std::string& path,
                                    const std::string& why) {
@@ -70,7 +69,7 @@ private:
 }  // namespace
 
 numtext::Status CheckPlotFileName(const std::string& inputFile, const std::string& plotFile) {
-    if (plotFile.empty() || IsPattern(plotFile)) return {};  // refused when it is written
+    if (plotFile.empty() || IsFileNamePattern(plotFile)) return {};  // refused when it is written
     const bool same = numtext::NameTheSameFile(inputFile, plotFile);
     if (same) {
         return numtext::Failure{"The plot file " + plotFile +
@@ -94,7 +93,7 @@ numtext::Status WholeFileWriter::Open(const std::string& path) {
         return failure_ =
                    numtext::Failure{"No " + what_ + " is named: no " + what_ + " was written."};
     }
-    if (IsPattern(path)) return failure_ = NotWritten("the name is a pattern, not a file");
+    if (IsFileNamePattern(path)) return failure_ = NotWritten("the name is a pattern, not a file");
     std::error_code ignored;
     if (fs::is_directory(path, ignored)) return failure_ = NotWritten("the name is a folder");
     fs::path temporary;

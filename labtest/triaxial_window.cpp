@@ -3,13 +3,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <optional>
 
 #include "labtest/run_reduction.h"
 #include "toolkit/fields.h"
 #include "toolkit/window_registry.h"
 
-using toolkit::FromUtf8;
 using toolkit::Utf8;
 
 // The design is 7992 × 6108 twips; the window grows to the right for the curves and the fit
@@ -67,6 +65,66 @@ TriaxialWindow::TriaxialWindow() : LabTestWindow("triaxial", "Triaxial", 14760, 
     message_ = AddTextBox("Text10", "", 4320, 4200, 3492, 1692);
     AddCurvesAndFitRange(8040, 120, [this] { return datFile_->text(); });
     AddMoreResults(120, 6000, 4212, 2880);
+    datDialog_.SetFilter("dat files (*.dat)|*.dat|All files|*.*|");
+    plotDialog_.SetFilter("plt files (*.plt)|*.plt|All files|*.*|");
+    feedback_ = toolkit::Feedback(this, message_);
+
+    Explain({
+        {"Text1",
+         "input: the dat file of the data logger, four channels a record; \"...\" or "
+         "Ctrl+O chooses it"},
+        {"Command1", "Choose the dat file (Ctrl+O)"},
+        {"Text2", "output: the plot file (.plt) that \"Go!\" writes, replaced when it exists"},
+        {"Command2", "Name the plot file: a Save dialog, which may name a new file"},
+        {"Text3", "Diameter: specimen diameter, mm"},
+        {"Text4", "Length: specimen length, mm"},
+        {"Text11",
+         "Piston dia: diameter of the loading piston, mm; the confining pressure on "
+         "its area is taken off the load"},
+        {"Command3",
+         "Go!: reduce the dat file, show the results and write the plot file "
+         "(Enter in a field)"},
+        {"Command4", "Close the window and show the launcher"},
+        {"Text15", "Load Column: the record item (1 to 4) that holds the load; 0 reads 0"},
+        {"Text16", "Load Cal: calibration factor, kN per logger unit"},
+        {"Text17", "Stroke Column: the record item (1 to 4) that holds the stroke; 0 reads 0"},
+        {"Text18", "Stroke Cal: calibration factor, mm per logger unit"},
+        {"Text19",
+         "Radial disp. Column: the record item (1 to 4) that holds the radial "
+         "displacement; 0 reads 0"},
+        {"Text20", "Radial disp. Cal: calibration factor, mm per logger unit"},
+        {"Text24",
+         "Pc Column: the record item (1 to 4) that holds the confining pressure; 0 "
+         "reads 0"},
+        {"Text25", "Pc Cal: calibration factor, MPa per logger unit"},
+        {"Text21", "Sampling freq.: records a second, Hz; record n is at (n - 1) / freq. s"},
+        {"Text12",
+         "A: machine compliance taken off the stroke strain, 10^-12 per Pa "
+         "(axial strain = stroke / length - A x axial stress)"},
+        {"Text13",
+         "B: factor of the radial displacement, no unit (radial strain = B x radial "
+         "disp. / diameter - C x Pc)"},
+        {"Text14",
+         "C: correction of the radial strain for the confining pressure, 10^-12 per "
+         "Pa"},
+        {"Text26",
+         "EPSL: stress above the confining pressure that marks the start of "
+         "deviatoric loading, MPa"},
+        {"Text5", "Peak strength: greatest axial stress, confining pressure included, MPa"},
+        {"Text6",
+         "Young's modulus E over the fit range (40 to 60 % of the peak deviator), "
+         "GPa"},
+        {"Text7", "Poisson's ratio over the fit range, no unit"},
+        {"Text8",
+         "Critical compressive strain: axial strain at the peak, % (the label's "
+         "10^-2)"},
+        {"Text9", "Critical extensile strain: radial strain at the peak, % (the label's 10^-2)"},
+        {"Text10", "Message: what \"Go!\" did, or why it stopped"},
+    });
+    GoOnEnter(go, {datFile_, plotFile_, diameter_, length_, piston_, loadColumn_, loadCal_,
+                   strokeColumn_, strokeCal_, radialColumn_, radialCal_, confiningColumn_,
+                   confiningCal_, frequency_, a_, b_, c_, epsl_});
+    OpenWithCtrlO(chooseDat);
 
     connect(chooseDat, &QPushButton::clicked, this, &TriaxialWindow::chooseDatFileClicked);
     connect(choosePlot, &QPushButton::clicked, this, &TriaxialWindow::choosePlotFileClicked);
@@ -76,55 +134,45 @@ TriaxialWindow::TriaxialWindow() : LabTestWindow("triaxial", "Triaxial", 14760, 
 }
 
 void TriaxialWindow::chooseDatFileClicked() {
-    dialog_.SetFilter("dat files (*.dat)|*.dat|All files|*.*|");
-    dialog_.SetFileName(QString());
-    dialog_.Show(this);
-    datFile_->setText(dialog_.fileName());
+    datDialog_.SetFileName(QString());
+    datDialog_.Show(this);
+    datFile_->setText(datDialog_.fileName());
 }
 
 void TriaxialWindow::choosePlotFileClicked() {
-    dialog_.SetFilter("plt files (*.plt)|*.plt|All files|*.*|");
-    dialog_.SetFileName(QString());
-    dialog_.Show(this);
-    plotFile_->setText(dialog_.fileName());
+    plotDialog_.SetFileName(QString());
+    plotDialog_.Show(this);
+    plotFile_->setText(plotDialog_.fileName());
 }
 
+// The plot file is not checked first: a name that is no file still shows the results, and the
+// message says that the file was not written.
 void TriaxialWindow::goClicked() {
-    std::optional<std::string> bad;
-    auto readDouble = [&](const QLineEdit* field, const char* name) {
-        const auto value = toolkit::ReadDouble(field, name);
-        if (!value && !bad) bad = value.error();
-        return value ? *value : 0.0;
-    };
-    auto readSingle = [&](const QLineEdit* field, const char* name) {
-        const auto value = toolkit::ReadSingle(field, name);
-        if (!value && !bad) bad = value.error();
-        return value ? *value : 0.0f;
-    };
+    if (NamesNoFile(datFile_, "input", "choose the dat file with \"...\"")) return;
+    toolkit::FieldReader reader;
     labtest::TriaxialRun run;
     run.datFile = Utf8(datFile_->text());
     run.plotFile = Utf8(plotFile_->text());
     labtest::TriaxialSettings& s = run.settings;
-    s.diameter = readDouble(diameter_, "Diameter (mm)");
-    s.length = readDouble(length_, "Length (mm)");
-    s.pistonDiameter = readDouble(piston_, "Piston dia (mm)");
-    s.a = readDouble(a_, "A (10^-12)");
-    s.b = readSingle(b_, "B");
-    s.c = readDouble(c_, "C (10^-12)");
-    s.epsl = readDouble(epsl_, "EPSL (MPa)");
-    s.frequency = readSingle(frequency_, "Sampling freq. (Hz)");
-    s.load = {readSingle(loadColumn_, "Load (kN) column"), readSingle(loadCal_, "Load (kN) Cal")};
-    s.stroke = {readSingle(strokeColumn_, "Stroke (mm) column"),
-                readSingle(strokeCal_, "Stroke (mm) Cal")};
-    s.radial = {readSingle(radialColumn_, "Radial disp. (mm) column"),
-                readSingle(radialCal_, "Radial disp. (mm) Cal")};
-    s.confining = {readSingle(confiningColumn_, "Pc (MPa) column"),
-                   readSingle(confiningCal_, "Pc (MPa) Cal")};
-    if (bad) return toolkit::SetTextBoxText(message_, FromUtf8(*bad));
-    const auto fitRange = ReadFitRange();
-    if (!fitRange) return toolkit::SetTextBoxText(message_, FromUtf8(fitRange.error()));
-    run.fitRange = *fitRange;
-    ShowOutcome(labtest::RunTriaxialTest(run), results_, message_);
+    s.diameter = reader.Double(diameter_, "Diameter (mm)");
+    s.length = reader.Double(length_, "Length (mm)");
+    s.pistonDiameter = reader.Double(piston_, "Piston dia (mm)");
+    s.a = reader.Double(a_, "A (10^-12)");
+    s.b = reader.Single(b_, "B");
+    s.c = reader.Double(c_, "C (10^-12)");
+    s.epsl = reader.Double(epsl_, "EPSL (MPa)");
+    s.frequency = reader.Single(frequency_, "Sampling freq. (Hz)");
+    s.load = {reader.Single(loadColumn_, "Load (kN) column"),
+              reader.Single(loadCal_, "Load (kN) Cal")};
+    s.stroke = {reader.Single(strokeColumn_, "Stroke (mm) column"),
+                reader.Single(strokeCal_, "Stroke (mm) Cal")};
+    s.radial = {reader.Single(radialColumn_, "Radial disp. (mm) column"),
+                reader.Single(radialCal_, "Radial disp. (mm) Cal")};
+    s.confining = {reader.Single(confiningColumn_, "Pc (MPa) column"),
+                   reader.Single(confiningCal_, "Pc (MPa) Cal")};
+    run.fitRange = ReadFitRange(reader);
+    if (Refused(reader, run.fitRange)) return;
+    ShowOutcome(labtest::RunTriaxialTest(run), results_);
 }
 
 void TriaxialWindow::closeClicked() { toolkit::CloseOperation(this, true); }

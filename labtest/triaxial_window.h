@@ -41,5 +41,6 @@ private:
     QLineEdit* epsl_;
     QLineEdit* results_[5];
     QPlainTextEdit* message_;
-    toolkit::FileDialog dialog_;
+    toolkit::FileDialog datDialog_;
+    toolkit::FileDialog plotDialog_{toolkit::FileDialog::Mode::Save};
 };

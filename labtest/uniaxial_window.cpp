@@ -50,6 +50,36 @@ UniaxialWindow::UniaxialWindow() : LabTestWindow("tamsumain", "Instron", 11580, 
     AddCurvesAndFitRange(4860, 120, [this] { return rawFile_->text(); });
     AddMoreResults(120, 5880, 4692, 3360);
     dialog_.SetFilter("raw files (*.raw)|*.raw|All files|*.*|");
+    feedback_ = toolkit::Feedback(this, message_);
+
+    Explain({
+        {"Text1",
+         "input: the raw file exported by the Instron software; \"...\" or Ctrl+O "
+         "chooses it"},
+        {"Command1", "Choose the raw file (Ctrl+O); the output name follows from it"},
+        {"Text2", "output: the plot file (.plt) that \"Go!\" writes, replaced when it exists"},
+        {"Text3", "Diameter: specimen diameter D, mm"},
+        {"Text4", "Length: specimen length L, mm"},
+        {"Option1", "New merlin layout: 15 items a record"},
+        {"Option2", "Old merlin layout: 10 items a record"},
+        {"Option3", "Bluehill layout: 21 items a record"},
+        {"Command3",
+         "Go!: reduce the raw file, show the results and write the plot file "
+         "(Enter in a field)"},
+        {"Command4", "Close the window and show the launcher"},
+        {"Text5", "UCS: uniaxial compressive strength, MPa"},
+        {"Text6", "Young's modulus E over the fit range (40 to 60 % of the peak load), GPa"},
+        {"Text7", "Poisson's ratio over the fit range, no unit"},
+        {"Text8",
+         "Critical compressive strain: axial strain at the peak, % (the label's "
+         "10^-2)"},
+        {"Text9",
+         "Critical tensile strain: circumferential strain at the peak, % (the "
+         "label's 10^-2)"},
+        {"Text10", "Message: what \"Go!\" did, or why it stopped"},
+    });
+    GoOnEnter(go, {rawFile_, plotFile_, diameter_, length_});
+    OpenWithCtrlO(choose);
 
     connect(choose, &QPushButton::clicked, this, &UniaxialWindow::chooseRawFileClicked);
     connect(go, &QPushButton::clicked, this, &UniaxialWindow::goClicked);
@@ -66,25 +96,25 @@ void UniaxialWindow::chooseRawFileClicked() {
 }
 
 void UniaxialWindow::goClicked() {
-    // Both file names must be given; otherwise "Go!" does nothing.
-    if (rawFile_->text().isEmpty() || plotFile_->text().isEmpty()) return;
-
-    float size[2];
-    const auto read =
-        toolkit::ReadFields({{diameter_, "Diameter (mm)"}, {length_, "Length (mm)"}}, size);
-    if (!read) return toolkit::SetTextBoxText(message_, FromUtf8(read.error()));
-    const auto fitRange = ReadFitRange();
-    if (!fitRange) return toolkit::SetTextBoxText(message_, FromUtf8(fitRange.error()));
+    const std::string choose = "choose the raw file with \"...\"";
+    if (NamesNoFile(rawFile_, "input", choose) ||
+        NamesNoFile(plotFile_, "output", "type the plot file's name, or " + choose)) {
+        return;
+    }
+    toolkit::FieldReader reader;
+    const auto [diameter, length] =
+        reader.Singles({{diameter_, "Diameter (mm)"}, {length_, "Length (mm)"}});
     labtest::UniaxialRun run;
+    run.fitRange = ReadFitRange(reader);
+    if (Refused(reader, run.fitRange)) return;
     run.rawFile = Utf8(rawFile_->text());
     run.plotFile = Utf8(plotFile_->text());
-    run.diameter = size[0];
-    run.length = size[1];
+    run.diameter = diameter;
+    run.length = length;
     run.layout = oldMerlin_->isChecked()  ? labtest::RawLayout::OldMerlin
                  : bluehill_->isChecked() ? labtest::RawLayout::Bluehill
                                           : labtest::RawLayout::NewMerlin;
-    run.fitRange = *fitRange;
-    ShowOutcome(labtest::RunUniaxialTest(run), results_, message_);
+    ShowOutcome(labtest::RunUniaxialTest(run), results_);
 }
 
 void UniaxialWindow::closeClicked() { toolkit::CloseOperation(this, true); }

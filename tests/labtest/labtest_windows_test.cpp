@@ -1,13 +1,15 @@
 // The windows tamsumain ("Instron") and triaxial, driven through the launcher: design
 // contents, the file buttons with their filters, "Go!" with results, the values of the loading
 // branch, the curves and plot files, the fit range, failures that keep the earlier results,
-// "Save picture…", and "Close" bringing back the launcher.
+// "Save picture…", "Close" bringing back the launcher, and the keys and messages of a
+// newcomer's first hour: Enter runs "Go!", a missing name or a bad field is named and selected.
 
 #include <QGroupBox>
 #include <QImage>
 #include <QRadioButton>
 #include <QtTest>
 
+#include "tests/support/feedback_checks.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/window_driver.h"
 #include "toolkit/fields.h"
@@ -74,7 +76,12 @@ private slots:
     void instronGo_data();
     void instronGo();
     void instronFailureKeepsResults();
-    void instronGoNeedsBothNames();
+    void goSaysWhichNameIsMissing_data();
+    void goSaysWhichNameIsMissing();
+    void badFieldIsSelected_data();
+    void badFieldIsSelected();
+    void enterPressesGo_data();
+    void enterPressesGo();
     void instronClose();
     void fitRangeAndMoreResults_data();
     void fitRangeAndMoreResults();
@@ -193,12 +200,123 @@ void LabtestWindowsTest::instronFailureKeepsResults() {
     QCOMPARE(Text(window, "Text5"), QString("99.03"));
 }
 
-void LabtestWindowsTest::instronGoNeedsBothNames() {
-    QWidget* window = OpenFromLauncher("Command1", "tamsumain");
-    Type(window, "Text1", "data/elastic_new_merlin.raw");  // Text2 is still empty
+void LabtestWindowsTest::goSaysWhichNameIsMissing_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("faulty");
+    QTest::addColumn<QString>("message");
+    const QString rawHint = "choose the raw file with \"...\"";
+    // The windows as they open: the input field's pattern, and an empty output for Instron.
+    QTest::newRow("Instron as opened")
+        << "tamsumain"
+        << "*.raw"
+        << ""
+        << "Text1"
+        << "input: \"*.raw\" is a pattern, not a file: " + rawHint + ".";
+    QTest::newRow("Instron, no input") << "tamsumain"
+                                       << ""
+                                       << "u.plt"
+                                       << "Text1"
+                                       << "input is empty: " + rawHint + ".";
+    QTest::newRow("Instron, no output")
+        << "tamsumain"
+        << "data/elastic_new_merlin.raw"
+        << ""
+        << "Text2"
+        << "output is empty: type the plot file's name, or " + rawHint + ".";
+    QTest::newRow("Triaxial as opened")
+        << "triaxial"
+        << "*.dat"
+        << "*.plt"
+        << "Text1"
+        << "input: \"*.dat\" is a pattern, not a file: choose the dat file with \"...\".";
+}
+
+void LabtestWindowsTest::goSaysWhichNameIsMissing() {
+    QFETCH(QString, kind);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QString, faulty);
+    QFETCH(QString, message);
+    QWidget* window = kind == "tamsumain" ? OpenFromLauncher("Command1", "tamsumain")
+                                          : OpenFromLauncher("Command8", "triaxial");
+    Type(window, "Text1", input);
+    Type(window, "Text2", output);
     Click(window, "Command3");
-    QCOMPARE(Text(window, "Text10"), QString("Remove all comments from raw file first!\n"));
+    QCOMPARE(Text(window, "Text10"), message);
+    QCOMPARE(FocusedAndSelected(window, faulty.toLatin1().constData()), QString());
     QCOMPARE(Text(window, "Text5"), QString("0"));
+}
+
+void LabtestWindowsTest::badFieldIsSelected_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Instron diameter") << "tamsumain"
+                                      << "Text3"
+                                      << "3O"
+                                      << "Diameter (mm): \"3O\" is not a number";
+    QTest::newRow("Triaxial B") << "triaxial"
+                                << "Text13"
+                                << ""
+                                << "B is empty";
+    QTest::newRow("Triaxial Pc Cal") << "triaxial"
+                                     << "Text25"
+                                     << "ten"
+                                     << "Pc (MPa) Cal: \"ten\" is not a number";
+    const QString range =
+        "Fit from %1 and to %2: the fit range needs 0 < Fit from < to < 100 "
+        "(% of the peak).";
+    QTest::newRow("Instron fit from 0") << "tamsumain"
+                                        << "fitFrom"
+                                        << "0" << range.arg(0).arg(60);
+    QTest::newRow("Triaxial fit to 100") << "triaxial"
+                                         << "fitTo"
+                                         << "100" << range.arg(40).arg(100);
+}
+
+void LabtestWindowsTest::badFieldIsSelected() {
+    QFETCH(QString, kind);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    ScratchDir dir;
+    QWidget* window = ReadyToGo(kind, dir);
+    const QByteArray name = field.toLatin1();
+    Type(window, name.constData(), text);
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text10"), message);
+    QCOMPARE(FocusedAndSelected(window, name.constData()), QString());
+    QCOMPARE(Text(window, "Text5"), QString("0"));
+    QVERIFY(!QFile::exists(Text(window, "Text2")));
+}
+
+void LabtestWindowsTest::enterPressesGo_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("done");
+    QTest::newRow("Instron, in Length") << "tamsumain"
+                                        << "Text4"
+                                        << " was created";
+    QTest::newRow("Instron, in Fit to") << "tamsumain"
+                                        << "fitTo"
+                                        << " was created";
+    QTest::newRow("Triaxial, in EPSL") << "triaxial"
+                                       << "Text26"
+                                       << "Plot file was created";
+}
+
+void LabtestWindowsTest::enterPressesGo() {
+    QFETCH(QString, kind);
+    QFETCH(QString, field);
+    QFETCH(QString, done);
+    ScratchDir dir;
+    QWidget* window = ReadyToGo(kind, dir);
+    QTest::keyClick(Find<QLineEdit>(window, field.toLatin1().constData()), Qt::Key_Return);
+    QVERIFY2(Text(window, "Text10").endsWith(done), qPrintable(Text(window, "Text10")));
+    QVERIFY(QFile::exists(Text(window, "Text2")));
 }
 
 void LabtestWindowsTest::instronClose() {
