@@ -48,6 +48,41 @@ Least1Window::Least1Window() : DesignForm("least1", "least", 5916, 6432) {
     auto* report = AddButton("reportButton", "Report", 4680, 3480, 972, 372);
 
     dialog_.SetFilter("All files|*.*|");
+    feedback_ = toolkit::Feedback(this, message_);
+
+    Explain({
+        {"FileName",
+         "FileName: the data file, NLINE and NCOL and then the rows of A and B "
+         "(see How to...); type it or choose it with \"...\" (Ctrl+O)"},
+        {"Command1", "Choose the data file (Ctrl+O)"},
+        {"Text1", "x1: most probable value of unknown 1"},
+        {"Text2", "x2: most probable value of unknown 2"},
+        {"Text3", "x3: most probable value of unknown 3"},
+        {"Text4", "x4: most probable value of unknown 4"},
+        {"Text5", "x5: most probable value of unknown 5"},
+        {"Text6", "x6: most probable value of unknown 6"},
+        {"Text7", "Err1: standard deviation of x1"},
+        {"Text8", "Err2: standard deviation of x2"},
+        {"Text9", "Err3: standard deviation of x3"},
+        {"Text10", "Err4: standard deviation of x4"},
+        {"Text13", "Err5: standard deviation of x5"},
+        {"Text14", "Err6: standard deviation of x6"},
+        {"Option2", "Exponential: results as 0.000e+00"},
+        {"Option1", "Fixed: results as 0.00000"},
+        {"Command2", "Go!: read the data file and fit (Enter in FileName)"},
+        {"Command3", "Close the window"},
+        {"Text12", "Message: the solver's message, or why the file could not be read"},
+        {"Text11", "How to...: the data file's layout; the launcher's \"Least\" writes it"},
+        {"levelField",
+         "Level: confidence level of the report's intervals, strictly between 0 "
+         "and 1 (0.95 = 95 %)"},
+        {"reportButton",
+         "Report: fit as \"Go!\" does and show t, p, confidence intervals "
+         "and R² with the residual plot (Enter in Level)"},
+    });
+    PressOnEnter(go, {fileName_});
+    PressOnEnter(report, {level_});
+    OpenWithCtrlO(browse);
 
     connect(browse, &QPushButton::clicked, this, &Least1Window::browseClicked);
     connect(go, &QPushButton::clicked, this, &Least1Window::goClicked);
@@ -66,11 +101,20 @@ void Least1Window::goClicked() { Fit(std::nullopt); }
 
 regression::LeastToolOutput Least1Window::Fit(std::optional<double> reportLevel) {
     message_->clear();
+    if (fileName_->text().isEmpty()) {
+        feedback_.Fail(QStringLiteral("FileName is empty: choose the data file with \"...\"."),
+                       fileName_);
+        return {};
+    }
     const regression::Notation notation =
         fixed_->isChecked() ? regression::Notation::Fixed : regression::Notation::Exponential;
     regression::LeastToolOutput output =
         regression::RunLeastSquaresTool(toolkit::Utf8(fileName_->text()), notation, reportLevel);
-    message_->setText(FromUtf8(output.message));
+    if (output.fileProblem) {
+        feedback_.Fail(output.message, fileName_);
+    } else {
+        feedback_.Say(output.message);
+    }
     if (!output.hasResults) return output;
     for (std::size_t j = 0; j < estimates_.size(); ++j) {
         estimates_[j]->setText(FromUtf8(output.x[j]));
@@ -84,10 +128,7 @@ regression::LeastToolOutput Least1Window::Fit(std::optional<double> reportLevel)
 // "Go!" and then the report of its fit; a bad level stops before anything is read.
 void Least1Window::reportClicked() {
     const auto level = regression::ReadConfidenceLevel(toolkit::Utf8(level_->text()), "Level");
-    if (!level) {
-        message_->setText(FromUtf8(level.error()));
-        return;
-    }
+    if (!level) return feedback_.Fail(level.error(), level_);
     const regression::LeastToolOutput output = Fit(*level);
     if (!output.statistics) return;
     const regression::LeastStatistics& statistics = *output.statistics;

@@ -5,6 +5,7 @@
 
 #include "regression/least_tool.h"
 #include "toolkit/design_form.h"
+#include "toolkit/feedback.h"
 #include "toolkit/file_dialog.h"
 
 class QLineEdit;
@@ -33,4 +34,5 @@ private:
     QRadioButton* fixed_;
     QLineEdit* level_;
     toolkit::FileDialog dialog_;  // CommonDialog1
+    toolkit::Feedback feedback_;
 };

@@ -45,7 +45,18 @@ ReportWindow::ReportWindow(const QString& name, const QString& caption,
         auto* save = AddButton("savePictureButton", "Save picture…", left, kButtonTop, kButtonWidth,
                                kButtonHeight);
         connect(save, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
+        Explain({
+            {"reportPicture", "Residual plot: residual against fitted value, with the zero line"},
+            {"savePictureButton", "Save the plot as PNG, SVG or PDF (Ctrl+S)"},
+        });
     }
+    Explain({
+        {"reportText",
+         "The report of the fit: one name and value a line, as tamsu-cli prints "
+         "them; select to copy a part"},
+        {"copyButton", "Copy: put the whole report on the clipboard"},
+    });
+    CloseOnEscape();
     FinishDesign();
 }
 

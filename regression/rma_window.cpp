@@ -11,7 +11,6 @@
 #include "regression/report_window.h"
 #include "regression/rma_plot.h"
 #include "toolkit/fields.h"
-#include "toolkit/notice.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/window_registry.h"
 
@@ -54,6 +53,38 @@ RmaWindow::RmaWindow() : DesignForm("rma", "rma", 4740, 4356) {
     plot_ = AddPicture("scatterPlot", regression::EmptyPlot(), 4560, 120);
     plot_->OfferSaving(QStringLiteral("rma"), [this] { return path_->text(); });
 
+    Explain({
+        {"Text1", "Data file: the table file loaded last, one row a line"},
+        {"Command3", "Load file: read a table file of numbers, one row a line (Ctrl+O)"},
+        {"Command1",
+         "Calculate: fit the reduced major axis Y = a X + b to the columns x and y "
+         "of the loaded table (Enter in x or y)"},
+        {"Text7", "Number of raws: values a line of the loaded file, that is its columns"},
+        {"Text4", "x: column number of x, from 1 to the columns loaded"},
+        {"Text10", "y: column number of y, from 1 to the columns loaded"},
+        {"Check1", "Log: use log10 of x; rows with x ≤ 0 are left out"},
+        {"Check2", "Log: use log10 of y; rows with y ≤ 0 are left out"},
+        {"Text8", "a: slope of the reduced major axis, in units of y per unit of x"},
+        {"Text9", "b: intercept, in units of y"},
+        {"Text12", "r: correlation coefficient, 0 to 1"},
+        {"levelField",
+         "Level: confidence level of the slope interval in the report, strictly "
+         "between 0 and 1 (0.95 = 95 %)"},
+        {"testSlopeField",
+         "Test slope: the slope that the report tests the fitted slope "
+         "against, usually 1"},
+        {"reportButton",
+         "Report: calculate and show the statistics of the fit (Enter in Level "
+         "or Test slope)"},
+        {"savePictureButton", "Save the scatter plot as PNG, SVG or PDF (Ctrl+S)"},
+    });
+    // Enter reaches "Calculate" also before a load, which then says that none was made.
+    for (QLineEdit* column : {xColumn_, yColumn_}) {
+        connect(column, &QLineEdit::returnPressed, this, &RmaWindow::calculateClicked);
+    }
+    PressOnEnter(report, {level_, testSlope_});
+    OpenWithCtrlO(load);
+
     connect(load, &QPushButton::clicked, this, &RmaWindow::loadClicked);
     connect(calculate_, &QPushButton::clicked, this, &RmaWindow::calculateClicked);
     connect(report, &QPushButton::clicked, this, &RmaWindow::reportClicked);
@@ -61,13 +92,18 @@ RmaWindow::RmaWindow() : DesignForm("rma", "rma", 4740, 4356) {
     FinishDesign();
 }
 
-// A cancelled dialog changes nothing; a file that cannot be loaded leaves the last load,
-// its path and its column count in place.
+// A cancelled dialog, or a file that cannot be loaded, leaves the last load, its path and its
+// column count in place.
 void RmaWindow::loadClicked() {
-    if (!dialog_.Show(this)) return;
+    if (!dialog_.Show(this)) {
+        return feedback_.Fail(table_.rowCount == 0
+                                  ? QStringLiteral("No file was chosen: nothing was loaded.")
+                                  : QStringLiteral("No file was chosen: the table loaded last "
+                                                   "is kept."));
+    }
     const QString path = dialog_.fileName();
     auto table = regression::LoadPointTable(toolkit::Utf8(path));
-    if (!table) return toolkit::ShowNotice(this, FromUtf8(table.error()));
+    if (!table) return feedback_.Fail(table.error());
     table_ = std::move(*table);
     path_->setText(path);
     columns_->setText(
@@ -80,21 +116,26 @@ void RmaWindow::calculateClicked() { Calculate({}); }
 
 std::optional<regression::RmaStatistics> RmaWindow::Calculate(
     const regression::RmaReportOptions& options) {
-    auto refuse = [this](const std::string& message) {
-        toolkit::ShowNotice(this, FromUtf8(message));
+    auto refuse = [this](const std::string& message, QLineEdit* faulty = nullptr) {
+        feedback_.Fail(message, faulty);
         return std::optional<regression::RmaStatistics>();
     };
-    const auto x = toolkit::ReadInteger(xColumn_, "x column");
-    if (!x) return refuse(x.error());
-    const auto y = toolkit::ReadInteger(yColumn_, "y column");
-    if (!y) return refuse(y.error());
-    const regression::RmaInput input{*x, *y, logX_->isChecked(), logY_->isChecked()};
+    if (table_.rowCount == 0) return refuse("No data file is loaded: press \"Load file\" first.");
+    toolkit::FieldReader reader;
+    const std::int16_t x = reader.Integer(xColumn_, "x column");
+    const std::int16_t y = reader.Integer(yColumn_, "y column");
+    if (!reader.ok()) return refuse(reader.message(), reader.faulty());
+    const regression::RmaInput input{x, y, logX_->isChecked(), logY_->isChecked()};
     const auto pairs = regression::SelectPairs(table_, input);
-    if (!pairs) return refuse(pairs.error());
+    if (!pairs) {
+        return refuse(
+            pairs.error(),
+            toolkit::FieldNamedIn(pairs.error(), {{xColumn_, "x column"}, {yColumn_, "y column"}}));
+    }
     regression::RmaStatistics statistics = regression::ComputeRmaStatistics(*pairs, input, options);
     const auto fit = regression::FitReducedMajorAxis(table_, input);
     if (!fit) {
-        toolkit::ShowNotice(this, FromUtf8(fit.error()));
+        feedback_.Fail(fit.error());
         return statistics;
     }
     const regression::RmaTexts texts = regression::FormatRmaFit(*fit);
@@ -115,11 +156,11 @@ std::optional<regression::RmaStatistics> RmaWindow::Calculate(
 void RmaWindow::reportClicked() {
     regression::RmaReportOptions options;
     const auto level = regression::ReadConfidenceLevel(toolkit::Utf8(level_->text()), "Level");
-    if (!level) return toolkit::ShowNotice(this, FromUtf8(level.error()));
-    const auto testSlope = toolkit::ReadDouble(testSlope_, "Test slope");
-    if (!testSlope) return toolkit::ShowNotice(this, FromUtf8(testSlope.error()));
+    if (!level) return feedback_.Fail(level.error(), level_);
+    toolkit::FieldReader reader;
+    options.testSlope = reader.Double(testSlope_, "Test slope");
+    if (!reader.ok()) return feedback_.Fail(reader);
     options.level = *level;
-    options.testSlope = *testSlope;
     const auto statistics = Calculate(options);
     if (!statistics) return;
     auto* report =

@@ -5,6 +5,7 @@
 #include "regression/reduced_major_axis.h"
 #include "regression/rma_report.h"
 #include "toolkit/design_form.h"
+#include "toolkit/feedback.h"
 #include "toolkit/file_dialog.h"
 
 class QCheckBox;
@@ -46,6 +47,7 @@ private:
     QLineEdit* level_;
     QLineEdit* testSlope_;
     toolkit::PictureBox* plot_;
-    toolkit::FileDialog dialog_;  // CommonDialog4
+    toolkit::FileDialog dialog_;        // CommonDialog4
+    toolkit::Feedback feedback_{this};  // the window has no message field: its notice
     regression::PointTable table_;
 };

@@ -384,7 +384,11 @@ void BadInputTableTest::badTextInEveryField() {
             const QString said = message.isEmpty() ? after.notice : after.fields.value(message);
             qInfo().noquote() << button << "says:" << said.left(200);
             QVERIFY2(!said.isEmpty(), qPrintable(QStringLiteral("no message after %1").arg(button)));
-            QVERIFY2(said.contains(QLatin1String(input.name)), qPrintable(said.left(300)));
+            // An empty file name is refused before any file is opened, naming its field.
+            const bool namesTheEmptyField =
+                !input.number && text.isEmpty() && said.startsWith(QLatin1String(input.field));
+            QVERIFY2(said.contains(QLatin1String(input.name)) || namesTheEmptyField,
+                     qPrintable(said.left(300)));
             QVERIFY2(said.size() <= 400, qPrintable("a message of " + QString::number(said.size()) +
                                                     " characters: " + said.left(300)));
             // Earlier results kept: every other field as it was.

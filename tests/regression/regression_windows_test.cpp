@@ -1,4 +1,4 @@
-// The windows least1 and rma, driven through the launcher.
+// The windows least1 and rma, and their report windows, driven through the launcher.
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "regression/least_help.h"
+#include "tests/support/feedback_checks.h"
 #include "tests/support/window_driver.h"
 #include "toolkit/design_form.h"
 #include "toolkit/file_dialog.h"
@@ -129,6 +130,10 @@ private slots:
     void rmaReportRefusesBadOptions_data();
     void rmaReportRefusesBadOptions();
     void rmaReportOfAFitThatFails();
+    void leastSaysTheFileIsMissing();
+    void leastEnterFitsAndReports();
+    void rmaEnterCalculatesOnceLoaded();
+    void reportWindowClosesOnEscape();
 };
 
 void RegressionWindowsTest::leastDesign() {
@@ -315,11 +320,13 @@ void RegressionWindowsTest::rmaCancelChangesNothing() {
     LoadRma(window, QString());
     QVERIFY(!Find<QPushButton>(window, "Command1")->isEnabled());
     QCOMPARE(Text(window, "Text1"), QString());
-    QCOMPARE(toolkit::NoticeText(window), QString());
+    QCOMPARE(toolkit::NoticeText(window), QString("No file was chosen: nothing was loaded."));
 
     LoadRma(window, Fixture("rma/rising.txt"));
     Click(window, "Command1");
     LoadRma(window, QString());
+    QCOMPARE(toolkit::NoticeText(window),
+             QString("No file was chosen: the table loaded last is kept."));
     QCOMPARE(Text(window, "Text1"), Fixture("rma/rising.txt"));
     QCOMPARE(Text(window, "Text7"), QString("2"));
     QCOMPARE(Text(window, "Text8"), QString("2.000E+00"));
@@ -441,34 +448,44 @@ void RegressionWindowsTest::rmaBadColumnsKeepTheResults_data() {
     QTest::addColumn<QString>("y");
     QTest::addColumn<bool>("logX");
     QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("faulty");  // the field then focused and selected
     const QString three = "rma/three_columns.txt";
     QTest::newRow("x beyond") << three << "7"
-                              << "2" << false << "x column 7 is beyond the 3 columns loaded";
+                              << "2" << false << "x column 7 is beyond the 3 columns loaded"
+                              << "Text4";
     QTest::newRow("y zero") << three << "1"
                             << "0" << false
-                            << "y column 0 is not a column: columns are numbered from 1 to 3";
+                            << "y column 0 is not a column: columns are numbered from 1 to 3"
+                            << "Text10";
     QTest::newRow("x not a number") << three << "abc"
-                                    << "2" << false << "x column: \"abc\" is not a number";
+                                    << "2" << false << "x column: \"abc\" is not a number"
+                                    << "Text4";
     QTest::newRow("y empty") << three << "1"
-                             << "" << false << "y column is empty";
+                             << "" << false << "y column is empty"
+                             << "Text10";
     QTest::newRow("y out of range")
         << three << "1"
-        << "40000" << false << "y column: \"40000\" is outside -32768 to 32767";
+        << "40000" << false << "y column: \"40000\" is outside -32768 to 32767"
+        << "Text10";
     QTest::newRow("one row with x > 0")
         << "rma/one_positive_x.txt"
         << "1"
-        << "2" << true << "only 1 row has x > 0; at least 2 are needed";
+        << "2" << true << "only 1 row has x > 0; at least 2 are needed"
+        << "";
     QTest::newRow("one row") << "rma/one_row.txt"
                              << "1"
-                             << "2" << false << "only 1 row is loaded; at least 2 are needed";
+                             << "2" << false << "only 1 row is loaded; at least 2 are needed"
+                             << "";
     QTest::newRow("all x equal") << "rma/same_x.txt"
                                  << "1"
                                  << "2" << false
-                                 << "all used x values are equal: the slope is undefined";
+                                 << "all used x values are equal: the slope is undefined"
+                                 << "";
     QTest::newRow("all y equal") << "rma/same_y.txt"
                                  << "1"
                                  << "2" << false
-                                 << "all used y values are equal: the slope is undefined";
+                                 << "all used y values are equal: the slope is undefined"
+                                 << "";
 }
 
 // Results of an earlier file stay when the next calculation cannot be done.
@@ -489,6 +506,10 @@ void RegressionWindowsTest::rmaBadColumnsKeepTheResults() {
     Find<QCheckBox>(window, "Check1")->setChecked(logX);
     Click(window, "Command1");
     QTEST(toolkit::NoticeText(window), "notice");
+    QFETCH(QString, faulty);
+    if (!faulty.isEmpty()) {
+        QCOMPARE(FocusedAndSelected(window, faulty.toLatin1().constData()), QString());
+    }
     QCOMPARE((QStringList{Text(window, "Text8"), Text(window, "Text9"), Text(window, "Text12")}),
              before);
 }
@@ -578,6 +599,7 @@ void RegressionWindowsTest::leastReportRefusesABadLevel() {
     Type(window, "levelField", level);
     Click(window, "reportButton");
     QTEST(Text(window, "Text12"), "message");
+    QCOMPARE(FocusedAndSelected(window, "levelField"), QString());
     QCOMPARE(ResultTexts(window), kLineExponential);
     QVERIFY(!Registry().Find("leastReport"));
     // Go! does not read the level.
@@ -713,6 +735,62 @@ void RegressionWindowsTest::rmaReportOfAFitThatFails() {
     QVERIFY(text.contains("\nols-slope\t0\nols-intercept\t5\n"));
     QVERIFY(
         text.contains("\nmessage\tall used y values are equal: r and the RMA line are undefined"));
+}
+
+void RegressionWindowsTest::leastSaysTheFileIsMissing() {
+    QWidget* window = OpenLeast();
+    Type(window, "FileName", Fixture("least/line.txt"));
+    Click(window, "Command2");
+    Type(window, "FileName", "");
+    Click(window, "Command2");
+    QCOMPARE(Text(window, "Text12"),
+             QString("FileName is empty: choose the data file with \"...\"."));
+    QCOMPARE(FocusedAndSelected(window, "FileName"), QString());
+    QCOMPARE(ResultTexts(window), kLineExponential);
+    // A file that cannot be read is the file name's fault too.
+    Type(window, "FileName", Fixture("least/missing.txt"));
+    Click(window, "Command2");
+    QVERIFY(Text(window, "Text12").startsWith("cannot open"));
+    QCOMPARE(FocusedAndSelected(window, "FileName"), QString());
+}
+
+void RegressionWindowsTest::leastEnterFitsAndReports() {
+    QWidget* window = OpenLeast();
+    Type(window, "FileName", Fixture("least/line.txt"));
+    QTest::keyClick(Find<QLineEdit>(window, "FileName"), Qt::Key_Return);
+    QCOMPARE(ResultTexts(window), kLineExponential);
+    QVERIFY(!Registry().Find("leastReport"));
+    QTest::keyClick(Find<QLineEdit>(window, "levelField"), Qt::Key_Return);
+    QVERIFY(ReportText("leastReport").contains("\nx1-low\t"));
+}
+
+void RegressionWindowsTest::rmaEnterCalculatesOnceLoaded() {
+    QWidget* window = OpenRma();
+    // Before a load "Calculate" is greyed; Enter says what is missing.
+    QTest::keyClick(Find<QLineEdit>(window, "Text4"), Qt::Key_Return);
+    QCOMPARE(toolkit::NoticeText(window),
+             QString("No data file is loaded: press \"Load file\" first."));
+    Click(window, "reportButton");
+    QVERIFY(!Registry().Find("rmaReport"));
+    LoadRma(window, Fixture("rma/rising.txt"));
+    QTest::keyClick(Find<QLineEdit>(window, "Text10"), Qt::Key_Return);
+    QCOMPARE(Text(window, "Text8"), QString("2.000E+00"));
+    QTest::keyClick(Find<QLineEdit>(window, "testSlopeField"), Qt::Key_Return);
+    QVERIFY(ReportText("rmaReport").startsWith("n\t"));
+}
+
+void RegressionWindowsTest::reportWindowClosesOnEscape() {
+    QWidget* window = OpenLeast();
+    Type(window, "FileName", Fixture("least/line.txt"));
+    Click(window, "reportButton");
+    QWidget* report = Registry().Find("leastReport");
+    QVERIFY(report);
+    report->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(report));
+    QTest::keyClick(report, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Registry().Find("leastReport"));
+    QVERIFY(Registry().Find("least1"));
 }
 
 QTEST_MAIN(RegressionWindowsTest)
