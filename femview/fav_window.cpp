@@ -19,7 +19,6 @@
 #include "femview/result_plot.h"
 #include "toolkit/desktop.h"
 #include "toolkit/fields.h"
-#include "toolkit/notice.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
 #include "toolkit/window_registry.h"
@@ -164,6 +163,49 @@ FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 8712) {
     }
     colourMap_->setCurrentIndex(0);
 
+    Explain({
+        {"Text1", "Data file: the result file loaded last"},
+        {"Text2", "Plt file: not in use"},
+        {"Text3", "Nod file: not in use"},
+        {"Command1", "Redraw: not in use; \"Load file\" draws"},
+        {"Command2", "Copy: put the picture on the clipboard"},
+        {"Command4", "Clear: erase the picture; the fields keep their contents"},
+        {"Command3",
+         "Load file: choose a result file, read it and draw it (Ctrl+O, or Enter "
+         "in a field)"},
+        {"Text7", "Number of raws: values a line of the loaded file, that is its columns"},
+        {"Text4", "x: column of the cells' x coordinate, 0 to 50"},
+        {"Text10", "y: column of the cells' y coordinate, 0 to 50"},
+        {"Text5", "z: column of the value that colours the cells, 0 to 50"},
+        {"Text8",
+         "Max: upper end of the colour scale, in the unit of the z column; typed under "
+         "Manual set, else found by the load"},
+        {"Text9",
+         "Min: lower end of the colour scale, in the unit of the z column; typed under "
+         "Manual set, else found by the load"},
+        {"Text6", "Mesh size: side of a square cell, in the file's length unit"},
+        {"Text11", "Division: number of colour classes, always 10"},
+        {"Text12",
+         "Vector: column of directions, degrees counter-clockwise from x, 0 to 50; "
+         "0 draws no direction bars"},
+        {"Text13", "Arrow length: half length of a direction bar, twips (1440 to the inch)"},
+        {"Option2", "Autoscale: the colour scale runs from the smallest to the largest z"},
+        {"Option1", "Manual set: the colour scale runs from Min to Max as typed"},
+        {"Combo1", "Component: a list of result names; it does not change the drawing"},
+        {"Text17", "ymax: largest y of the loaded cells, in the file's length unit"},
+        {"Text14", "xmin: smallest x of the loaded cells, in the file's length unit"},
+        {"Text15", "xmax: largest x of the loaded cells, in the file's length unit"},
+        {"Text16", "ymin: smallest y of the loaded cells, in the file's length unit"},
+        {"Picture1",
+         "The field: wheel zooms, drag pans, Shift-drag draws a profile, Home or a "
+         "double click shows the whole field"},
+        {"savePictureButton", "Save the picture as PNG, SVG or PDF (Ctrl+S over the picture)"},
+        {"colourMap", "Colour map of the cells and the legend"},
+    });
+    PressOnEnter(load,
+                 {xColumn_, yColumn_, zColumn_, max_, min_, meshSize_, vector_, arrowLength_});
+    OpenWithCtrlO(load);
+
     connect(load, &QPushButton::clicked, this, &FavWindow::loadClicked);
     connect(copy, &QPushButton::clicked, this, &FavWindow::copyClicked);
     connect(clear, &QPushButton::clicked, this, &FavWindow::clearClicked);
@@ -179,7 +221,19 @@ FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 8712) {
     FinishDesign();
 }
 
-void FavWindow::Refuse(const std::string& message) { toolkit::ShowNotice(this, FromUtf8(message)); }
+void FavWindow::Refuse(const std::string& message) {
+    // The reading's messages begin with the field's name, as femview::PlotFieldNames gives it.
+    const femview::PlotFieldNames names;
+    feedback_.Fail(message,
+                   toolkit::FieldNamedIn(message, {{xColumn_, names.x.c_str()},
+                                                   {yColumn_, names.y.c_str()},
+                                                   {zColumn_, names.z.c_str()},
+                                                   {meshSize_, names.meshSize.c_str()},
+                                                   {max_, names.max.c_str()},
+                                                   {min_, names.min.c_str()},
+                                                   {vector_, names.vector.c_str()},
+                                                   {arrowLength_, names.arrowLength.c_str()}}));
+}
 
 void FavWindow::loadClicked() {
     // Everything is read, checked and planned before the picture is cleared, so that a load

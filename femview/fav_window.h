@@ -7,6 +7,7 @@
 #include "femview/profile.h"
 #include "femview/result_plot.h"
 #include "toolkit/design_form.h"
+#include "toolkit/feedback.h"
 #include "toolkit/file_dialog.h"
 
 class QComboBox;
@@ -48,6 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Says why a load or a redraw did not happen, at the field it is about when it names one.
     void Refuse(const std::string& message);
     // Draws the loaded field afresh in the current view and colour map.
     void Redraw();
@@ -77,6 +79,7 @@ private:
     QLabel* status_;
     QComboBox* colourMap_;
     toolkit::FileDialog dialog_;
+    toolkit::Feedback feedback_{this};  // the window has no message field: its notice
     int progressDelay_ = 1000;
 
     // The loaded field, until "Clear"; the view and the drag under way.

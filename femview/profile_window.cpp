@@ -8,10 +8,8 @@
 
 #include "numtext/same_file.h"
 #include "toolkit/fields.h"
-#include "toolkit/notice.h"
 #include "toolkit/picture_box.h"
 
-using toolkit::FromUtf8;
 using toolkit::Utf8;
 
 namespace {
@@ -42,8 +40,23 @@ ProfileWindow::ProfileWindow() : DesignForm("favProfile", "Profile", 9480, 7320)
     picture_ = AddPicture("profilePicture", BlankProfile(), 120, 720);
     picture_->OfferSaving(QStringLiteral("profile"), [this] { return dataFile_; });
 
+    Explain({
+        {"sampleCount", "Samples: number of evenly spaced points read along the line"},
+        {"resampleButton",
+         "Resample: read the line again with this many samples (Enter in "
+         "Samples)"},
+        {"savePictureButton", "Save the chart as PNG, SVG or PDF (Ctrl+S)"},
+        {"saveCsvButton",
+         "Save CSV: the samples as distance, x, y and value columns; offered "
+         "beside the loaded file"},
+        {"profilePicture",
+         "The value along the line drawn in fav, against the distance from "
+         "its start, in the file's length unit"},
+    });
+    PressOnEnter(resample, {sampleCount_});
+    CloseOnEscape();
+
     connect(resample, &QPushButton::clicked, this, &ProfileWindow::resampleClicked);
-    connect(sampleCount_, &QLineEdit::returnPressed, this, &ProfileWindow::resampleClicked);
     connect(savePicture, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
     connect(saveCsv, &QPushButton::clicked, this, &ProfileWindow::saveCsvClicked);
     FinishDesign();
@@ -58,9 +71,12 @@ void ProfileWindow::ShowProfile(std::shared_ptr<const femview::LoadedField> fiel
 }
 
 void ProfileWindow::resampleClicked() {
-    if (!field_) return;
+    if (!field_) {
+        return feedback_.Fail(QStringLiteral(
+            "There is no line yet: Shift-drag across the field in fav to draw one."));
+    }
     const auto count = femview::ReadSampleCount(Utf8(sampleCount_->text()), "Samples");
-    if (!count) return toolkit::ShowNotice(this, FromUtf8(count.error()));
+    if (!count) return feedback_.Fail(count.error(), sampleCount_);
     samples_ = femview::SampleProfile(*field_, line_, *count);
     const std::string valueName = "z (column " + std::to_string(field_->plan.inputs.zColumn) + ")";
     picture_->Clear();
@@ -70,7 +86,7 @@ void ProfileWindow::resampleClicked() {
 }
 
 void ProfileWindow::saveCsvClicked() {
-    if (samples_.empty()) return toolkit::ShowNotice(this, "There is no profile to save.");
+    if (samples_.empty()) return feedback_.Fail(QStringLiteral("There is no profile to save."));
     const QFileInfo input(dataFile_);
     const QString suggested =
         input.absolutePath() + u'/' + input.completeBaseName() + QStringLiteral("-profile.csv");
@@ -80,7 +96,7 @@ void ProfileWindow::saveCsvClicked() {
                                                    QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty()) return;
     const auto refuse = [&](const QString& why) {
-        toolkit::ShowNotice(this, "The CSV \"" + path + "\" was not written: " + why);
+        feedback_.Fail("The CSV \"" + path + "\" was not written: " + why);
     };
     if (numtext::NameTheSameFile(Utf8(dataFile_), Utf8(path))) {
         return refuse("it is the loaded file; choose another name.");

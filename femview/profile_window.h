@@ -6,6 +6,7 @@
 
 #include "femview/profile.h"
 #include "toolkit/design_form.h"
+#include "toolkit/feedback.h"
 
 class QLineEdit;
 
@@ -42,4 +43,5 @@ private:
     std::vector<femview::ProfileSample> samples_;
     QLineEdit* sampleCount_;
     toolkit::PictureBox* picture_;
+    toolkit::Feedback feedback_{this};  // the window has no message field: its notice
 };

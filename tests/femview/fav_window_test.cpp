@@ -30,6 +30,7 @@
 #include "tests/support/call_by_call_surface.h"
 #include "femview/result_plot.h"
 #include "tests/support/cli_runner.h"
+#include "tests/support/feedback_checks.h"
 #include "tests/support/window_driver.h"
 
 using namespace testing_support;
@@ -142,6 +143,10 @@ private slots:
     void savePictureSavesTheCurrentView();
     void colourMapRecoloursCellsAndLegend();
     void cliProbesProfilesAndColourMaps();
+    void badFieldIsSelected_data();
+    void badFieldIsSelected();
+    void enterLoads();
+    void profileWithoutALineAndEscape();
 };
 
 void FavWindowTest::design() {
@@ -787,6 +792,56 @@ void FavWindowTest::cliProbesProfilesAndColourMaps() {
     const picture::Canvas at(7000, 6000, 1.0 / 15);
     // Cells of 5000 / 3 twips: the cell of 6 at x 2..3, y 1..2.
     QCOMPARE(image.pixelColor(at.ToImagePixel(6500, 3000)), QColor(103, 0, 31));
+}
+
+void FavWindowTest::badFieldIsSelected_data() {
+    QTest::addColumn<QStringList>("fields");  // as in badInputKeepsThePreviousLoad
+    QTest::addColumn<QString>("faulty");
+    QTest::newRow("x not a number") << QStringList{"Text4=a"} << "Text4";
+    QTest::newRow("z beyond 50") << QStringList{"Text5=51"} << "Text5";
+    QTest::newRow("no cell width") << QStringList{"Text6=0"} << "Text6";
+    QTest::newRow("max equals min") << QStringList{"Option1", "Text8=3", "Text9=3"} << "Text8";
+    QTest::newRow("arrow length") << QStringList{"Text12=4", "Text13=far"} << "Text13";
+}
+
+void FavWindowTest::badFieldIsSelected() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, faulty);
+    QWidget* window = OpenFav();
+    for (const QString& field : fields) {
+        if (field == "Option1") {
+            Find<QRadioButton>(window, "Option1")->setChecked(true);
+            continue;
+        }
+        const QStringList parts = field.split('=');
+        Type(window, qPrintable(parts[0]), parts[1]);
+    }
+    Load(window, DataPath("one_column_of_cells.txt"));
+    QVERIFY(!NoticeText(window).isEmpty());
+    QCOMPARE(FocusedAndSelected(window, qPrintable(faulty)), QString());
+}
+
+void FavWindowTest::enterLoads() {
+    QWidget* window = OpenFav();
+    toolkit::FileDialog::SetTestAnswer([](const QString&) { return DataPath("equal_values.txt"); });
+    QTest::keyClick(Find<QLineEdit>(window, "Text6"), Qt::Key_Return);
+    toolkit::FileDialog::SetTestAnswer({});
+    QCOMPARE(Text(window, "Text1"), DataPath("equal_values.txt"));
+    QCOMPARE(NoticeText(window), QString());
+}
+
+void FavWindowTest::profileWithoutALineAndEscape() {
+    Launcher();
+    QWidget* profile = Registry().Show("favProfile");
+    QVERIFY(profile);
+    Click(profile, "resampleButton");
+    QCOMPARE(NoticeText(profile),
+             QString("There is no line yet: Shift-drag across the field in fav to draw one."));
+    profile->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(profile));
+    QTest::keyClick(profile, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Registry().Find("favProfile"));
 }
 
 QTEST_MAIN(FavWindowTest)
