@@ -29,6 +29,7 @@ struct ResultField {
     const char* name;  // as tamsu-cli prints it, and the field's objectName
     const char* label;
     const char* unit;
+    const char* meaning;  // the field's explanation, before its unit
 };
 
 // A group title (none for the first), then one row a result.
@@ -39,27 +40,31 @@ struct ResultGroup {
 };
 
 const ResultGroup kResultGroups[] = {
-    {nullptr, nullptr, {{"tests", "Tests used", ""}}},
+    {nullptr, nullptr, {{"tests", "Tests used", "", "number of (σ3, σ1) pairs fitted"}}},
     {"mohrCoulombTitle",
      "Mohr–Coulomb: σ1 = a + k·σ3",
-     {{"mc-intercept", "Intercept a", "MPa"},
-      {"mc-slope", "Slope k", ""},
-      {"mc-r2", "r²", ""},
-      {"friction-angle", "Friction angle φ", "°"},
-      {"cohesion", "Cohesion c", "MPa"},
-      {"mc-tension-cutoff", "Tension cut-off", "MPa"}}},
+     {{"mc-intercept", "Intercept a", "MPa", "σ1 of the Mohr–Coulomb line at σ3 = 0"},
+      {"mc-slope", "Slope k", "", "slope of σ1 against σ3 of the Mohr–Coulomb line"},
+      {"mc-r2", "r²", "", "coefficient of determination of the Mohr–Coulomb line, 0 to 1"},
+      {"friction-angle", "Friction angle φ", "°", "asin((k − 1) ÷ (k + 1))"},
+      {"cohesion", "Cohesion c", "MPa", "a ÷ (2·√k)"},
+      {"mc-tension-cutoff", "Tension cut-off", "MPa", "σ3 where the line reaches σ1 = 0, −a ÷ k"}}},
     {"hoekBrownTitle",
      "Hoek–Brown",
-     {{"hb-sigci", "σci", "MPa"},
-      {"hb-mi", "mi", ""},
-      {"hb-r2", "r²", ""},
-      {"hb-mb", "mb", ""},
-      {"hb-s", "s", ""},
-      {"hb-a", "a", ""},
-      {"hb-ucs-mass", "Rock-mass UCS σci·sᵃ", "MPa"},
-      {"hb-tensile", "Tensile strength σt", "MPa"},
-      {"hb-cohesion", "Cohesion c′", "MPa"},
-      {"hb-friction-angle", "Friction angle φ′", "°"}}},
+     {{"hb-sigci", "σci", "MPa", "uniaxial compressive strength of the intact rock, Hoek–Brown"},
+      {"hb-mi", "mi", "", "Hoek–Brown constant of the intact rock"},
+      {"hb-r2", "r²", "", "coefficient of determination of the Hoek–Brown regression, 0 to 1"},
+      {"hb-mb", "mb", "", "Hoek–Brown constant of the rock mass, from mi, GSI and D"},
+      {"hb-s", "s", "", "Hoek–Brown constant of the rock mass, from GSI and D (1 for intact rock)"},
+      {"hb-a", "a", "", "Hoek–Brown exponent of the rock mass, from GSI (0.5 for intact rock)"},
+      {"hb-ucs-mass", "Rock-mass UCS σci·sᵃ", "MPa",
+       "uniaxial compressive strength of the rock mass"},
+      {"hb-tensile", "Tensile strength σt", "MPa",
+       "tensile strength of the rock mass, −s·σci ÷ mb"},
+      {"hb-cohesion", "Cohesion c′", "MPa",
+       "equivalent Mohr–Coulomb cohesion of the rock mass up to σ3max"},
+      {"hb-friction-angle", "Friction angle φ′", "°",
+       "equivalent Mohr–Coulomb friction angle of the rock mass up to σ3max"}}},
 };
 
 QString CellText(const QTableWidget* table, int row, int column) {
@@ -122,6 +127,10 @@ EnvelopeWindow::EnvelopeWindow() : DesignForm("envelope", "Envelope", 15720, 117
             QLineEdit* shown = AddField(name, "", 6120, top, 1320, 372);
             shown->setReadOnly(true);
             AddLabel(name + "Unit", FromUtf8(field.unit), 7500, top + 60, 660, 252);
+            const QString unit = *field.unit ? QStringLiteral(", ") + FromUtf8(field.unit)
+                                             : QStringLiteral(", no unit");
+            shown->setToolTip(FromUtf8(field.label) + QStringLiteral(": ") +
+                              FromUtf8(field.meaning) + unit);
             results_.insert(name, shown);
             top += 420;
         }
@@ -140,6 +149,38 @@ EnvelopeWindow::EnvelopeWindow() : DesignForm("envelope", "Envelope", 15720, 117
         for (QAction* action : picture->actions()) action->setShortcut(QKeySequence());
     }
 
+    feedback_ = toolkit::Feedback(this, message_);
+    Explain({
+        {"pairTable",
+         "Tests at failure: σ3, the confining pressure, and σ1, the peak axial "
+         "stress, MPa; one test a row (Ctrl+V pastes)"},
+        {"addRowButton", "Add row: a new row under the current one"},
+        {"removeRowButton", "Remove row: the selected rows"},
+        {"pasteButton", "Paste: rows copied from a spreadsheet or a text, σ3 then σ1"},
+        {"loadButton",
+         "Load: add the tests of a two-column table or of a lab-test summary CSV "
+         "(Ctrl+O)"},
+        {"gsiField",
+         "GSI: geological strength index of the rock mass, 10 to 100 (100: intact "
+         "rock)"},
+        {"disturbanceField", "D: disturbance factor of the rock mass, 0 (undisturbed) to 1"},
+        {"sigma3MaxField",
+         "σ3max: upper end of the σ3 range of the equivalent c′ and φ′, MPa, "
+         "above 0; empty for σci ÷ 4"},
+        {"fitButton",
+         "Fit: the Mohr–Coulomb and Hoek–Brown envelopes of the tests (Enter in "
+         "GSI, D or σ3max)"},
+        {"messageBox", "Message: what the last action did, or why it stopped"},
+        {"principalPicture",
+         "σ1 against σ3: the tests, the Mohr–Coulomb line and the "
+         "Hoek–Brown curve, MPa"},
+        {"savePrincipalButton", "Save the σ1–σ3 picture as PNG, SVG or PDF"},
+        {"mohrPicture", "τ against σn: each test's Mohr circle with both envelopes, MPa"},
+        {"saveMohrButton", "Save the Mohr-circle picture as PNG, SVG or PDF"},
+    });
+    PressOnEnter(fit, {gsi_, disturbance_, sigma3Max_});
+    OpenWithCtrlO(load);
+
     connect(addRow, &QPushButton::clicked, this, &EnvelopeWindow::addRowClicked);
     connect(removeRow, &QPushButton::clicked, this, &EnvelopeWindow::removeRowClicked);
     connect(paste, &QPushButton::clicked, this, &EnvelopeWindow::pasteClicked);
@@ -150,8 +191,6 @@ EnvelopeWindow::EnvelopeWindow() : DesignForm("envelope", "Envelope", 15720, 117
     connect(saveMohr, &QPushButton::clicked, mohrPicture_, &toolkit::PictureBox::Save);
     FinishDesign();
 }
-
-void EnvelopeWindow::ShowMessage(const QString& text) { toolkit::SetTextBoxText(message_, text); }
 
 void EnvelopeWindow::addRowClicked() {
     const int row = table_->currentRow() < 0 ? table_->rowCount() : table_->currentRow() + 1;
@@ -171,17 +210,19 @@ void EnvelopeWindow::removeRowClicked() {
 
 void EnvelopeWindow::pasteClicked() {
     const auto rows = envelope::SplitPastedText(Utf8(QApplication::clipboard()->text()));
-    if (rows.empty()) return ShowMessage("The clipboard holds no text to paste.");
+    if (rows.empty()) {
+        return feedback_.Fail(QStringLiteral("The clipboard holds no text to paste."));
+    }
     const int firstRow = std::max(table_->currentRow(), 0);
     const int firstColumn = std::max(table_->currentColumn(), 0);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (static_cast<int>(rows[i].size()) > 2 - firstColumn) {
-            return ShowMessage(QString("Pasted line %1 holds %2 cells: from the %3 column the "
-                                       "table takes %4. Nothing was pasted.")
-                                   .arg(i + 1)
-                                   .arg(rows[i].size())
-                                   .arg(firstColumn == 0 ? "σ3" : "σ1")
-                                   .arg(firstColumn == 0 ? "σ3 and σ1" : "σ1 only"));
+            return feedback_.Fail(QString("Pasted line %1 holds %2 cells: from the %3 column the "
+                                          "table takes %4. Nothing was pasted.")
+                                      .arg(i + 1)
+                                      .arg(rows[i].size())
+                                      .arg(firstColumn == 0 ? "σ3" : "σ1")
+                                      .arg(firstColumn == 0 ? "σ3 and σ1" : "σ1 only"));
         }
     }
     const int needed = firstRow + static_cast<int>(rows.size());
@@ -192,8 +233,8 @@ void EnvelopeWindow::pasteClicked() {
                             new QTableWidgetItem(FromUtf8(rows[i][j])));
         }
     }
-    ShowMessage(rows.size() == 1 ? QString("1 row pasted.")
-                                 : QString("%1 rows pasted.").arg(rows.size()));
+    feedback_.Say(rows.size() == 1 ? QString("1 row pasted.")
+                                   : QString("%1 rows pasted.").arg(rows.size()));
 }
 
 void EnvelopeWindow::AppendRows(const QList<QStringList>& rows) {
@@ -207,9 +248,11 @@ void EnvelopeWindow::AppendRows(const QList<QStringList>& rows) {
 }
 
 void EnvelopeWindow::loadClicked() {
-    if (!dialog_.Show(this)) return;
+    if (!dialog_.Show(this)) {
+        return feedback_.Fail(QStringLiteral("No file was chosen: the table is as it was."));
+    }
     const auto file = envelope::ReadPairFile(Utf8(dialog_.fileName()));
-    if (!file) return ShowMessage(FromUtf8(file.error()));
+    if (!file) return feedback_.Fail(file.error());
     QList<QStringList> rows;
     for (const envelope::StressPair& pair : file->pairs) {
         rows.append(
@@ -222,7 +265,7 @@ void EnvelopeWindow::loadClicked() {
     if (const std::string note = envelope::SkippedNote(*file); !note.empty()) {
         text += "\n" + FromUtf8(note);
     }
-    ShowMessage(text);
+    feedback_.Say(text);
 }
 
 void EnvelopeWindow::fitClicked() {
@@ -231,11 +274,18 @@ void EnvelopeWindow::fitClicked() {
         rows.push_back({Utf8(CellText(table_, row, 0)), Utf8(CellText(table_, row, 1))});
     }
     const auto pairs = envelope::ReadTableRows(rows);
-    if (!pairs) return ShowMessage(FromUtf8(pairs.error()));
+    if (!pairs) return feedback_.Fail(pairs.error());
     const envelope::RockMassTexts texts{Utf8(gsi_->text()), Utf8(disturbance_->text()),
                                         Utf8(sigma3Max_->text())};
-    const auto rock = envelope::ReadRockMass(texts, {});
-    if (!rock) return ShowMessage(FromUtf8(rock.error()));
+    const envelope::RockMassNames names;
+    const auto rock = envelope::ReadRockMass(texts, names);
+    if (!rock) {
+        return feedback_.Fail(
+            rock.error(),
+            toolkit::FieldNamedIn(rock.error(), {{gsi_, names.gsi.c_str()},
+                                                 {disturbance_, names.disturbance.c_str()},
+                                                 {sigma3Max_, names.sigma3Max.c_str()}}));
+    }
 
     const envelope::EnvelopeFit fit = envelope::FitEnvelope(*pairs, *rock);
     for (const envelope::ResultText& result :
@@ -246,5 +296,5 @@ void EnvelopeWindow::fitClicked() {
     principalPicture_->AddLayer(envelope::PrincipalStressLayer(*pairs, fit));
     mohrPicture_->Clear();
     mohrPicture_->AddLayer(envelope::MohrLayer(*pairs, fit));
-    ShowMessage(FromUtf8(fit.note()));
+    feedback_.Say(fit.note());
 }

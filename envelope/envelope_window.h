@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "toolkit/design_form.h"
+#include "toolkit/feedback.h"
 #include "toolkit/file_dialog.h"
 
 class QLineEdit;
@@ -32,7 +33,6 @@ private slots:
 private:
     // Appends rows of (σ3, σ1) texts after the last row that holds anything.
     void AppendRows(const QList<QStringList>& rows);
-    void ShowMessage(const QString& text);
 
     QTableWidget* table_;
     QLineEdit* gsi_;
@@ -43,5 +43,6 @@ private:
     toolkit::PictureBox* principalPicture_;
     toolkit::PictureBox* mohrPicture_;
     toolkit::FileDialog dialog_;
+    toolkit::Feedback feedback_;
     QString lastFile_;  // the file loaded last: pictures are saved beside it
 };

@@ -1,11 +1,12 @@
 // The Envelope window, driven through the launcher: typed, pasted and loaded tests, the fit's
-// fields, the messages of bad rows and failed fits, and both pictures saved.
+// fields, the messages of bad rows and failed fits, both pictures saved, and Enter to fit.
 
 #include <QClipboard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/feedback_checks.h"
 #include "tests/support/window_driver.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
@@ -71,6 +72,9 @@ private slots:
     void loadAppendsAndCountsSkippedRows();
     void loadFailureLeavesTheTable();
     void bothPicturesAreSaved();
+    void enterFitsAndABadFieldIsSelected_data();
+    void enterFitsAndABadFieldIsSelected();
+    void cancelledLoadSaysSo();
 };
 
 void EnvelopeWindowTest::launcherButtonBelowTheDesignsButtons() {
@@ -294,6 +298,51 @@ void EnvelopeWindowTest::bothPicturesAreSaved() {
     QCOMPARE(QFileInfo(suggested[0]).completeBaseName(), QString("sigma1-sigma3"));
     QCOMPARE(QFileInfo(suggested[1]).completeBaseName(), QString("mohr-circles"));
     QCOMPARE(QImage(dir.filePath("principal.png")).size(), QSize(480, 336));
+}
+
+void EnvelopeWindowTest::enterFitsAndABadFieldIsSelected_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("GSI fits") << "gsiField"
+                              << "100"
+                              << "Both envelopes fitted to 4 tests.";
+    QTest::newRow("GSI below 10") << "gsiField"
+                                  << "5"
+                                  << "GSI: \"5\" must be from 10 to 100";
+    QTest::newRow("D above 1") << "disturbanceField"
+                               << "2"
+                               << "D: \"2\" must be from 0 to 1";
+    QTest::newRow("σ3max not a number") << "sigma3MaxField"
+                                        << "x"
+                                        << "σ3max: \"x\" is not a number";
+}
+
+void EnvelopeWindowTest::enterFitsAndABadFieldIsSelected() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QWidget* window = OpenEnvelope();
+    FillTable(window, kSeries);
+    const QByteArray name = field.toLatin1();
+    Type(window, name.constData(), text);
+    QTest::keyClick(Find<QLineEdit>(window, name.constData()), Qt::Key_Return);
+    QCOMPARE(Message(window), message);
+    if (message.startsWith("Both")) {
+        QCOMPARE(Text(window, "tests"), QString("4"));
+    } else {
+        QCOMPARE(FocusedAndSelected(window, name.constData()), QString());
+        QCOMPARE(Text(window, "tests"), QString());
+    }
+}
+
+void EnvelopeWindowTest::cancelledLoadSaysSo() {
+    QWidget* window = OpenEnvelope();
+    FillTable(window, {{"1", "10"}});
+    toolkit::FileDialog::SetTestAnswer([](const QString&) { return QString(); });
+    Click(window, "loadButton");
+    QCOMPARE(Message(window), QString("No file was chosen: the table is as it was."));
+    QCOMPARE(TableRows(window), (QList<QPair<QString, QString>>{{"1", "10"}}));
 }
 
 QTEST_MAIN(EnvelopeWindowTest)
