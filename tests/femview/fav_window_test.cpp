@@ -58,6 +58,18 @@ QColor PixelAt(QWidget* window, float x, float y) {
     return canvas.image().pixelColor(canvas.ToImagePixel(x, y));
 }
 
+// Types "Text4=a" into Text4; "Option1" selects Manual set.
+void TypeFields(QWidget* window, const QStringList& fields) {
+    for (const QString& field : fields) {
+        if (field == "Option1") {
+            Find<QRadioButton>(window, "Option1")->setChecked(true);
+            continue;
+        }
+        const QStringList parts = field.split('=');
+        Type(window, qPrintable(parts[0]), parts[1]);
+    }
+}
+
 // Presses "Load file" and answers the dialog with `path` (empty: cancel).
 void Load(QWidget* window, const QString& path) {
     toolkit::FileDialog::SetTestAnswer([path](const QString&) { return path; });
@@ -393,14 +405,7 @@ void FavWindowTest::badInputKeepsThePreviousLoad() {
     const QStringList before = LoadFields(window);
     const QImage picture = Picture(window)->image();
 
-    for (const QString& field : fields) {
-        if (field == "Option1") {
-            Find<QRadioButton>(window, "Option1")->setChecked(true);
-            continue;
-        }
-        const QStringList parts = field.split('=');
-        Type(window, qPrintable(parts[0]), parts[1]);
-    }
+    TypeFields(window, fields);
     Load(window, file.isEmpty() ? QString() : DataPath(file));
     QCOMPARE(NoticeText(window), notice);
     // Text8 and Text9 are the ones typed for the row; every other field and the picture are
@@ -808,14 +813,7 @@ void FavWindowTest::badFieldIsSelected() {
     QFETCH(QStringList, fields);
     QFETCH(QString, faulty);
     QWidget* window = OpenFav();
-    for (const QString& field : fields) {
-        if (field == "Option1") {
-            Find<QRadioButton>(window, "Option1")->setChecked(true);
-            continue;
-        }
-        const QStringList parts = field.split('=');
-        Type(window, qPrintable(parts[0]), parts[1]);
-    }
+    TypeFields(window, fields);
     Load(window, DataPath("one_column_of_cells.txt"));
     QVERIFY(!NoticeText(window).isEmpty());
     QCOMPARE(FocusedAndSelected(window, qPrintable(faulty)), QString());
