@@ -83,4 +83,8 @@ void FinishOutput();
 // One line on standard error; returns exit status 1.
 int Fail(std::string_view message);
 
+// A command line the subcommand cannot use: "tamsu-cli NAME: WHY" and the usage on standard
+// error; returns the usage's exit status 2.
+int Refuse(const CommandSpec& spec, std::string_view why);
+
 }  // namespace cli

@@ -66,18 +66,8 @@ int RunFav(Words words) {
     exitCode = 0;
     std::optional<PictureRequest> picture = ReadPictureRequest(*arguments, "png", exitCode);
     if (exitCode != 0) return exitCode;
-    if (picture) {
-        OptionValues scale(*arguments);
-        picture->scale = scale.Double("scale");
-        if (scale.failed()) return scale.Report();
-        if (!(picture->scale >= 1 && picture->scale <= 8)) {
-            return Fail("--scale: \"" + arguments->Value("scale") + "\" must be from 1 to 8");
-        }
-    } else if (arguments->Has("scale")) {
-        std::fputs(("tamsu-cli fav: option '--scale' needs --picture\n" + Usage(kSpec)).c_str(),
-                   stderr);
-        return 2;
-    }
+    exitCode = ReadPictureScale(kSpec, *arguments, "--picture", ScaleLimit::OneToEight, {&picture});
+    if (exitCode != 0) return exitCode;
 
     const femview::PlotFieldNames names{"--x",         "--y",   "--z",      "--mesh-size",
                                         "--max",       "--min", "--vector", "--arrow-length",

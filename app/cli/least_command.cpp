@@ -56,7 +56,9 @@ int RunLeast(Words words) {
         std::cerr << "tamsu-cli least: option '--level' needs --report\n" << Usage(kSpec);
         return 2;
     }
-    const std::optional<PictureRequest> picture = ReadPictureAndScale(kSpec, *arguments, exitCode);
+    std::optional<PictureRequest> picture = ReadPictureOption(*arguments, "picture", exitCode);
+    if (exitCode != 0) return exitCode;
+    exitCode = ReadPictureScale(kSpec, *arguments, "--picture", ScaleLimit::OneToEight, {&picture});
     if (exitCode != 0) return exitCode;
     const auto level = regression::ReadConfidenceLevel(arguments->Value("level"), "--level");
     if (!level) return Fail(level.error());

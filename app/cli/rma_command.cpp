@@ -46,7 +46,9 @@ int RunRma(Words words) {
             return 2;
         }
     }
-    const std::optional<PictureRequest> picture = ReadPictureAndScale(kSpec, *arguments, exitCode);
+    std::optional<PictureRequest> picture = ReadPictureOption(*arguments, "picture", exitCode);
+    if (exitCode != 0) return exitCode;
+    exitCode = ReadPictureScale(kSpec, *arguments, "--picture", ScaleLimit::OneToEight, {&picture});
     if (exitCode != 0) return exitCode;
     OptionValues values(*arguments);
     regression::RmaInput input;
