@@ -218,4 +218,15 @@ int Refuse(const CommandSpec& spec, std::string_view why) {
     return 2;
 }
 
+int RefuseWithout(const CommandSpec& spec, const Arguments& arguments,
+                  std::initializer_list<const char*> options, bool present, std::string_view needs) {
+    if (present) return 0;
+    for (const char* option : options) {
+        if (arguments.Has(option)) {
+            return Refuse(spec, "option '--" + std::string(option) + "' needs " + std::string(needs));
+        }
+    }
+    return 0;
+}
+
 }  // namespace cli

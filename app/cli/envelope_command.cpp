@@ -38,10 +38,7 @@ int RunEnvelope(Words words) {
     const auto arguments = ParseArguments(kSpec, words, exitCode);
     if (!arguments) return exitCode;
     const std::vector<std::string>& files = arguments->positionals();
-    if (files.empty()) {
-        std::cerr << "tamsu-cli envelope: give at least one FILE\n" << Usage(kSpec);
-        return 2;
-    }
+    if (files.empty()) return Refuse(kSpec, "give at least one FILE");
     std::optional<PictureRequest> both = ReadPictureOption(*arguments, "picture", exitCode);
     if (exitCode != 0) return exitCode;
     std::optional<PictureRequest> mohr = ReadPictureOption(*arguments, "mohr", exitCode);

@@ -47,14 +47,10 @@ int RunLeast(Words words) {
     int exitCode = 0;
     const auto arguments = ParseArguments(kSpec, words, exitCode);
     if (!arguments) return exitCode;
-    if (arguments->positionals().size() != 1) {
-        std::cerr << "tamsu-cli least: give exactly one data FILE\n" << Usage(kSpec);
-        return 2;
-    }
+    if (arguments->positionals().size() != 1) return Refuse(kSpec, "give exactly one data FILE");
     const bool report = arguments->Has("report");
-    if (arguments->Has("level") && !report) {
-        std::cerr << "tamsu-cli least: option '--level' needs --report\n" << Usage(kSpec);
-        return 2;
+    if ((exitCode = RefuseWithout(kSpec, *arguments, {"level"}, report, "--report")) != 0) {
+        return exitCode;
     }
     std::optional<PictureRequest> picture = ReadPictureOption(*arguments, "picture", exitCode);
     if (exitCode != 0) return exitCode;

@@ -49,10 +49,7 @@ int ReadPictureScale(const CommandSpec& spec, const Arguments& arguments, std::s
     const bool asked =
         std::any_of(pictures.begin(), pictures.end(),
                     [](const std::optional<PictureRequest>* p) { return p->has_value(); });
-    if (!asked) {
-        if (!arguments.Has("scale")) return 0;
-        return Refuse(spec, "option '--scale' needs " + std::string(needs));
-    }
+    if (!asked) return RefuseWithout(spec, arguments, {"scale"}, false, needs);
     OptionValues values(arguments);
     const double scale = values.Double("scale");
     if (values.failed()) return values.Report();

@@ -1,7 +1,6 @@
-// tamsu-cli least prints the texts of the least-squares window's fields, and
-// with --report, --residuals and --picture what the window's report, residuals
-// and plot show. The data are the regression tool's, under tests/regression,
-// where these tests run.
+// tamsu-cli least prints the texts of the least-squares window's fields, and with --report,
+// --residuals and --picture what the window's report, residuals and plot show. The data are the
+// regression tool's: these tests run in tests/regression.
 
 #include <gtest/gtest.h>
 
@@ -29,31 +28,23 @@ TEST(LeastCli, PrintsTheTwelveFieldsAndTheMessage) {
     };
     const Case cases[] = {
         {{"least", "data/least/line.txt"},
-         "x1\t2.500e+00\nx2\t-6.667e-01\nx3\t0.000e+00\nx4\t0.000e+00\nx5\t0."
-         "000e+00\n"
-         "x6\t0.000e+00\nerr1\t2.887e-01\nerr2\t6.236e-01\nerr3\t0.000e+"
-         "00\nerr4\t0.000e+00\n"
+         "x1\t2.500e+00\nx2\t-6.667e-01\nx3\t0.000e+00\nx4\t0.000e+00\nx5\t0.000e+00\n"
+         "x6\t0.000e+00\nerr1\t2.887e-01\nerr2\t6.236e-01\nerr3\t0.000e+00\nerr4\t0.000e+00\n"
          "err5\t0.000e+00\nerr6\t0.000e+00\nmessage\t\n"},
         {{"least", "--fixed", "data/least/line_one_line.txt"},
-         "x1\t2.50000\nx2\t-0.66667\nx3\t0.00000\nx4\t0.00000\nx5\t0."
-         "00000\nx6\t0.00000\n"
-         "err1\t0.28868\nerr2\t0.62361\nerr3\t0.00000\nerr4\t0.00000\nerr5\t0."
-         "00000\n"
+         "x1\t2.50000\nx2\t-0.66667\nx3\t0.00000\nx4\t0.00000\nx5\t0.00000\nx6\t0.00000\n"
+         "err1\t0.28868\nerr2\t0.62361\nerr3\t0.00000\nerr4\t0.00000\nerr5\t0.00000\n"
          "err6\t0.00000\nmessage\t\n"},
         {{"least", "data/least/square.txt", "--fixed"},
-         "x1\t2.00000\nx2\t1.00000\nx3\t0.00000\nx4\t0.00000\nx5\t0.00000\nx6\t0."
-         "00000\n"
-         "err1\t0.00000\nerr2\t0.00000\nerr3\t0.00000\nerr4\t0.00000\nerr5\t0."
-         "00000\n"
+         "x1\t2.00000\nx2\t1.00000\nx3\t0.00000\nx4\t0.00000\nx5\t0.00000\nx6\t0.00000\n"
+         "err1\t0.00000\nerr2\t0.00000\nerr3\t0.00000\nerr4\t0.00000\nerr5\t0.00000\n"
          "err6\t0.00000\nmessage\tCan't calculate errors!\n"},
         {{"least", "data/least/exact.txt"},
-         "x1\t2.000e+00\nx2\t0.000e+00\nx3\t0.000e+00\nx4\t0.000e+00\nx5\t0.000e+"
-         "00\n"
-         "x6\t0.000e+00\nerr1\t0.000e+00\nerr2\t0.000e+00\nerr3\t0.000e+"
-         "00\nerr4\t0.000e+00\n"
+         "x1\t2.000e+00\nx2\t0.000e+00\nx3\t0.000e+00\nx4\t0.000e+00\nx5\t0.000e+00\n"
+         "x6\t0.000e+00\nerr1\t0.000e+00\nerr2\t0.000e+00\nerr3\t0.000e+00\nerr4\t0.000e+00\n"
          "err5\t0.000e+00\nerr6\t0.000e+00\nmessage\t\n"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         const auto run = RunCli(c.arguments);
         EXPECT_EQ(run.exitCode, 0) << c.arguments[1] << run.err;
         EXPECT_EQ(run.out, c.out) << c.arguments[1];
@@ -63,8 +54,7 @@ TEST(LeastCli, PrintsTheTwelveFieldsAndTheMessage) {
 
 TEST(LeastCli, SolverMessagesLeaveTheFieldsEmpty) {
     const std::string empty =
-        "x1\t\nx2\t\nx3\t\nx4\t\nx5\t\nx6\t\nerr1\t\nerr2\t"
-        "\nerr3\t\nerr4\t\nerr5\t\nerr6\t\n";
+        "x1\t\nx2\t\nx3\t\nx4\t\nx5\t\nx6\t\nerr1\t\nerr2\t\nerr3\t\nerr4\t\nerr5\t\nerr6\t\n";
     const auto tooFew = RunCli({"least", "data/least/too_few.txt"});
     EXPECT_EQ(tooFew.exitCode, 1);
     EXPECT_EQ(tooFew.out, empty + "message\tNLINE IS LESS THAN NCOL SOLUTION WAS NOT OBTAINED\n");
@@ -79,9 +69,7 @@ TEST(LeastCli, FileProblemsGoToStandardError) {
     const auto run = RunCli({"least", "data/least/not_number.txt"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "not_number.txt, line 3: \"x\" is not a number (row 2 of "
-              "3, item 2 of 3)\n");
+    EXPECT_EQ(run.err, "not_number.txt, line 3: \"x\" is not a number (row 2 of 3, item 2 of 3)\n");
     const auto noFile = RunCli({"least"});
     EXPECT_EQ(noFile.exitCode, 2);
     EXPECT_EQ(noFile.out, "");
@@ -90,50 +78,19 @@ TEST(LeastCli, FileProblemsGoToStandardError) {
 }
 
 TEST(LeastReport, AgreesWithValuesWorkedOutApartToSixDigits) {
-    const std::pair<const char *, const char *> files[] = {
+    ExpectReportsAgree({
         {"data/least", "report_centred.expected"},
         {"data/least", "report_uncentred.expected"},
         {"data/least", "norris.expected"},
-    };
-    for (const auto &[folder, name] : files) {
-        const ExpectedReport expected = ReadExpected(folder, name);
-        ASSERT_FALSE(expected.arguments.empty()) << name;
-        const auto run = RunCli(expected.arguments);
-        EXPECT_EQ(run.exitCode, 0) << name << run.err;
-        // The report comes last, after the lines the window shows.
-        const Lines printed = Split(run.out);
-        ASSERT_GE(printed.size(), expected.lines.size()) << name;
-        const Lines report(printed.end() - static_cast<long>(expected.lines.size()), printed.end());
-        for (std::size_t i = 0; i < report.size(); ++i) {
-            const auto &[wantedName, wanted] = expected.lines[i];
-            EXPECT_EQ(report[i].first, wantedName) << name;
-            const auto wantedNumber = Number(wanted);
-            if (!wantedNumber) {
-                EXPECT_EQ(report[i].second, wanted) << name << " " << wantedName;
-                continue;
-            }
-            // Six significant digits: at most half a unit of the sixth digit away.
-            const auto number = Number(report[i].second);
-            ASSERT_TRUE(number) << name << " " << wantedName << ": " << report[i].second;
-            EXPECT_NEAR(*number, *wantedNumber, 5.0000001e-6 * std::fabs(*wantedNumber))
-                << name << " " << wantedName;
-        }
-    }
+    });
 }
 
 TEST(LeastReport, LeavesTheLinesOfTheWindowAsTheyWere) {
-    const std::vector<std::vector<std::string>> runs = {
+    ExpectReportKeepsTheWindowLines({
         {"least", "data/least/line.txt"},
         {"least", "data/least/square.txt", "--fixed"},
         {"least", "data/least/too_few.txt"},
-    };
-    for (std::vector<std::string> arguments : runs) {
-        const auto plain = RunCli(arguments);
-        arguments.push_back("--report");
-        const auto reported = RunCli(arguments);
-        EXPECT_EQ(reported.exitCode, plain.exitCode) << arguments[1];
-        EXPECT_EQ(reported.out.substr(0, plain.out.size()), plain.out) << arguments[1];
-    }
+    });
     // Without results there is nothing to report.
     const auto tooFew = RunCli({"least", "data/least/too_few.txt", "--report"});
     EXPECT_EQ(Split(tooFew.out).back().first, "message");
@@ -142,15 +99,13 @@ TEST(LeastReport, LeavesTheLinesOfTheWindowAsTheyWere) {
 TEST(LeastReport, ShowsADashForWhatCannotBeComputed) {
     const std::set<std::string> noErrors{"x1-t", "x2-t", "x1-p", "x2-p"};
     const DashCase cases[] = {
-        // As many observations as unknowns: no degrees of freedom, so no s, F, t
-        // or interval.
+        // As many observations as unknowns: no degrees of freedom, so no s, F, t or interval.
         {{"least", "data/least/square.txt", "--report"},
          0,
          {"s", "r2-adjusted", "f", "f-p", "x1-t", "x2-t", "x1-p", "x2-p", "x1-low", "x1-high",
           "x2-low", "x2-high"},
          ""},
-        // Points on a line: errors of 0 give no t, and no residual gives no F;
-        // the intervals
+        // Points on a line: errors of 0 give no t, and no residual gives no F; the intervals
         // shrink to the estimates.
         {{"least", "data/least/exact.txt", "--report"},
          0,
@@ -158,8 +113,7 @@ TEST(LeastReport, ShowsADashForWhatCannotBeComputed) {
          ""},
         // The constant alone: m − c = 0, no F.
         {{"least", "data/least/mean_only.txt", "--report"}, 0, {"f", "f-p"}, ""},
-        // B does not vary about its mean (centred) or about 0 (uncentred): no R²,
-        // no F.
+        // B does not vary about its mean (centred) or about 0 (uncentred): no R², no F.
         {{"least", "data/least/constant.txt", "--report"},
          0,
          {"r2", "r2-adjusted", "f", "f-p", "x1-t", "x1-p"},
@@ -169,11 +123,11 @@ TEST(LeastReport, ShowsADashForWhatCannotBeComputed) {
          {"r2", "r2-adjusted", "f", "f-p", "x1-t", "x1-p"},
          ""},
     };
-    for (const DashCase &c : cases) ExpectDashes(c, "n");
+    for (const DashCase& c : cases) ExpectDashes(c, "n");
     // The intervals of a fit on a line have no width.
     const Lines exact = Split(RunCli({"least", "data/least/exact.txt", "--report"}).out);
     const Lines wanted{{"x1-low", "2"}, {"x1-high", "2"}, {"x2-low", "0"}, {"x2-high", "0"}};
-    for (const auto &line : wanted) {
+    for (const auto& line : wanted) {
         EXPECT_NE(std::find(exact.begin(), exact.end(), line), exact.end()) << line.first;
     }
 }
@@ -182,13 +136,12 @@ TEST(LeastReport, WritesTheResidualsAsCsv) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string csv = folder.filePath("residuals.csv").toStdString();
-    // The line through (1, 2), (2, 4), (3, 7): fitted 2.5k − 2/3 = 11/6, 26/6,
-    // 41/6; residuals 1/6, −1/3, 1/6; s = √(1/6 ÷ 1) = 0.408248, so the
-    // standardised residuals are √(1/6), −2·√(1/6) and √(1/6).
+    // The line through (1, 2), (2, 4), (3, 7): fitted 2.5k − 2/3 = 11/6, 26/6, 41/6; residuals
+    // 1/6, −1/3, 1/6; s = √(1/6 ÷ 1) = 0.408248, so the standardised residuals are √(1/6),
+    // −2·√(1/6) and √(1/6).
     const auto run = RunCli({"least", "data/least/line.txt", "--residuals", csv});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out.find("n\t"),
-              std::string::npos);  // no report without --report
+    EXPECT_EQ(run.out.find("n\t"), std::string::npos);  // no report without --report
     std::ifstream in(csv);
     std::string header;
     std::getline(in, header);
@@ -197,7 +150,7 @@ TEST(LeastReport, WritesTheResidualsAsCsv) {
     const double wanted[3][4] = {{1, 11.0 / 6, 1.0 / 6, root},
                                  {2, 26.0 / 6, -1.0 / 3, -2 * root},
                                  {3, 41.0 / 6, 1.0 / 6, root}};
-    for (const auto &row : wanted) {
+    for (const auto& row : wanted) {
         std::string line;
         ASSERT_TRUE(std::getline(in, line));
         std::istringstream cells(line);
@@ -223,7 +176,7 @@ TEST(LeastCli, NeverWritesOverTheDataFile) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     // Data files whose names would suit the residuals or the picture.
-    for (const auto &[name, option] :
+    for (const auto& [name, option] :
          {std::pair{"line.csv", "--residuals"}, std::pair{"line.png", "--picture"}}) {
         const QString data = folder.filePath(name);
         ASSERT_TRUE(QFile::copy("data/least/line.txt", data));
@@ -245,22 +198,8 @@ TEST(LeastCli, NeverWritesOverTheDataFile) {
 TEST(LeastCli, WritesThePlots) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    // Both plots are 6600 × 4800 twips: 440 × 320 pixels at 96 dpi, twice that at
-    // --scale 2.
-    const struct {
-        std::vector<std::string> arguments;
-        std::pair<int, int> size;
-    } cases[] = {
-        {{"least", "data/least/norris.txt"}, {440, 320}},
-    };
-    for (const auto &c : cases) {
-        const QString png = folder.filePath(QString::fromStdString(c.arguments[0]) + ".png");
-        std::vector<std::string> arguments = c.arguments;
-        arguments.insert(arguments.end(), {"--picture", png.toStdString()});
-        const auto run = RunCli(arguments);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(PngSize(png), c.size) << c.arguments[0];
-    }
+    // The plot is 6600 × 4800 twips: 440 × 320 pixels at 96 dpi.
+    ExpectPlotSize(folder, {"least", "data/least/norris.txt"}, {440, 320});
     // A fit that fails draws nothing.
     const QString none = folder.filePath("none.png");
     EXPECT_EQ(RunCli({"least", "data/least/too_few.txt", "--picture", none.toStdString()}).exitCode,
@@ -269,11 +208,7 @@ TEST(LeastCli, WritesThePlots) {
 }
 
 TEST(LeastCli, RefusesOptionsThatCannotBeUsed) {
-    const struct {
-        std::vector<std::string> arguments;
-        int exitCode;
-        std::string err;  // its first line
-    } cases[] = {
+    ExpectRefusals({
         {{"least", "data/least/line.txt", "--report", "--level", "1"},
          1,
          "--level is 1; it must lie strictly between 0 and 1"},
@@ -286,13 +221,7 @@ TEST(LeastCli, RefusesOptionsThatCannotBeUsed) {
         {{"least", "data/least/line.txt", "--picture", "plot.png", "--scale", "9"},
          1,
          "--scale: \"9\" must be from 1 to 8"},
-    };
-    for (const auto &c : cases) {
-        const auto run = RunCli(c.arguments);
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.err;
-        EXPECT_EQ(run.out, "") << c.err;
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err);
-    }
+    });
     EXPECT_FALSE(QFile::exists("plot.png"));
 }
 

@@ -1,6 +1,6 @@
-// tamsu-cli rma prints the texts of the RMA window's fields, and with --report
-// and --picture what the window's report and plot show. The data are the
-// regression tool's, under tests/regression, where these tests run.
+// tamsu-cli rma prints the texts of the RMA window's fields, and with --report and --picture what
+// the window's report and plot show. The data are the regression tool's: these tests run in
+// tests/regression.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(RmaCli, PrintsColumnsAndTheFit) {
          "columns\t2\na\t2.000E+00\nb\t0.000E+00\nr\t1.\n"},
         {{"rma", "data/rma/weak.txt"}, "columns\t2\na\t1.000E+00\nb\t0.000E+00\nr\t.053\n"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         const auto run = RunCli(c.arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.out) << c.arguments[1];
@@ -56,7 +56,7 @@ TEST(RmaCli, ProblemsGoToStandardError) {
         {{"rma", "data/rma/empty.txt"}, "empty.txt is empty\n"},
         {{"rma", "data/rma/same_x.txt"}, "all used x values are equal: the slope is undefined\n"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         const auto run = RunCli(c.arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, "");
@@ -67,47 +67,16 @@ TEST(RmaCli, ProblemsGoToStandardError) {
 }
 
 TEST(RmaReport, AgreesWithValuesWorkedOutApartToSixDigits) {
-    const std::pair<const char *, const char *> files[] = {
+    ExpectReportsAgree({
         {"data/rma", "report_log.expected"},
-    };
-    for (const auto &[folder, name] : files) {
-        const ExpectedReport expected = ReadExpected(folder, name);
-        ASSERT_FALSE(expected.arguments.empty()) << name;
-        const auto run = RunCli(expected.arguments);
-        EXPECT_EQ(run.exitCode, 0) << name << run.err;
-        // The report comes last, after the lines the window shows.
-        const Lines printed = Split(run.out);
-        ASSERT_GE(printed.size(), expected.lines.size()) << name;
-        const Lines report(printed.end() - static_cast<long>(expected.lines.size()), printed.end());
-        for (std::size_t i = 0; i < report.size(); ++i) {
-            const auto &[wantedName, wanted] = expected.lines[i];
-            EXPECT_EQ(report[i].first, wantedName) << name;
-            const auto wantedNumber = Number(wanted);
-            if (!wantedNumber) {
-                EXPECT_EQ(report[i].second, wanted) << name << " " << wantedName;
-                continue;
-            }
-            // Six significant digits: at most half a unit of the sixth digit away.
-            const auto number = Number(report[i].second);
-            ASSERT_TRUE(number) << name << " " << wantedName << ": " << report[i].second;
-            EXPECT_NEAR(*number, *wantedNumber, 5.0000001e-6 * std::fabs(*wantedNumber))
-                << name << " " << wantedName;
-        }
-    }
+    });
 }
 
 TEST(RmaReport, LeavesTheLinesOfTheWindowAsTheyWere) {
-    const std::vector<std::vector<std::string>> runs = {
+    ExpectReportKeepsTheWindowLines({
         {"rma", "data/rma/falling.txt"},
         {"rma", "data/rma/three_columns.txt", "--y", "3"},
-    };
-    for (std::vector<std::string> arguments : runs) {
-        const auto plain = RunCli(arguments);
-        arguments.push_back("--report");
-        const auto reported = RunCli(arguments);
-        EXPECT_EQ(reported.exitCode, plain.exitCode) << arguments[1];
-        EXPECT_EQ(reported.out.substr(0, plain.out.size()), plain.out) << arguments[1];
-    }
+    });
 }
 
 TEST(RmaReport, ShowsADashForWhatCannotBeComputedAndSaysWhy) {
@@ -123,18 +92,15 @@ TEST(RmaReport, ShowsADashForWhatCannotBeComputedAndSaysWhy) {
     std::set<std::string> everything = all;
     everything.insert("slope-test-r");
     const DashCase cases[] = {
-        // The window's fit fails too: its message on standard error, exit
-        // status 1.
+        // The window's fit fails too: its message on standard error, exit status 1.
         {{"rma", "data/rma/one_row.txt", "--report"},
          1,
          everything,
-         "only 1 pair is used: r and both lines need at least 2, the tests at "
-         "least 3"},
+         "only 1 pair is used: r and both lines need at least 2, the tests at least 3"},
         {{"rma", "data/rma/two_rows.txt", "--report"},
          0,
          {"r-p", "slope-low", "slope-high", "slope-test-f", "slope-test-p"},
-         "only 2 pairs are used: r-p, the slope interval and the slope test need "
-         "at least 3"},
+         "only 2 pairs are used: r-p, the slope interval and the slope test need at least 3"},
         {{"rma", "data/rma/same_x.txt", "--report"},
          1,
          all,
@@ -156,9 +122,9 @@ TEST(RmaReport, ShowsADashForWhatCannotBeComputedAndSaysWhy) {
          {"slope-test-r", "slope-test-f", "slope-test-p"},
          "B0*x is too large for double precision: the slope test is undefined"},
     };
-    for (const DashCase &c : cases) ExpectDashes(c, "n");
-    // Where the window's fit fails, its fields stay empty and its message goes to
-    // standard error, as without --report.
+    for (const DashCase& c : cases) ExpectDashes(c, "n");
+    // Where the window's fit fails, its fields stay empty and its message goes to standard
+    // error, as without --report.
     const auto sameX = RunCli({"rma", "data/rma/same_x.txt", "--report"});
     EXPECT_EQ(sameX.out.substr(0, 23), "columns\t2\na\t\nb\t\nr\t\nn\t3\n");
     EXPECT_EQ(sameX.err, "all used x values are equal: the slope is undefined\n");
@@ -167,24 +133,11 @@ TEST(RmaReport, ShowsADashForWhatCannotBeComputedAndSaysWhy) {
 TEST(RmaCli, WritesThePlots) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    // Both plots are 6600 × 4800 twips: 440 × 320 pixels at 96 dpi, twice that at
-    // --scale 2.
-    const struct {
-        std::vector<std::string> arguments;
-        std::pair<int, int> size;
-    } cases[] = {
-        {{"rma", "data/rma/report_log.txt", "--x", "2", "--y", "3", "--log-x", "--log-y", "--scale",
-          "2"},
-         {880, 640}},
-    };
-    for (const auto &c : cases) {
-        const QString png = folder.filePath(QString::fromStdString(c.arguments[0]) + ".png");
-        std::vector<std::string> arguments = c.arguments;
-        arguments.insert(arguments.end(), {"--picture", png.toStdString()});
-        const auto run = RunCli(arguments);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(PngSize(png), c.size) << c.arguments[0];
-    }
+    // The plot is 6600 × 4800 twips: 440 × 320 pixels at 96 dpi, twice that at --scale 2.
+    ExpectPlotSize(folder,
+                   {"rma", "data/rma/report_log.txt", "--x", "2", "--y", "3", "--log-x", "--log-y",
+                    "--scale", "2"},
+                   {880, 640});
     // A fit that fails draws nothing.
     const QString none = folder.filePath("none.png");
     EXPECT_EQ(RunCli({"rma", "data/rma/same_x.txt", "--picture", none.toStdString()}).exitCode, 1);
@@ -192,11 +145,7 @@ TEST(RmaCli, WritesThePlots) {
 }
 
 TEST(RmaCli, RefusesOptionsThatCannotBeUsed) {
-    const struct {
-        std::vector<std::string> arguments;
-        int exitCode;
-        std::string err;  // its first line
-    } cases[] = {
+    ExpectRefusals({
         {{"rma", "data/rma/five.txt", "--report", "--level", "0"},
          1,
          "--level is 0; it must lie strictly between 0 and 1"},
@@ -209,13 +158,7 @@ TEST(RmaCli, RefusesOptionsThatCannotBeUsed) {
         {{"rma", "data/rma/five.txt", "--scale", "2"},
          2,
          "tamsu-cli rma: option '--scale' needs --picture"},
-    };
-    for (const auto &c : cases) {
-        const auto run = RunCli(c.arguments);
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.err;
-        EXPECT_EQ(run.out, "") << c.err;
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err);
-    }
+    });
 }
 
 }  // namespace
