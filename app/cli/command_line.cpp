@@ -219,11 +219,13 @@ int Refuse(const CommandSpec& spec, std::string_view why) {
 }
 
 int RefuseWithout(const CommandSpec& spec, const Arguments& arguments,
-                  std::initializer_list<const char*> options, bool present, std::string_view needs) {
+                  std::initializer_list<const char*> options, bool present,
+                  std::string_view needs) {
     if (present) return 0;
     for (const char* option : options) {
         if (arguments.Has(option)) {
-            return Refuse(spec, "option '--" + std::string(option) + "' needs " + std::string(needs));
+            return Refuse(spec,
+                          "option '--" + std::string(option) + "' needs " + std::string(needs));
         }
     }
     return 0;

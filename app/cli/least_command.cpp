@@ -1,5 +1,4 @@
 #include <QSaveFile>
-#include <iostream>
 
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"

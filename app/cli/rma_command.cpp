@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/picture_output.h"

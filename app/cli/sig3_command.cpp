@@ -144,9 +144,12 @@ struct PrincipalRequest {
 
 // Options that only make sense with a picture: refused (exit status 2) without one.
 int RefuseOptionsWithoutPictures(const Arguments& arguments, const PrincipalRequest& request) {
-    const int withoutPlot = RefuseWithout(kSpec, arguments, {"captions", "letters", "net", "grid", "planes"}, request.plot.has_value(), "--picture");
+    const int withoutPlot =
+        RefuseWithout(kSpec, arguments, {"captions", "letters", "net", "grid", "planes"},
+                      request.plot.has_value(), "--picture");
     if (withoutPlot != 0) return withoutPlot;
-    const int withoutMohr = RefuseWithout(kSpec, arguments, {"cohesion", "friction-angle"}, request.mohr.has_value(), "--mohr");
+    const int withoutMohr = RefuseWithout(kSpec, arguments, {"cohesion", "friction-angle"},
+                                          request.mohr.has_value(), "--mohr");
     if (withoutMohr != 0) return withoutMohr;
     if (arguments.Has("cohesion") != arguments.Has("friction-angle")) {
         return Refuse(kSpec, "give --cohesion and --friction-angle together");
