@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "numtext/number_format.h"
 
 namespace {
