@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "numtext/constants.h"
 
@@ -62,28 +61,10 @@ std::vector<PlacedEntry> LayOutLegend(std::span<const LegendEntry> entries, floa
     return placed;
 }
 
-int TickCount(const Axis& axis) {
-    return static_cast<int>(std::lround((axis.high - axis.low) / axis.step));
-}
-
-double TickValue(const Axis& axis, int i) {
-    const double value = axis.low + i * axis.step;
-    return std::abs(value) < axis.step * 1e-9 ? 0.0 : value;  // no "-0"
-}
-
-// A tick's number with as many decimals as the step needs; numbers that would need very many
-// digits that way are written with an exponent, to the digits the step needs.
-std::string TickLabel(const Axis& axis, int i) {
-    const int stepExponent = static_cast<int>(std::floor(std::log10(axis.step) + 1e-9));
-    const double largest = std::max(std::abs(axis.low), std::abs(axis.high));
-    char text[48];
-    if (stepExponent < -5 || largest >= 1e7) {
-        const int digits = static_cast<int>(std::floor(std::log10(largest))) - stepExponent + 1;
-        std::snprintf(text, sizeof text, "%.*g", std::clamp(digits, 1, 15), TickValue(axis, i));
-    } else {
-        std::snprintf(text, sizeof text, "%.*f", std::max(0, -stepExponent), TickValue(axis, i));
-    }
-    return text;
+// Whether a tick lies inside the frame rather than on its edge.
+bool Inner(const picture::ChartAxis& axis, double tick) {
+    const double slack = 1e-9 * axis.step;
+    return tick > axis.low + slack && tick < axis.high - slack;
 }
 
 // The part of the segment from a to b inside the box (Liang–Barsky), as fractions t0 ≤ t1
@@ -127,31 +108,8 @@ std::vector<Point> DotOutline(Point centre, float radius) {
 
 }  // namespace
 
-double RoundStep(double span, int steps) {
-    if (!(span > 0) || !std::isfinite(span)) return 1;
-    const double raw = span / std::max(steps, 1);
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    const double mantissa = raw / power;
-    // The round value nearest on a logarithmic scale: the midpoints are √2, √10 and √50.
-    const double round = mantissa < 1.4142 ? 1 : mantissa < 3.1623 ? 2 : mantissa < 7.0711 ? 5 : 10;
-    return round * power;
-}
-
-Axis RoundAxis(double low, double high, std::string title, int steps) {
-    if (!(high > low)) {
-        const double half = std::max(1.0, std::abs(low) * 0.1);
-        low -= half;
-        high += half;
-    }
-    Axis axis;
-    axis.step = RoundStep(high - low, steps);
-    axis.low = std::floor(low / axis.step + 1e-9) * axis.step;
-    axis.high = std::ceil(high / axis.step - 1e-9) * axis.step;
-    axis.title = std::move(title);
-    return axis;
-}
-
-Chart::Chart(FrameBox frame, Axis x, Axis y) : frame_(frame), x_(std::move(x)), y_(std::move(y)) {}
+Chart::Chart(FrameBox frame, picture::ChartAxis x, picture::ChartAxis y)
+    : frame_(frame), x_(std::move(x)), y_(std::move(y)) {}
 
 Chart Chart::EqualScales(FrameBox space, ChartPoint low, ChartPoint high, std::string xTitle,
                          std::string yTitle, int steps) {
@@ -160,7 +118,7 @@ Chart Chart::EqualScales(FrameBox space, ChartPoint low, ChartPoint high, std::s
     const double spanX = high.x > low.x ? high.x - low.x : 1;
     const double spanY = high.y > low.y ? high.y - low.y : 1;
     const double unitsPerTwip = std::max(spanX / width, spanY / height);
-    const double step = RoundStep(std::max(width, height) * unitsPerTwip, steps);
+    const double step = picture::RoundStep(std::max(width, height) * unitsPerTwip, steps);
     const double xLow = std::floor(low.x / step + 1e-9) * step;
     const double yLow = std::floor(low.y / step + 1e-9) * step;
     const double neededX = std::max(1.0, std::ceil((high.x - xLow) / step - 1e-9));
@@ -172,8 +130,8 @@ Chart Chart::EqualScales(FrameBox space, ChartPoint low, ChartPoint high, std::s
     FrameBox frame = space;
     frame.right = static_cast<float>(space.left + stepsX * twipsPerStep);
     frame.top = static_cast<float>(space.bottom - stepsY * twipsPerStep);
-    return Chart(frame, Axis{xLow, xLow + stepsX * step, step, std::move(xTitle)},
-                 Axis{yLow, yLow + stepsY * step, step, std::move(yTitle)});
+    return Chart(frame, picture::AxisWithStep(xLow, xLow + stepsX * step, step, std::move(xTitle)),
+                 picture::AxisWithStep(yLow, yLow + stepsY * step, step, std::move(yTitle)));
 }
 
 Point Chart::At(double x, double y) const {
@@ -188,13 +146,14 @@ bool Chart::Inside(double x, double y) const {
 }
 
 void Chart::PaintAxes(picture::Surface& surface) const {
-    const int ticksX = TickCount(x_), ticksY = TickCount(y_);
-    for (int i = 1; i < ticksX; ++i) {
-        const Point p = At(TickValue(x_, i), 0);
+    for (const double tick : x_.ticks) {
+        if (!Inner(x_, tick)) continue;
+        const Point p = At(tick, 0);
         surface.Line(p.x, frame_.top, p.x, frame_.bottom, kGrid);
     }
-    for (int i = 1; i < ticksY; ++i) {
-        const Point p = At(0, TickValue(y_, i));
+    for (const double tick : y_.ticks) {
+        if (!Inner(y_, tick)) continue;
+        const Point p = At(0, tick);
         surface.Line(frame_.left, p.y, frame_.right, p.y, kGrid);
     }
     if (x_.low < 0 && x_.high > 0) {
@@ -207,16 +166,16 @@ void Chart::PaintAxes(picture::Surface& surface) const {
     }
     surface.Box(frame_.left, frame_.top, frame_.right, frame_.bottom, picture::kBlack);
 
-    for (int i = 0; i <= ticksX; ++i) {
-        const float x = At(TickValue(x_, i), 0).x;
+    for (std::size_t i = 0; i < x_.ticks.size(); ++i) {
+        const float x = At(x_.ticks[i], 0).x;
         surface.Line(x, frame_.bottom, x, frame_.bottom + kTickLength, picture::kBlack);
-        surface.PlacedText(x, frame_.bottom + kLabelGap, TickLabel(x_, i), picture::kBlack,
+        surface.PlacedText(x, frame_.bottom + kLabelGap, x_.tickLabels[i], picture::kBlack,
                            Anchor{Across::Centre, Down::Top});
     }
     std::size_t widestLabel = 0;
-    for (int i = 0; i <= ticksY; ++i) {
-        const float y = At(0, TickValue(y_, i)).y;
-        const std::string label = TickLabel(y_, i);
+    for (std::size_t i = 0; i < y_.ticks.size(); ++i) {
+        const float y = At(0, y_.ticks[i]).y;
+        const std::string& label = y_.tickLabels[i];
         widestLabel = std::max(widestLabel, CharacterCount(label));
         surface.Line(frame_.left - kTickLength, y, frame_.left, y, picture::kBlack);
         surface.PlacedText(frame_.left - kLabelGap, y, label, picture::kBlack,

@@ -1,12 +1,14 @@
 #pragma once
 // A chart for a report, painted onto a picture surface in twips (no user scale): a frame with
-// a light grid, ticks with round numbers, axis titles, curves and points clipped to the frame,
-// and a legend under the title of the horizontal axis, where it never hides a curve.
+// a light grid, the round ticks of picture/chart.h with their numbers, axis titles, curves and
+// points clipped to the frame, and a legend under the title of the horizontal axis, where it never
+// hides a curve.
 
 #include <span>
 #include <string>
 #include <vector>
 
+#include "picture/chart.h"
 #include "picture/surface.h"
 
 namespace envelope {
@@ -15,20 +17,6 @@ struct ChartPoint {
     double x = 0;
     double y = 0;
 };
-
-// One axis: its range in data units, the step between labelled ticks, and its title.
-struct Axis {
-    double low = 0;
-    double high = 1;
-    double step = 1;
-    std::string title;
-};
-
-// The round step (1, 2 or 5 × 10ⁿ) nearest to `span` ÷ `steps`.
-double RoundStep(double span, int steps);
-
-// The range from `low` to `high` widened to whole round steps, about `steps` of them.
-Axis RoundAxis(double low, double high, std::string title, int steps = 6);
 
 // Where the frame of the plot lies in the picture, in twips.
 struct FrameBox {
@@ -48,7 +36,8 @@ struct LegendEntry {
 
 class Chart {
 public:
-    Chart(FrameBox frame, Axis x, Axis y);
+    // The axes as picture::AxisWithStep or picture::WholeStepAxis give them: ticks on whole steps.
+    Chart(FrameBox frame, picture::ChartAxis x, picture::ChartAxis y);
 
     // A chart whose units are as long across as up, so that circles stay round: the ranges
     // are widened to whole steps, the same step on both axes, and then to fill `space` as far
@@ -57,8 +46,8 @@ public:
     static Chart EqualScales(FrameBox space, ChartPoint low, ChartPoint high, std::string xTitle,
                              std::string yTitle, int steps = 7);
 
-    const Axis& x() const { return x_; }
-    const Axis& y() const { return y_; }
+    const picture::ChartAxis& x() const { return x_; }
+    const picture::ChartAxis& y() const { return y_; }
     const FrameBox& frame() const { return frame_; }
 
     // The point of the picture, in twips, where the data point lies.
@@ -84,8 +73,8 @@ public:
 
 private:
     FrameBox frame_;
-    Axis x_;
-    Axis y_;
+    picture::ChartAxis x_;
+    picture::ChartAxis y_;
 };
 
 }  // namespace envelope

@@ -57,24 +57,11 @@ std::string OrderFault(const StressPair& pair) {
 
 LineFit FitLine(std::span<const double> x, std::span<const double> y) {
     LineFit fit;
-    const double n = static_cast<double>(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        fit.meanX += x[i];
-        fit.meanY += y[i];
-    }
-    fit.meanX /= n;
-    fit.meanY /= n;
-    // Sums of centred values: no cancellation between large sums of squares.
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        const double dx = x[i] - fit.meanX;
-        const double dy = y[i] - fit.meanY;
-        fit.sxx += dx * dx;
-        fit.sxy += dx * dy;
-        fit.syy += dy * dy;
-    }
-    fit.slope = fit.sxy / fit.sxx;
-    fit.intercept = fit.meanY - fit.slope * fit.meanX;
-    fit.r2 = fit.sxy * fit.sxy / (fit.sxx * fit.syy);
+    fit.moments = numtext::CentredMomentsOf(x, y);
+    const numtext::CentredMoments& m = fit.moments;
+    fit.slope = m.sxy / m.sxx;
+    fit.intercept = m.meanY - fit.slope * m.meanX;
+    fit.r2 = m.sxy * m.sxy / (m.sxx * m.syy);
     return fit;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "numtext/centred_moments.h"
 #include "numtext/result.h"
 
 namespace envelope {
@@ -23,11 +24,10 @@ std::string OrderFault(const StressPair& pair);
 
 // The least-squares line y = intercept + slope·x by centred sums.
 struct LineFit {
-    double meanX = 0, meanY = 0;
-    double sxx = 0, sxy = 0, syy = 0;  // Σ(x−x̄)², Σ(x−x̄)(y−ȳ), Σ(y−ȳ)²
-    double slope = 0;                  // Sxy ÷ Sxx
-    double intercept = 0;              // ȳ − slope·x̄
-    double r2 = 0;                     // Sxy² ÷ (Sxx·Syy)
+    numtext::CentredMoments moments;
+    double slope = 0;      // Sxy ÷ Sxx
+    double intercept = 0;  // ȳ − slope·x̄
+    double r2 = 0;         // Sxy² ÷ (Sxx·Syy)
 };
 // Needs two different x; with Syy = 0 the r² is not a number.
 LineFit FitLine(std::span<const double> x, std::span<const double> y);

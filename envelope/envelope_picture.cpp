@@ -122,10 +122,12 @@ picture::Layer PrincipalStressLayer(std::span<const StressPair> pairs, const Env
         for (const Curve& curve : curves) across.Take(curve.criterion.tensile());
         if (mc.ok) across.Take(mc.tensionCutoff);
         const double span = std::max(across.high - across.low, 1e-9);
-        const Axis x = RoundAxis(across.low - 0.03 * span, across.high + 0.05 * span, "σ3 (MPa)");
+        const picture::ChartAxis x =
+            picture::WholeStepAxis(across.low - 0.03 * span, across.high + 0.05 * span, "σ3 (MPa)");
         if (mc.lineFitted) up.Take(mc.intercept + mc.slope * across.high);
         for (const Curve& curve : curves) up.Take(curve.criterion.Sigma1(across.high));
-        const Axis y = RoundAxis(up.low, up.high + 0.05 * (up.high - up.low), "σ1 (MPa)");
+        const picture::ChartAxis y =
+            picture::WholeStepAxis(up.low, up.high + 0.05 * (up.high - up.low), "σ1 (MPa)");
         const Chart chart(ChartSpace(left, legend), x, y);
 
         chart.PaintAxes(surface);
@@ -164,7 +166,7 @@ picture::Layer MohrLayer(std::span<const StressPair> pairs, const EnvelopeFit& f
             Chart::EqualScales(ChartSpace(left, legend), {across.low - 0.03 * span, 0},
                                {across.high + 0.03 * span, up.high * 1.1}, "Normal stress σn (MPa)",
                                "Shear stress τ (MPa)");
-        const Axis& x = chart.x();
+        const picture::ChartAxis& x = chart.x();
 
         chart.PaintAxes(surface);
         for (const StressPair& p : tests) {

@@ -1,12 +1,12 @@
 #include "labtest/curves_picture.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "numtext/number_format.h"
+#include "picture/chart.h"
 
 namespace labtest {
 
@@ -38,49 +38,10 @@ constexpr float kPlotBottom = kCurvesPictureHeight - 720;
 constexpr float kTick = 70;
 constexpr float kMarker = 75;  // half the width of a marker's diamond
 
-// An axis from `low` to `high` in steps of `step`, each tick labelled with `decimals`.
-struct Axis {
-    double low = 0;
-    double high = 1;
-    double step = 0.2;
-    int decimals = 1;
-};
-
-// Ticks at 1, 2 or 5 times a power of ten, about six of them, the ends on ticks.
-Axis NiceAxis(double low, double high) {
-    if (!(high > low)) {
-        low -= 1;
-        high += 1;
-    }
-    const double rough = (high - low) / 6;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * power;
-    for (double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough) {
-            step = factor * power;
-            break;
-        }
-    }
-    Axis axis;
-    axis.step = step;
-    axis.low = std::floor(low / step) * step;
-    axis.high = std::ceil(high / step) * step;
-    axis.decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
-    return axis;
-}
-
-std::string TickLabel(double value, int decimals) {
-    if (std::fabs(value) < 1e-12) value = 0;  // no "-0.0" from a tick computed as k × step
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
-}
-
 // Where data go in the picture.
 struct Frame {
-    Axis strain;  // across
-    Axis stress;  // up
+    picture::ChartAxis strain;  // across
+    picture::ChartAxis stress;  // up
 
     float X(double strainValue) const {
         return static_cast<float>(kPlotLeft + (strainValue - strain.low) /
@@ -132,7 +93,8 @@ Frame FrameFor(const StressStrainCurve& curve, const std::vector<Series>& series
     }
     // Room above the peak for its mark.
     stressHigh += 0.05 * (stressHigh - stressLow);
-    return {NiceAxis(strainLow - margin, strainHigh + margin), NiceAxis(stressLow, stressHigh)};
+    return {picture::WholeStepAxis(strainLow - margin, strainHigh + margin, ""),
+            picture::WholeStepAxis(stressLow, stressHigh, "")};
 }
 
 void Diamond(picture::Surface& surface, float x, float y, Rgb colour) {
@@ -150,16 +112,15 @@ void DrawFitRange(picture::Surface& surface, const Frame& frame, const StressStr
 }
 
 void DrawAxes(picture::Surface& surface, const Frame& frame, StressStrainCurve::Kind kind) {
-    const Axis& x = frame.strain;
-    const Axis& y = frame.stress;
-    const int xTicks = static_cast<int>(std::lround((x.high - x.low) / x.step));
-    const int yTicks = static_cast<int>(std::lround((y.high - y.low) / y.step));
-    for (int k = 1; k < xTicks; ++k) {
-        const float at = frame.X(x.low + k * x.step);
+    const picture::ChartAxis& x = frame.strain;
+    const picture::ChartAxis& y = frame.stress;
+    // Grid lines at the ticks between the ends; the ends are the frame.
+    for (std::size_t k = 1; k + 1 < x.ticks.size(); ++k) {
+        const float at = frame.X(x.ticks[k]);
         surface.Line(at, kPlotTop, at, kPlotBottom, kGridColour);
     }
-    for (int k = 1; k < yTicks; ++k) {
-        const float at = frame.Y(y.low + k * y.step);
+    for (std::size_t k = 1; k + 1 < y.ticks.size(); ++k) {
+        const float at = frame.Y(y.ticks[k]);
         surface.Line(kPlotLeft, at, kPlotRight, at, kGridColour);
     }
     if (x.low < 0 && x.high > 0) {
@@ -169,18 +130,16 @@ void DrawAxes(picture::Surface& surface, const Frame& frame, StressStrainCurve::
         surface.Line(kPlotLeft, frame.Y(0), kPlotRight, frame.Y(0), kZeroColour);
     }
     surface.Box(kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, kTextColour);
-    for (int k = 0; k <= xTicks; ++k) {
-        const double value = x.low + k * x.step;
-        const float at = frame.X(value);
+    for (std::size_t k = 0; k < x.ticks.size(); ++k) {
+        const float at = frame.X(x.ticks[k]);
         surface.Line(at, kPlotBottom, at, kPlotBottom + kTick, kTextColour);
-        surface.PlacedText(at, kPlotBottom + kTick + 30, TickLabel(value, x.decimals), kTextColour,
+        surface.PlacedText(at, kPlotBottom + kTick + 30, x.tickLabels[k], kTextColour,
                            {Across::Centre, Down::Top});
     }
-    for (int k = 0; k <= yTicks; ++k) {
-        const double value = y.low + k * y.step;
-        const float at = frame.Y(value);
+    for (std::size_t k = 0; k < y.ticks.size(); ++k) {
+        const float at = frame.Y(y.ticks[k]);
         surface.Line(kPlotLeft - kTick, at, kPlotLeft, at, kTextColour);
-        surface.PlacedText(kPlotLeft - kTick - 40, at, TickLabel(value, y.decimals), kTextColour,
+        surface.PlacedText(kPlotLeft - kTick - 40, at, y.tickLabels[k], kTextColour,
                            {Across::Right, Down::Middle});
     }
     surface.PlacedText((kPlotLeft + kPlotRight) / 2, kCurvesPictureHeight - 90, "Strain (%)",

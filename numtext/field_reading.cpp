@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numtext/number_scan.h"
+#include "numtext/quoted.h"
 #include "numtext/rounding.h"
 
 namespace numtext {
@@ -25,20 +26,6 @@ bool Parse(std::string_view text, T& value) {
     if (detail::ScanNumber(text.data(), last, read) != last) return false;
     value = read;
     return true;
-}
-
-// The text as a message quotes it; a very long text is cut short.
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t kLongest = 60;
-    std::string quoted = "\"";
-    if (text.size() > kLongest) {
-        quoted.append(text.substr(0, kLongest));
-        quoted += "...";
-    } else {
-        quoted.append(text);
-    }
-    quoted += '"';
-    return quoted;
 }
 
 Failure ReadFailure(std::string_view text, std::string_view fieldName) {

@@ -7,7 +7,7 @@
 // On failure the message names the field and quotes its text, for example
 //   sigx: "abc" is not a number
 //   sigx is empty
-// (a text longer than 60 characters is quoted cut short, ending in "...").
+// (quoted as numtext::Quoted does: control characters as \xNN, a long text cut short).
 
 #include <cstdint>
 #include <string_view>

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -11,6 +11,7 @@
 
 #include "numtext/item_scan.h"
 #include "numtext/mapped_file.h"
+#include "numtext/quoted.h"
 
 namespace numtext {
 namespace {
@@ -19,35 +20,6 @@ using detail::EndsItem;
 using detail::IsBlank;
 using detail::IsLineEnd;
 using detail::SkipBlanksAndLineEnds;
-
-// Appends `text` with its control characters (the NULs and other bytes of a binary file)
-// written as \xNN, so that a message quoting it stays readable.
-void AppendReadable(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-}
-
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t kLongest = 60;
-    std::string quoted = "\"";
-    if (text.size() > kLongest) {
-        AppendReadable(quoted, text.substr(0, kLongest));
-        quoted += "...";
-    } else {
-        AppendReadable(quoted, text);
-    }
-    quoted += '"';
-    return quoted;
-}
 
 // The number of the last line of a text whose reading stands at `line`: the empty line after a
 // final line end is not counted.

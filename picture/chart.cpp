@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace picture {
 
@@ -77,18 +78,19 @@ std::vector<std::string> TickLabels(const std::vector<double>& ticks, const Step
     return labels;
 }
 
-ChartAxis AxisWithTicks(double low, double high, std::string title, int tickCount) {
+// The exponent of a step of 1, 2 or 5 times a power of ten.
+int ExponentOf(double step) { return static_cast<int>(std::floor(std::log10(step) + 1e-9)); }
+
+// Ticks at the multiples of the step from `low` to `high`; an end that is a multiple but for
+// rounding keeps its tick.
+ChartAxis AxisOnSteps(double low, double high, const Step& step, std::string title) {
     ChartAxis axis;
     axis.title = std::move(title);
-    if (!(std::isfinite(low) && std::isfinite(high) && std::isfinite(high - low) && low < high)) {
-        low = -1;
-        high = 1;
-    }
     axis.low = low;
     axis.high = high;
-    const Step step = RoundStepOf(high - low, tickCount);
-    const double first = std::ceil(low / step.size);
-    const double last = std::floor(high / step.size);
+    axis.step = step.size;
+    const double first = std::ceil(low / step.size - 1e-9);
+    const double last = std::floor(high / step.size + 1e-9);
     // Steps far smaller than the numbers (a span lost in rounding) would need more digits than
     // a double holds: no ticks then.
     if (last - first <= 100 && std::fabs(first) < 1e12 && std::fabs(last) < 1e12) {
@@ -96,6 +98,32 @@ ChartAxis AxisWithTicks(double low, double high, std::string title, int tickCoun
     }
     axis.tickLabels = TickLabels(axis.ticks, step, std::max(std::fabs(low), std::fabs(high)));
     return axis;
+}
+
+// Ends that are finite and in order.
+bool UsableEnds(double low, double high) {
+    return std::isfinite(low) && std::isfinite(high) && std::isfinite(high - low) && low < high;
+}
+
+// Unusable ends give an axis from -1 to 1.
+ChartAxis AxisWithTicks(double low, double high, std::string title, int tickCount) {
+    if (!UsableEnds(low, high)) {
+        low = -1;
+        high = 1;
+    }
+    return AxisOnSteps(low, high, RoundStepOf(high - low, tickCount), std::move(title));
+}
+
+// A span lost in rounding, as that of values computed equal, counts as none.
+bool SpanIsNone(double low, double high) {
+    return !(high - low > 1e-12 * std::max(std::fabs(low), std::fabs(high)));
+}
+
+// Ends in order (low <= high) widened around their middle by a tenth of it (by 1 about 0).
+std::pair<double, double> WidenedAroundMiddle(double low, double high) {
+    const double middle = low / 2 + high / 2;
+    const double room = middle == 0 ? 1.0 : std::fabs(middle) / 10;
+    return {middle - room, middle + room};
 }
 
 // From the left edge of the plot area to the top of the upright y title.
@@ -111,16 +139,12 @@ double RoundStep(double span, int tickCount) { return RoundStepOf(span, tickCoun
 
 ChartAxis RoundAxis(double low, double high, std::string title, int tickCount) {
     if (high < low) std::swap(low, high);
-    const double span = high - low;
-    // A span lost in rounding, as that of values computed equal, counts as none.
-    if (span > 1e-12 * std::max(std::fabs(low), std::fabs(high))) {
+    if (SpanIsNone(low, high)) {
+        std::tie(low, high) = WidenedAroundMiddle(low, high);
+    } else {
+        const double span = high - low;
         low -= span / 20;
         high += span / 20;
-    } else {
-        const double middle = low / 2 + high / 2;
-        const double room = middle == 0 ? 1.0 : std::fabs(middle) / 10;
-        low = middle - room;
-        high = middle + room;
     }
     return AxisWithTicks(low, high, std::move(title), tickCount);
 }
@@ -128,6 +152,20 @@ ChartAxis RoundAxis(double low, double high, std::string title, int tickCount) {
 ChartAxis AxisBetween(double low, double high, std::string title, int tickCount) {
     if (high < low) std::swap(low, high);
     return AxisWithTicks(low, high, std::move(title), tickCount);
+}
+
+ChartAxis AxisWithStep(double low, double high, double step, std::string title) {
+    if (!UsableEnds(low, high) || !(step > 0)) return AxisWithTicks(low, high, std::move(title), 5);
+    return AxisOnSteps(low, high, Step{step, ExponentOf(step)}, std::move(title));
+}
+
+ChartAxis WholeStepAxis(double low, double high, std::string title, int tickCount) {
+    if (high < low) std::swap(low, high);
+    if (SpanIsNone(low, high)) std::tie(low, high) = WidenedAroundMiddle(low, high);
+    if (!UsableEnds(low, high)) return AxisWithTicks(low, high, std::move(title), tickCount);
+    const Step step = RoundStepOf(high - low, tickCount);
+    return AxisOnSteps(std::floor(low / step.size + 1e-9) * step.size,
+                       std::ceil(high / step.size - 1e-9) * step.size, step, std::move(title));
 }
 
 std::optional<std::pair<double, double>> FiniteRange(std::span<const double> values) {

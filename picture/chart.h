@@ -21,6 +21,7 @@ struct ChartAxis {
     std::vector<double> ticks;  // increasing, all within low to high
     std::vector<std::string> tickLabels;
     std::string title;
+    double step = 1;  // between two ticks
 };
 
 // The step of about `span` ÷ `tickCount`, rounded to 1, 2 or 5 times a power of ten (below 1.5
@@ -38,6 +39,16 @@ ChartAxis RoundAxis(double low, double high, std::string title, int tickCount = 
 // An axis from exactly `low` to `high`, with ticks and numbers as RoundAxis gives them: for a
 // view of data whose ends are set, such as a zoomed picture.
 ChartAxis AxisBetween(double low, double high, std::string title, int tickCount = 5);
+
+// An axis from `low` to `high` with a tick at every multiple of `step` (1, 2 or 5 times a power
+// of ten, as RoundStep gives) between them, ends included, labelled as RoundAxis labels them:
+// for a chart that chooses its own step, as one whose units are as long across as up.
+ChartAxis AxisWithStep(double low, double high, double step, std::string title);
+
+// An axis whose ends are the multiples of RoundStep(high − low, tickCount) at or just beyond
+// `low` and `high`, so that both ends carry a tick; a span of 0 or ends that are not finite are
+// taken as RoundAxis takes them.
+ChartAxis WholeStepAxis(double low, double high, std::string title, int tickCount = 6);
 
 // The smallest and the largest of the finite values, or none when none is finite.
 std::optional<std::pair<double, double>> FiniteRange(std::span<const double> values);

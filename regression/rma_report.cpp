@@ -3,39 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numtext/centred_moments.h"
 #include "regression/distributions.h"
 
 namespace regression {
 
 namespace {
 
-// The sums of squares and products about the means.
-struct Moments {
-    double meanX = 0;
-    double meanY = 0;
-    double sxx = 0;
-    double syy = 0;
-    double sxy = 0;
-};
-
-Moments MomentsOf(const std::vector<double>& x, const std::vector<double>& y) {
-    Moments m;
-    const double n = static_cast<double>(x.size());
-    for (std::size_t k = 0; k < x.size(); ++k) {
-        m.meanX += x[k];
-        m.meanY += y[k];
-    }
-    m.meanX /= n;
-    m.meanY /= n;
-    for (std::size_t k = 0; k < x.size(); ++k) {
-        const double dx = x[k] - m.meanX;
-        const double dy = y[k] - m.meanY;
-        m.sxx += dx * dx;
-        m.syy += dy * dy;
-        m.sxy += dx * dy;
-    }
-    return m;
-}
+using Moments = numtext::CentredMoments;
 
 // Pearson's r, held within -1 to 1 against rounding; none when a variable does not vary.
 std::optional<double> Correlation(const Moments& m) {
@@ -82,7 +57,7 @@ RmaStatistics ComputeRmaStatistics(const UsedPairs& pairs, const RmaInput& input
         why.push_back(Pairs(s.n) + ": r-p, the slope interval and the slope test need at least 3");
     }
 
-    const Moments m = s.n > 0 ? MomentsOf(s.x, s.y) : Moments{};
+    const Moments m = s.n > 0 ? numtext::CentredMomentsOf(s.x, s.y) : Moments{};
     if (s.n >= 2) {
         if (m.sxx == 0)
             why.push_back("all used x values are equal: r and both slopes are undefined");
@@ -122,7 +97,7 @@ RmaStatistics ComputeRmaStatistics(const UsedPairs& pairs, const RmaInput& input
         residuals.push_back(s.y[k] - s.testSlope * s.x[k]);
         along.push_back(s.y[k] + s.testSlope * s.x[k]);
     }
-    const Moments test = s.n > 0 ? MomentsOf(residuals, along) : Moments{};
+    const Moments test = s.n > 0 ? numtext::CentredMomentsOf(residuals, along) : Moments{};
     if (s.n >= 2 && Finite(test)) s.testR = Correlation(test);
     if (dof > 0) {
         if (!Finite(test)) {

@@ -1,15 +1,16 @@
 #include "stress/chart_frame.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
+
+#include "picture/chart.h"
 
 namespace stress {
 
 namespace {
 
-constexpr double kTickSpacing = 650;  // least twips between two ticks
+constexpr double kTickSpacing = 1000;  // about, in twips, between two ticks
 constexpr double kTickLength = 60;
 constexpr picture::Rgb kGridLine{228, 228, 228};
 constexpr picture::Rgb kZeroLine{150, 150, 150};
@@ -26,33 +27,7 @@ ChartRange Grown(ChartRange range, double span, bool fromLow) {
     return {middle - span / 2, middle + span / 2};
 }
 
-// The ticks of a range: multiples of the step inside it.
-std::vector<double> Ticks(const ChartRange& range, double step) {
-    std::vector<double> ticks;
-    for (double k = std::ceil(range.low / step - 1e-9); k * step <= range.high + 1e-9 * step; ++k) {
-        ticks.push_back(k * step);
-    }
-    return ticks;
-}
-
 }  // namespace
-
-double NiceStep(double least) {
-    const double power = std::pow(10.0, std::floor(std::log10(least)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (factor * power >= least * (1 - 1e-12)) return factor * power;
-    }
-    return 10 * power;
-}
-
-std::string TickText(double value, double step) {
-    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
-    if (std::fabs(value) < step * 1e-6) value = 0;
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return std::string(text, end.ptr);
-}
 
 EqualScaleChart::EqualScaleChart(const ChartArea& area, ChartRange x, ChartRange y, bool yDown,
                                  bool yFromLow)
@@ -60,7 +35,7 @@ EqualScaleChart::EqualScaleChart(const ChartArea& area, ChartRange x, ChartRange
     twipsPerUnit_ = std::min(area.width / (x_.high - x_.low), area.height / (y_.high - y_.low));
     x_ = Grown(x_, area.width / twipsPerUnit_, false);
     y_ = Grown(y_, area.height / twipsPerUnit_, yFromLow);
-    tickStep_ = NiceStep(kTickSpacing / twipsPerUnit_);
+    tickStep_ = picture::RoundStep(kTickSpacing / twipsPerUnit_, 1);
 }
 
 picture::Point EqualScaleChart::At(double x, double y) const {
@@ -78,8 +53,10 @@ void EqualScaleChart::PaintFrame(picture::Surface& surface, std::string_view xTi
                                  std::string_view yTitle) const {
     using picture::Across;
     using picture::Down;
-    const std::vector<double> xTicks = Ticks(x_, tickStep_);
-    const std::vector<double> yTicks = Ticks(y_, tickStep_);
+    const picture::ChartAxis xAxis = picture::AxisWithStep(x_.low, x_.high, tickStep_, "");
+    const picture::ChartAxis yAxis = picture::AxisWithStep(y_.low, y_.high, tickStep_, "");
+    const std::vector<double>& xTicks = xAxis.ticks;
+    const std::vector<double>& yTicks = yAxis.ticks;
     for (double x : xTicks) {
         const picture::Point line[] = {At(x, y_.low), At(x, y_.high)};
         surface.Polyline(line, x == 0 ? kZeroLine : kGridLine);
@@ -97,19 +74,19 @@ void EqualScaleChart::PaintFrame(picture::Surface& surface, std::string_view xTi
     surface.Polyline(frame, picture::kBlack);
 
     const float tick = static_cast<float>(kTickLength);
-    for (double x : xTicks) {
-        const float across = At(x, 0).x;
+    for (std::size_t i = 0; i < xTicks.size(); ++i) {
+        const float across = At(xTicks[i], 0).x;
         const picture::Point mark[] = {{across, bottom}, {across, bottom + tick}};
         surface.Polyline(mark, picture::kBlack);
-        surface.PlacedText(across, bottom + 1.5f * tick, TickText(x, tickStep_), picture::kBlack,
+        surface.PlacedText(across, bottom + 1.5f * tick, xAxis.tickLabels[i], picture::kBlack,
                            {Across::Centre, Down::Top});
     }
     float widestNumber = 0;
-    for (double y : yTicks) {
-        const float down = At(0, y).y;
+    for (std::size_t i = 0; i < yTicks.size(); ++i) {
+        const float down = At(0, yTicks[i]).y;
         const picture::Point mark[] = {{left - tick, down}, {left, down}};
         surface.Polyline(mark, picture::kBlack);
-        const std::string text = TickText(y, tickStep_);
+        const std::string& text = yAxis.tickLabels[i];
         widestNumber = std::max(widestNumber, static_cast<float>(text.size()));
         surface.PlacedText(left - 1.5f * tick, down, text, picture::kBlack,
                            {Across::Right, Down::Middle});

@@ -37,7 +37,8 @@ public:
     bool Contains(double x, double y) const;
 
     // Light grid lines at the ticks, the zero lines, the frame, ticks with their numbers on the
-    // bottom and left edges, and the axis titles.
+    // bottom and left edges, and the axis titles. The ticks are round steps of picture/chart.h,
+    // the same on both axes, some 1000 twips apart.
     void PaintFrame(picture::Surface& surface, std::string_view xTitle,
                     std::string_view yTitle) const;
 
@@ -49,11 +50,5 @@ private:
     double twipsPerUnit_ = 1;
     double tickStep_ = 1;
 };
-
-// A round number 1, 2 or 5 times a power of ten, at least `least`.
-double NiceStep(double least);
-
-// A tick's number with the decimals that `step` needs, never "-0".
-std::string TickText(double value, double step);
 
 }  // namespace stress

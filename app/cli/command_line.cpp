@@ -61,8 +61,7 @@ std::optional<Arguments> ParseArguments(const CommandSpec& spec,
     Arguments arguments;
     arguments.spec_ = &spec;
     auto refuse = [&](const std::string& why) {
-        std::cerr << "tamsu-cli " << spec.name << ": " << why << "\n" << Usage(spec);
-        exitCode = 2;
+        exitCode = Refuse(spec, why);
         return std::nullopt;
     };
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -212,6 +211,24 @@ void FinishOutput() { WriteHeldSet(); }
 int Fail(std::string_view message) {
     std::cerr << message << '\n';
     return 1;
+}
+
+int Refuse(const CommandSpec& spec, std::string_view why) {
+    std::cerr << "tamsu-cli " << spec.name << ": " << why << "\n" << Usage(spec);
+    return 2;
+}
+
+int RefuseWithout(const CommandSpec& spec, const Arguments& arguments,
+                  std::initializer_list<const char*> options, bool present,
+                  std::string_view needs) {
+    if (present) return 0;
+    for (const char* option : options) {
+        if (arguments.Has(option)) {
+            return Refuse(spec,
+                          "option '--" + std::string(option) + "' needs " + std::string(needs));
+        }
+    }
+    return 0;
 }
 
 }  // namespace cli

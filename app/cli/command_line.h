@@ -4,6 +4,7 @@
 // name, a tab, and exactly the text the window would show.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -82,5 +83,15 @@ void NextResultSet();
 void FinishOutput();
 // One line on standard error; returns exit status 1.
 int Fail(std::string_view message);
+
+// A command line the subcommand cannot use: "tamsu-cli NAME: WHY" and the usage on standard
+// error; returns the usage's exit status 2.
+int Refuse(const CommandSpec& spec, std::string_view why);
+
+// Options that only work with another: unless `present`, the first of `options` given is
+// refused with "option '--NAME' needs NEEDS" as Refuse does (exit status 2). Returns 0 when
+// none is refused.
+int RefuseWithout(const CommandSpec& spec, const Arguments& arguments,
+                  std::initializer_list<const char*> options, bool present, std::string_view needs);
 
 }  // namespace cli

@@ -31,23 +31,6 @@ const CommandSpec kSpec{
      {"mohr", "FILE", "also write the Mohr circles and envelopes alone; .png, .svg or .pdf", ""},
      {"scale", "K", "PNG pictures K times larger, 1 to 8", "1"}}};
 
-// The picture file that `option` names, by its extension; a name without .png, .svg or .pdf is
-// refused with the usage's exit status 2.
-std::optional<PictureRequest> PictureOption(const Arguments& arguments, const std::string& option,
-                                            int& exitCode) {
-    if (!arguments.Has(option)) return std::nullopt;
-    PictureRequest request;
-    request.option = "--" + option;
-    request.path = arguments.Value(option);
-    if (!picture::FormatOfName(request.path)) {
-        std::cerr << "tamsu-cli: --" << option << " \"" << request.path
-                  << "\": use .png, .svg or .pdf\n";
-        exitCode = 2;
-        return std::nullopt;
-    }
-    return request;
-}
-
 }  // namespace
 
 int RunEnvelope(Words words) {
@@ -55,33 +38,18 @@ int RunEnvelope(Words words) {
     const auto arguments = ParseArguments(kSpec, words, exitCode);
     if (!arguments) return exitCode;
     const std::vector<std::string>& files = arguments->positionals();
-    if (files.empty()) {
-        std::cerr << "tamsu-cli envelope: give at least one FILE\n" << Usage(kSpec);
-        return 2;
-    }
-    std::optional<PictureRequest> both = PictureOption(*arguments, "picture", exitCode);
+    if (files.empty()) return Refuse(kSpec, "give at least one FILE");
+    std::optional<PictureRequest> both = ReadPictureOption(*arguments, "picture", exitCode);
     if (exitCode != 0) return exitCode;
-    std::optional<PictureRequest> mohr = PictureOption(*arguments, "mohr", exitCode);
+    std::optional<PictureRequest> mohr = ReadPictureOption(*arguments, "mohr", exitCode);
     if (exitCode != 0) return exitCode;
     if (both && mohr && numtext::NameTheSameFile(both->path, mohr->path)) {
         std::cerr << "tamsu-cli envelope: --picture and --mohr name the same file\n";
         return 2;
     }
-    if (both || mohr) {
-        OptionValues scale(*arguments);
-        const double k = scale.Double("scale");
-        if (scale.failed()) return scale.Report();
-        if (!(k >= 1 && k <= 8)) {
-            return Fail("--scale: \"" + arguments->Value("scale") + "\" must be from 1 to 8");
-        }
-        for (auto* request : {&both, &mohr}) {
-            if (*request) (*request)->scale = k;
-        }
-    } else if (arguments->Has("scale")) {
-        std::cerr << "tamsu-cli envelope: option '--scale' needs --picture or --mohr\n"
-                  << Usage(kSpec);
-        return 2;
-    }
+    exitCode = ReadPictureScale(kSpec, *arguments, "--picture or --mohr", ScaleLimit::OneToEight,
+                                {&both, &mohr});
+    if (exitCode != 0) return exitCode;
 
     // Without --sigma3-max the range of c′ and φ′ is the fit's own: an empty text.
     const envelope::RockMassTexts texts{

@@ -47,10 +47,7 @@ int RunFav(Words words) {
     int exitCode = 0;
     const auto arguments = ParseArguments(kSpec, words, exitCode);
     if (!arguments) return exitCode;
-    if (arguments->positionals().size() != 1) {
-        std::fputs(("tamsu-cli fav: give exactly one FILE\n" + Usage(kSpec)).c_str(), stderr);
-        return 2;
-    }
+    if (arguments->positionals().size() != 1) return Refuse(kSpec, "give exactly one FILE");
 
     femview::PlotTexts texts;
     texts.x = arguments->Value("x");
@@ -66,18 +63,8 @@ int RunFav(Words words) {
     exitCode = 0;
     std::optional<PictureRequest> picture = ReadPictureRequest(*arguments, "png", exitCode);
     if (exitCode != 0) return exitCode;
-    if (picture) {
-        OptionValues scale(*arguments);
-        picture->scale = scale.Double("scale");
-        if (scale.failed()) return scale.Report();
-        if (!(picture->scale >= 1 && picture->scale <= 8)) {
-            return Fail("--scale: \"" + arguments->Value("scale") + "\" must be from 1 to 8");
-        }
-    } else if (arguments->Has("scale")) {
-        std::fputs(("tamsu-cli fav: option '--scale' needs --picture\n" + Usage(kSpec)).c_str(),
-                   stderr);
-        return 2;
-    }
+    exitCode = ReadPictureScale(kSpec, *arguments, "--picture", ScaleLimit::OneToEight, {&picture});
+    if (exitCode != 0) return exitCode;
 
     const femview::PlotFieldNames names{"--x",         "--y",   "--z",      "--mesh-size",
                                         "--max",       "--min", "--vector", "--arrow-length",
@@ -86,11 +73,7 @@ int RunFav(Words words) {
     if (!inputs) return Fail(inputs.error());
     const bool profiling = arguments->Has("profile");
     if (profiling && arguments->Has("probe")) {
-        std::fputs(("tamsu-cli fav: --profile prints a CSV alone; give --probe without it\n" +
-                    Usage(kSpec))
-                       .c_str(),
-                   stderr);
-        return 2;
+        return Refuse(kSpec, "--profile prints a CSV alone; give --probe without it");
     }
     std::vector<std::vector<double>> probes;
     for (const std::string& point : arguments->Values("probe")) {
@@ -100,6 +83,8 @@ int RunFav(Words words) {
     }
     femview::ProfileLine line;
     int samples = femview::kDefaultSamples;
+    exitCode = RefuseWithout(kSpec, *arguments, {"samples"}, profiling, "--profile");
+    if (exitCode != 0) return exitCode;
     if (profiling) {
         const auto ends =
             femview::ReadCoordinates(arguments->Value("profile"), 4, "--profile", "X1,Y1,X2,Y2");
@@ -108,10 +93,6 @@ int RunFav(Words words) {
         const auto count = femview::ReadSampleCount(arguments->Value("samples"), "--samples");
         if (!count) return Fail(count.error());
         samples = *count;
-    } else if (arguments->Has("samples")) {
-        std::fputs(("tamsu-cli fav: option '--samples' needs --profile\n" + Usage(kSpec)).c_str(),
-                   stderr);
-        return 2;
     }
 
     const std::string& file = arguments->positionals().front();

@@ -37,11 +37,6 @@ numtext::Result<labtest::FitRange> ReadFitRange(const std::string& text) {
     return range;
 }
 
-int Refuse(const CommandSpec& spec, const std::string& why) {
-    std::cerr << "tamsu-cli " << spec.name << ": " << why << "\n" << Usage(spec);
-    return 2;
-}
-
 // A line on standard error, rewritten in place, for long series on a terminal. While results
 // are printed it is taken away, so that a terminal showing both never mixes them.
 class Progress {
@@ -147,15 +142,11 @@ std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spe
                values.curves->option + " is allowed only with a single " + inputName + " file");
         return std::nullopt;
     }
-    if (!values.curves && arguments.Has("scale")) {
-        Refuse(spec, "option '--scale' needs --curves");
-        return std::nullopt;
-    }
+    exitCode =
+        ReadPictureScale(spec, arguments, "--curves", ScaleLimit::OneToEight, {&values.curves});
+    if (exitCode != 0) return std::nullopt;
 
     exitCode = 1;
-    if (values.curves) {
-        if (ReadPictureScale(arguments, *values.curves) != 0) return std::nullopt;
-    }
     const auto range = ReadFitRange(arguments.Value("fit-range"));
     if (!range) {
         Fail(range.error());

@@ -1,5 +1,4 @@
 #include <QSaveFile>
-#include <iostream>
 
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
@@ -47,16 +46,14 @@ int RunLeast(Words words) {
     int exitCode = 0;
     const auto arguments = ParseArguments(kSpec, words, exitCode);
     if (!arguments) return exitCode;
-    if (arguments->positionals().size() != 1) {
-        std::cerr << "tamsu-cli least: give exactly one data FILE\n" << Usage(kSpec);
-        return 2;
-    }
+    if (arguments->positionals().size() != 1) return Refuse(kSpec, "give exactly one data FILE");
     const bool report = arguments->Has("report");
-    if (arguments->Has("level") && !report) {
-        std::cerr << "tamsu-cli least: option '--level' needs --report\n" << Usage(kSpec);
-        return 2;
+    if ((exitCode = RefuseWithout(kSpec, *arguments, {"level"}, report, "--report")) != 0) {
+        return exitCode;
     }
-    const std::optional<PictureRequest> picture = ReadPictureAndScale(kSpec, *arguments, exitCode);
+    std::optional<PictureRequest> picture = ReadPictureOption(*arguments, "picture", exitCode);
+    if (exitCode != 0) return exitCode;
+    exitCode = ReadPictureScale(kSpec, *arguments, "--picture", ScaleLimit::OneToEight, {&picture});
     if (exitCode != 0) return exitCode;
     const auto level = regression::ReadConfidenceLevel(arguments->Value("level"), "--level");
     if (!level) return Fail(level.error());

@@ -1,6 +1,7 @@
 #include "app/cli/picture_output.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <iostream>
 
 namespace cli {
@@ -42,30 +43,25 @@ std::optional<PictureRequest> ReadPictureOption(const Arguments& arguments, std:
     return request;
 }
 
-std::optional<PictureRequest> ReadPictureAndScale(const CommandSpec& spec,
-                                                  const Arguments& arguments, int& exitCode) {
-    // No subcommand has an option of an empty name: only --picture names the file.
-    std::optional<PictureRequest> request = ReadPictureRequest(arguments, "", exitCode);
-    if (exitCode != 0) return std::nullopt;
-    if (!request) {
-        if (arguments.Has("scale")) {
-            std::cerr << "tamsu-cli " << spec.name << ": option '--scale' needs --picture\n"
-                      << Usage(spec);
-            exitCode = 2;
-        }
-        return std::nullopt;
+int ReadPictureScale(const CommandSpec& spec, const Arguments& arguments, std::string_view needs,
+                     ScaleLimit limit,
+                     std::initializer_list<std::optional<PictureRequest>*> pictures) {
+    const bool asked =
+        std::any_of(pictures.begin(), pictures.end(),
+                    [](const std::optional<PictureRequest>* p) { return p->has_value(); });
+    if (!asked) return RefuseWithout(spec, arguments, {"scale"}, false, needs);
+    OptionValues values(arguments);
+    const double scale = values.Double("scale");
+    if (values.failed()) return values.Report();
+    const std::string quoted = "--scale: \"" + arguments.Value("scale") + "\"";
+    if (limit == ScaleLimit::OneToEight && !(scale >= 1 && scale <= 8)) {
+        return Fail(quoted + " must be from 1 to 8");
     }
-    exitCode = ReadPictureScale(arguments, *request);
-    if (exitCode != 0) return std::nullopt;
-    return request;
-}
-
-int ReadPictureScale(const Arguments& arguments, PictureRequest& request) {
-    OptionValues scale(arguments);
-    request.scale = scale.Double("scale");
-    if (scale.failed()) return scale.Report();
-    if (!(request.scale >= 1 && request.scale <= 8)) {
-        return Fail("--scale: \"" + arguments.Value("scale") + "\" must be from 1 to 8");
+    if (limit == ScaleLimit::AboveZeroToTwenty && !(scale > 0 && scale <= 20)) {
+        return Fail(quoted + " must be above 0 and at most 20");
+    }
+    for (std::optional<PictureRequest>* picture : pictures) {
+        if (*picture) (*picture)->scale = scale;
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 // file's extension; an older option name (sig3 --plot, fav --png) writes a PNG whatever the
 // name; --scale multiplies a PNG's pixel size.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,15 +33,19 @@ std::optional<PictureRequest> ReadPictureRequest(const Arguments& arguments,
 std::optional<PictureRequest> ReadPictureOption(const Arguments& arguments, std::string_view option,
                                                 int& exitCode);
 
-// --picture FILE with --scale K (a PNG K times larger, 1 to 8), for a subcommand that has no
-// older name for its picture; none without --picture. The usage's refusals (--scale alone, a
-// name without .png, .svg or .pdf) set `exitCode` 2, a scale outside 1 to 8 sets it 1, each
-// with its message on standard error.
-std::optional<PictureRequest> ReadPictureAndScale(const CommandSpec& spec,
-                                                  const Arguments& arguments, int& exitCode);
+// How much larger --scale may make a PNG.
+enum class ScaleLimit {
+    OneToEight,
+    AboveZeroToTwenty,  // sig2 and sig3, as their windows' pictures have always allowed
+};
 
-// Reads --scale into the request: 1 to 8, else a message and exit status 1; 0 when read.
-int ReadPictureScale(const Arguments& arguments, PictureRequest& request);
+// Reads --scale into every picture asked for, the one way each subcommand that draws reads
+// it. When none of `pictures` is asked for, a --scale given is refused: "tamsu-cli NAME:
+// option '--scale' needs NEEDS" and the usage, exit status 2. Otherwise a scale that is not a
+// number or lies outside `limit` is refused with one line, exit status 1. Returns 0 when read.
+int ReadPictureScale(const CommandSpec& spec, const Arguments& arguments, std::string_view needs,
+                     ScaleLimit limit,
+                     std::initializer_list<std::optional<PictureRequest>*> pictures);
 
 // Writes the drawing as asked, at 96 dpi, never over one of `inputs`. The fonts need a GUI
 // application; without a display it runs on the offscreen platform. Returns the exit status:

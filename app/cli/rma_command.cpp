@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/picture_output.h"
@@ -34,19 +32,13 @@ int RunRma(Words words) {
     int exitCode = 0;
     const auto arguments = ParseArguments(kSpec, words, exitCode);
     if (!arguments) return exitCode;
-    if (arguments->positionals().size() != 1) {
-        std::cerr << "tamsu-cli rma: give exactly one table FILE\n" << Usage(kSpec);
-        return 2;
-    }
+    if (arguments->positionals().size() != 1) return Refuse(kSpec, "give exactly one table FILE");
     const bool report = arguments->Has("report");
-    for (const char* option : {"level", "test-slope"}) {
-        if (arguments->Has(option) && !report) {
-            std::cerr << "tamsu-cli rma: option '--" << option << "' needs --report\n"
-                      << Usage(kSpec);
-            return 2;
-        }
-    }
-    const std::optional<PictureRequest> picture = ReadPictureAndScale(kSpec, *arguments, exitCode);
+    exitCode = RefuseWithout(kSpec, *arguments, {"level", "test-slope"}, report, "--report");
+    if (exitCode != 0) return exitCode;
+    std::optional<PictureRequest> picture = ReadPictureOption(*arguments, "picture", exitCode);
+    if (exitCode != 0) return exitCode;
+    exitCode = ReadPictureScale(kSpec, *arguments, "--picture", ScaleLimit::OneToEight, {&picture});
     if (exitCode != 0) return exitCode;
     OptionValues values(*arguments);
     regression::RmaInput input;

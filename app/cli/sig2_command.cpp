@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/picture_output.h"
@@ -39,17 +37,9 @@ int RunSig2(Words words) {
     if (values.failed()) return values.Report();
     std::optional<PictureRequest> mohr = ReadPictureOption(*arguments, "mohr", exitCode);
     if (exitCode != 0) return exitCode;
-    if (mohr) {
-        mohr->scale = values.Double("scale");
-        if (values.failed()) return values.Report();
-        if (!(mohr->scale > 0 && mohr->scale <= 20)) {
-            return Fail("--scale: \"" + arguments->Value("scale") +
-                        "\" must be above 0 and at most 20");
-        }
-    } else if (arguments->Has("scale")) {
-        std::cerr << "tamsu-cli sig2: option '--scale' needs --mohr\n" << Usage(kSpec);
-        return 2;
-    }
+    exitCode =
+        ReadPictureScale(kSpec, *arguments, "--mohr", ScaleLimit::AboveZeroToTwenty, {&mohr});
+    if (exitCode != 0) return exitCode;
 
     const auto principal = stress::Sig2PrincipalTexts(stress);
     if (!principal) return Fail(principal.error());

@@ -2,7 +2,6 @@
 // stereographic plot that the components' "Go!" draws on a freshly opened window, the
 // invariants, and the Mohr circles with a Coulomb line.
 
-#include <iostream>
 #include <optional>
 #include <span>
 #include <vector>
@@ -82,11 +81,6 @@ const char* const kAxesComponentOptions[] = {"sigx", "sigy", "sigz", "tauxy", "t
 const char* const kPrincipalOptions[] = {"s1",      "s1-phai",  "s1-theta", "s2",
                                          "s2-phai", "s2-theta", "s3"};
 
-int Refuse(const std::string& why) {
-    std::cerr << "tamsu-cli sig3: " << why << "\n" << Usage(kSpec);
-    return 2;
-}
-
 void Print(const stress::NamedTexts& texts) {
     for (const stress::NamedText& text : texts) PrintField(text.name, text.text);
 }
@@ -150,25 +144,15 @@ struct PrincipalRequest {
 
 // Options that only make sense with a picture: refused (exit status 2) without one.
 int RefuseOptionsWithoutPictures(const Arguments& arguments, const PrincipalRequest& request) {
-    if (!request.plot) {
-        for (const char* option : {"captions", "letters", "net", "grid", "planes"}) {
-            if (arguments.Has(option)) {
-                return Refuse(std::string("option '--") + option + "' needs --picture");
-            }
-        }
-    }
-    if (!request.mohr) {
-        for (const char* option : {"cohesion", "friction-angle"}) {
-            if (arguments.Has(option)) {
-                return Refuse(std::string("option '--") + option + "' needs --mohr");
-            }
-        }
-    }
-    if (!request.plot && !request.mohr && arguments.Has("scale")) {
-        return Refuse("option '--scale' needs --picture or --mohr");
-    }
+    const int withoutPlot =
+        RefuseWithout(kSpec, arguments, {"captions", "letters", "net", "grid", "planes"},
+                      request.plot.has_value(), "--picture");
+    if (withoutPlot != 0) return withoutPlot;
+    const int withoutMohr = RefuseWithout(kSpec, arguments, {"cohesion", "friction-angle"},
+                                          request.mohr.has_value(), "--mohr");
+    if (withoutMohr != 0) return withoutMohr;
     if (arguments.Has("cohesion") != arguments.Has("friction-angle")) {
-        return Refuse("give --cohesion and --friction-angle together");
+        return Refuse(kSpec, "give --cohesion and --friction-angle together");
     }
     return 0;
 }
@@ -184,8 +168,10 @@ std::optional<PrincipalRequest> ReadPrincipalRequest(const Arguments& arguments,
     request.mohr = ReadPictureOption(arguments, "mohr", exitCode);
     if (exitCode != 0) return std::nullopt;
     if ((exitCode = RefuseOptionsWithoutPictures(arguments, request)) != 0) return std::nullopt;
+    exitCode = ReadPictureScale(kSpec, arguments, "--picture or --mohr",
+                                ScaleLimit::AboveZeroToTwenty, {&request.plot, &request.mohr});
+    if (exitCode != 0) return std::nullopt;
 
-    const double scale = values.Double("scale");
     if (arguments.Has("cohesion")) {
         request.line =
             stress::CoulombLine{values.Double("cohesion"), values.Double("friction-angle")};
@@ -198,15 +184,8 @@ std::optional<PrincipalRequest> ReadPrincipalRequest(const Arguments& arguments,
         exitCode = Fail(message);
         return std::nullopt;
     };
-    if (request.plot || request.mohr) {
-        if (!(scale > 0 && scale <= 20)) {
-            return fail("--scale: \"" + arguments.Value("scale") +
-                        "\" must be above 0 and at most 20");
-        }
-    }
     for (std::optional<PictureRequest>* picture : {&request.plot, &request.mohr}) {
         if (!*picture) continue;
-        (*picture)->scale = scale;
         if ((*picture)->path.empty()) return fail((*picture)->option + ": the file name is empty");
     }
     if (request.plot) {
@@ -320,7 +299,8 @@ int RunSig3(Words words) {
     if (arguments->Has("to-axes")) ++modes, mode = Mode::ToAxes;
     if (arguments->Has("from-axes")) ++modes, mode = Mode::FromAxes;
     if (arguments->Has("from-principal")) ++modes, mode = Mode::FromPrincipal;
-    if (modes > 1) return Refuse("choose one of --to-axes, --from-axes and --from-principal");
+    if (modes > 1)
+        return Refuse(kSpec, "choose one of --to-axes, --from-axes and --from-principal");
 
     // Each mode refuses the options of the others.
     struct Rule {
@@ -338,8 +318,8 @@ int RunSig3(Words words) {
     for (const auto options : rule.foreign) {
         for (const char* option : options) {
             if (arguments->Has(option)) {
-                return Refuse(std::string("option '--") + option + "' does not go with " +
-                              rule.name);
+                return Refuse(
+                    kSpec, std::string("option '--") + option + "' does not go with " + rule.name);
             }
         }
     }

@@ -1,5 +1,4 @@
-// The three calculators: the worked cases, the cases without a result, and tamsu-cli
-// printing exactly what the windows show.
+// The three calculators: the worked cases and the cases without a result.
 
 #include <gtest/gtest.h>
 
@@ -7,9 +6,6 @@
 #include "calculators/permeability.h"
 #include "calculators/quadratic.h"
 #include "numtext/number_format.h"
-#include "tests/support/cli_runner.h"
-
-using testing_support::RunCli;
 
 namespace {
 
@@ -47,14 +43,6 @@ TEST(Quadratic, WorkedCases) {
     }
 }
 
-TEST(Quadratic, CliPrintsTheWindowTexts) {
-    const auto run = RunCli({"quadratic", "--a", "1", "--b", "1", "--c", "-1"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "x1\t0.61803\nx2\t-1.61803\nmessage\tSolved.\n");
-    const auto none = RunCli({"quadratic", "--a", "1", "--b", "0", "--c", "1"});
-    EXPECT_EQ(none.out, "x1\t0.00000\nx2\t0.00000\nmessage\tCan't solve.\n");
-}
-
 struct CohesionCase {
     float qu, slope;
     const char* cohesion;
@@ -86,16 +74,6 @@ TEST(Cohesion, SlopesWithoutAFrictionAngleAreRefused) {
     }
 }
 
-TEST(Cohesion, Cli) {
-    const auto run = RunCli({"cfai", "--qu", "100", "--slope", "3"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "cohesion\t28.87\nfriction-angle\t30.00\n");
-    const auto refused = RunCli({"cfai", "--qu", "100", "--slope", "-1"});
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.out, "");
-    EXPECT_NE(refused.err.find("--slope \"-1\""), std::string::npos) << refused.err;
-}
-
 struct PermeabilityCase {
     calculators::PermeabilityInput input;
     const char* shown;
@@ -119,51 +97,6 @@ TEST(Permeability, ZeroPressureDifferenceOrDiameterIsRefused) {
     EXPECT_EQ(calculators::Permeability({0.890e-3f, 1, 0, 5, 5}).error(), "dp must not be 0.");
     EXPECT_EQ(calculators::Permeability({0.890e-3f, 1, 1, 5, 0}).error(),
               "Diameter must not be 0.");
-}
-
-TEST(Permeability, CliUsesTheWindowsDefaultViscosity) {
-    const auto run = RunCli(
-        {"permeability", "--flow-rate", "1", "--dp", "1", "--dx", "5", "--diameter", "5"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "permeability\t3.777277E-16\n");
-}
-
-struct CliErrorCase {
-    std::vector<std::string> arguments;
-    int exitCode;
-    const char* inError;  // a piece of what standard error must say
-};
-
-const CliErrorCase kCliErrorCases[] = {
-    {{"quadratic", "--a", "abc", "--b", "1", "--c", "1"}, 1, "--a: \"abc\""},
-    {{"quadratic", "--b", "1", "--c", "1"}, 1, "--a"},
-    {{"cfai", "--qu", "1,5", "--slope", "2"}, 1, "--qu: \"1,5\""},
-    {{"permeability", "--flow-rate", "1", "--dp", "1e999", "--dx", "5", "--diameter", "5"}, 1,
-     "--dp: \"1e999\""},
-    {{"quadratic", "--a", "0", "--b", "2", "--c", "1"}, 1, "--a \"0\": Can't solve: a is 0"},
-    {{"quadratic", "--a", "1", "--bogus", "2"}, 2, "usage: tamsu-cli quadratic"},
-    {{"quadratic", "--a"}, 2, "needs a value"},
-    {{"nosuchtool"}, 2, "unknown command"},
-};
-
-TEST(CalculatorCli, BadCommandLines) {
-    for (const CliErrorCase& c : kCliErrorCases) {
-        const auto run = RunCli(c.arguments);
-        SCOPED_TRACE(c.arguments.front());
-        EXPECT_EQ(run.exitCode, c.exitCode);
-        EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find(c.inError), std::string::npos) << run.err;
-    }
-}
-
-TEST(CalculatorCli, HelpAtEveryLevel) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--help"}, {"quadratic", "--help"}, {"cfai", "--help"},
-          {"permeability", "--help"}, {"sig2", "--help"}}) {
-        const auto run = RunCli(arguments);
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_NE(run.out.find("usage: tamsu-cli"), std::string::npos) << run.out;
-    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // tamsu-cli fav, run as a program: the picture of a load written by --picture in its three
-// formats, by the older --png, at larger scales, and the names it must refuse.
+// formats, by the older --png, at larger scales, and the names it must refuse; bad values,
+// probes, profiles and colour maps.
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "picture/canvas.h"
 #include "tests/support/cli_runner.h"
 
 namespace {
@@ -18,7 +21,8 @@ using testing_support::CliRun;
 using testing_support::RunCli;
 using Args = std::vector<std::string>;
 
-const std::string kField = TAMSU_FAV_DATA "/grid_with_directions.txt";
+const std::string kData = TAMSU_FAV_DATA;
+const std::string kField = kData + "/grid_with_directions.txt";
 
 CliRun Fav(const Args& more) {
     Args args{"fav", kField, "--vector", "4"};
@@ -85,6 +89,95 @@ TEST(FavPicture, RefusedNames) {
     EXPECT_EQ(Contents(kField), input);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing)));
     EXPECT_FALSE(QFileInfo::exists("f.png"));
+}
+
+TEST(FavCommand, RefusesBadValues) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"fav", kData + "/grid_with_directions.txt", "--x", "a"},
+         1,
+         "--x: \"a\" is not a number\n"},
+        {{"fav", kData + "/grid_with_directions.txt", "--manual"}, 1, "--max is empty\n"},
+        {{"fav", kData + "/grid_with_directions.txt", "--vector", "99"},
+         1,
+         "--vector: column 99 is outside 0 to 50.\n"},
+        {{"fav", kData + "/empty.txt"}, 1, "empty.txt holds no values.\n"},
+        {{"fav", kData + "/one_column_of_cells.txt", "--mesh-size", "0"},
+         1,
+         "Mesh size: (xmax − xmin) + mesh size is 0, so the cells have no width.\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, std::string());
+        EXPECT_EQ(run.err, c.error);
+    }
+    const CliRun noFile = RunCli({"fav"});
+    EXPECT_EQ(noFile.exitCode, 2);
+    EXPECT_EQ(noFile.out, std::string());
+    const CliRun unknown = RunCli({"fav", kData + "/one_row.txt", "--colour", "red"});
+    EXPECT_EQ(unknown.exitCode, 2);
+}
+
+TEST(FavCommand, ProbesProfilesAndColourMaps) {
+    const CliRun probes = RunCli({"fav", kData + "/probe_grid.txt", "--probe", "1,1", "--probe",
+                                  "0.5,0.5", "--probe=3,0.5"});
+    EXPECT_EQ(probes.exitCode, 0);
+    EXPECT_EQ(probes.out,
+              std::string("columns\t3\nxmin\t0\nxmax\t2\nymin\t0\nymax\t1\nmax\t6\nmin\t1\n"
+                          "division\t10\nprobe\t1\t1\t5\nprobe\t0.5\t0.5\t1\nprobe\t3\t0.5\t-\n"));
+    const CliRun profile =
+        RunCli({"fav", kData + "/probe_grid.txt", "--profile", "0,0.5,3,0.5", "--samples", "4"});
+    EXPECT_EQ(profile.exitCode, 0);
+    EXPECT_EQ(profile.out,
+              std::string("distance,x,y,value\n0,0,0.5,1\n1,1,0.5,2\n2,2,0.5,3\n3,3,0.5,\n"));
+    // 200 samples unless told otherwise.
+    const CliRun standard = RunCli({"fav", kData + "/probe_grid.txt", "--profile", "0,0,1,1"});
+    EXPECT_EQ(std::count(standard.out.begin(), standard.out.end(), '\n'), 201);
+
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string error;  // its first line
+    };
+    const Case cases[] = {
+        {{"--probe", "1;1"}, 1, "--probe: \"1;1\" is not X,Y"},
+        {{"--profile", "0,0,1"}, 1, "--profile: \"0,0,1\" is not X1,Y1,X2,Y2"},
+        {{"--profile", "0,0,1,1", "--samples", "1"},
+         1,
+         "--samples: \"1\" must be a whole number from 2 to 1000000"},
+        {{"--samples", "5"}, 2, "tamsu-cli fav: option '--samples' needs --profile"},
+        {{"--profile", "0,0,1,1", "--probe", "1,1"},
+         2,
+         "tamsu-cli fav: --profile prints a CSV alone; give --probe without it"},
+        {{"--colour-map", "jet"},
+         1,
+         "--colour-map: \"jet\" is none of seed, viridis, viridis-continuous, diverging."},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"fav", kData + "/probe_grid.txt"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, std::string());
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.error);
+    }
+
+    // The diverging map centres the scale on 0: values 1 to 6 take its upper half, from
+    // near-white at 0 up to ColorBrewer's darkest red at 6.
+    QTemporaryDir folder;
+    const QString png = folder.filePath("diverging.png");
+    const CliRun diverging = RunCli({"fav", kData + "/probe_grid.txt", "--colour-map", "diverging",
+                                     "--picture", png.toStdString()});
+    EXPECT_EQ(diverging.exitCode, 0);
+    const QImage image(png);
+    const picture::Canvas at(7000, 6000, 1.0 / 15);
+    // Cells of 5000 / 3 twips: the cell of 6 at x 2..3, y 1..2.
+    EXPECT_EQ(image.pixelColor(at.ToImagePixel(6500, 3000)), QColor(103, 0, 31));
 }
 
 }  // namespace

@@ -12,11 +12,12 @@
 #include "envelope/chart.h"
 #include "picture/recording_surface.h"
 
-using envelope::Axis;
 using envelope::Chart;
 using envelope::ChartPoint;
 using envelope::FrameBox;
 using envelope::StressPair;
+using picture::AxisWithStep;
+using picture::ChartAxis;
 using picture::RecordingSurface;
 using Kind = picture::RecordingSurface::Kind;
 
@@ -38,38 +39,20 @@ bool HasText(const RecordingSurface& surface, const std::string& text) {
 
 }  // namespace
 
-TEST(Chart, RoundStepsAndAxes) {
-    const struct {
-        double span;
-        int steps;
-        double step;
-    } steps[] = {{7, 6, 1},     {100, 6, 20}, {0.3, 6, 0.05}, {1, 5, 0.2},
-                 {12.77, 6, 2}, {20, 6, 5},   {600, 6, 100},  {1e-3, 4, 2e-4}};
-    for (const auto& c : steps) EXPECT_DOUBLE_EQ(envelope::RoundStep(c.span, c.steps), c.step);
-
-    const Axis axis = envelope::RoundAxis(-10.5, 43, "σ3 (MPa)");
-    EXPECT_DOUBLE_EQ(axis.step, 10);
-    EXPECT_DOUBLE_EQ(axis.low, -20);
-    EXPECT_DOUBLE_EQ(axis.high, 50);
-    const Axis flat = envelope::RoundAxis(0, 0, "x");  // one value still gets a range
-    EXPECT_LT(flat.low, 0);
-    EXPECT_GT(flat.high, 0);
-}
-
 // The numbers under the ticks: as many decimals as the step needs, no "-0", and an exponent
 // where plain digits would run long.
 TEST(Chart, TickNumbers) {
     const struct {
-        Axis x;
+        ChartAxis x;
         std::vector<std::string> labels;
     } cases[] = {
-        {{-20, 20, 10, "x"}, {"-20", "-10", "0", "10", "20"}},
-        {{-0.1, 0.1, 0.05, "x"}, {"-0.10", "-0.05", "0.00", "0.05", "0.10"}},
-        {{0, 3e7, 1e7, "x"}, {"0", "1e+07", "2e+07", "3e+07"}},
-        {{0, 2e-6, 5e-7, "x"}, {"0", "5e-07", "1e-06", "1.5e-06", "2e-06"}},
+        {AxisWithStep(-20, 20, 10, "x"), {"-20", "-10", "0", "10", "20"}},
+        {AxisWithStep(-0.1, 0.1, 0.05, "x"), {"-0.10", "-0.05", "0", "0.05", "0.10"}},
+        {AxisWithStep(0, 3e7, 1e7, "x"), {"0", "1e+07", "2e+07", "3e+07"}},
+        {AxisWithStep(0, 2e-6, 5e-7, "x"), {"0", "5.0e-07", "1.0e-06", "1.5e-06", "2.0e-06"}},
     };
     for (const auto& c : cases) {
-        const Chart chart({1000, 300, 7000, 4000}, c.x, {0, 1, 1, "y"});
+        const Chart chart({1000, 300, 7000, 4000}, c.x, AxisWithStep(0, 1, 1, "y"));
         RecordingSurface surface;
         chart.PaintAxes(surface);
         std::vector<std::string> labels;
@@ -105,7 +88,7 @@ TEST(Chart, EqualScalesKeepCirclesRound) {
         const double stepTwips = right.x - origin.x;
         EXPECT_TRUE(space.right - frame.right < stepTwips * chart.x().step + 0.01 ||
                     frame.top - space.top < stepTwips * chart.y().step + 0.01);
-        for (const Axis* axis : {&chart.x(), &chart.y()}) {
+        for (const ChartAxis* axis : {&chart.x(), &chart.y()}) {
             const double steps = (axis->high - axis->low) / axis->step;
             EXPECT_NEAR(steps, std::round(steps), 1e-9);
         }
@@ -115,7 +98,8 @@ TEST(Chart, EqualScalesKeepCirclesRound) {
 // A line from far left to far right of the frame is cut at the frame; a curve that leaves and
 // comes back is painted as two pieces.
 TEST(Chart, CurvesAreCutAtTheFrame) {
-    const Chart chart({1000, 1000, 3000, 2000}, {0, 10, 2, "x"}, {0, 10, 2, "y"});
+    const Chart chart({1000, 1000, 3000, 2000}, AxisWithStep(0, 10, 2, "x"),
+                      AxisWithStep(0, 10, 2, "y"));
     RecordingSurface surface;
     const ChartPoint across[] = {{-10, 5}, {20, 5}};
     chart.PaintCurve(surface, across, picture::kBlack);

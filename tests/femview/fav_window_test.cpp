@@ -145,7 +145,6 @@ private slots:
     void copyAndClear();
     void longLoadShowsWaitCursorAndProgress();
     void cliPrintsTheFieldsAndDrawsThePicture();
-    void cliRefusesBadValues();
     void fastDrawingEqualsCallByCall();
     void batchedLinesEqualSingleLines();
     void wheelZoomsAboutThePointerWithSharpCells();
@@ -154,7 +153,6 @@ private slots:
     void shiftDragOpensTheProfile();
     void savePictureSavesTheCurrentView();
     void colourMapRecoloursCellsAndLegend();
-    void cliProbesProfilesAndColourMaps();
     void badFieldIsSelected_data();
     void badFieldIsSelected();
     void enterLoads();
@@ -504,36 +502,6 @@ void FavWindowTest::cliPrintsTheFieldsAndDrawsThePicture() {
     QVERIFY(manual.out.find("max\t3.0\nmin\t1\n") != std::string::npos);
 }
 
-void FavWindowTest::cliRefusesBadValues() {
-    struct Case {
-        std::vector<std::string> arguments;
-        int exitCode;
-        std::string error;
-    };
-    const Case cases[] = {
-        {{"fav", "data/grid_with_directions.txt", "--x", "a"}, 1, "--x: \"a\" is not a number\n"},
-        {{"fav", "data/grid_with_directions.txt", "--manual"}, 1, "--max is empty\n"},
-        {{"fav", "data/grid_with_directions.txt", "--vector", "99"},
-         1,
-         "--vector: column 99 is outside 0 to 50.\n"},
-        {{"fav", "data/empty.txt"}, 1, "empty.txt holds no values.\n"},
-        {{"fav", "data/one_column_of_cells.txt", "--mesh-size", "0"},
-         1,
-         "Mesh size: (xmax − xmin) + mesh size is 0, so the cells have no width.\n"},
-    };
-    for (const Case& c : cases) {
-        const CliRun run = RunCli(c.arguments);
-        QCOMPARE(run.exitCode, c.exitCode);
-        QCOMPARE(run.out, std::string());
-        QCOMPARE(run.err, c.error);
-    }
-    const CliRun noFile = RunCli({"fav"});
-    QCOMPARE(noFile.exitCode, 2);
-    QCOMPARE(noFile.out, std::string());
-    const CliRun unknown = RunCli({"fav", "data/one_row.txt", "--colour", "red"});
-    QCOMPARE(unknown.exitCode, 2);
-}
-
 void FavWindowTest::fastDrawingEqualsCallByCall() {
     // Cells of odd sizes and overlaps, some reaching beyond the picture, a negative mesh size
     // that turns the cells over, and bars in every direction: short, of no length, and long
@@ -740,63 +708,6 @@ void FavWindowTest::colourMapRecoloursCellsAndLegend() {
     QVERIFY(near(PixelAt(window, 350, 5380), QColor(68, 1, 84)));
     maps->setCurrentIndex(0);
     QCOMPARE(Picture(window)->image(), seed);
-}
-
-void FavWindowTest::cliProbesProfilesAndColourMaps() {
-    const CliRun probes = RunCli({"fav", "data/probe_grid.txt", "--probe", "1,1", "--probe",
-                                  "0.5,0.5", "--probe=3,0.5"});
-    QCOMPARE(probes.exitCode, 0);
-    QCOMPARE(QString::fromStdString(probes.out),
-             QString("columns\t3\nxmin\t0\nxmax\t2\nymin\t0\nymax\t1\nmax\t6\nmin\t1\n"
-                     "division\t10\nprobe\t1\t1\t5\nprobe\t0.5\t0.5\t1\nprobe\t3\t0.5\t-\n"));
-    const CliRun profile =
-        RunCli({"fav", "data/probe_grid.txt", "--profile", "0,0.5,3,0.5", "--samples", "4"});
-    QCOMPARE(profile.exitCode, 0);
-    QCOMPARE(QString::fromStdString(profile.out),
-             QString("distance,x,y,value\n0,0,0.5,1\n1,1,0.5,2\n2,2,0.5,3\n3,3,0.5,\n"));
-    // 200 samples unless told otherwise.
-    const CliRun standard = RunCli({"fav", "data/probe_grid.txt", "--profile", "0,0,1,1"});
-    QCOMPARE(std::count(standard.out.begin(), standard.out.end(), '\n'), 201);
-
-    struct Case {
-        std::vector<std::string> arguments;
-        int exitCode;
-        std::string error;  // its first line
-    };
-    const Case cases[] = {
-        {{"--probe", "1;1"}, 1, "--probe: \"1;1\" is not X,Y"},
-        {{"--profile", "0,0,1"}, 1, "--profile: \"0,0,1\" is not X1,Y1,X2,Y2"},
-        {{"--profile", "0,0,1,1", "--samples", "1"},
-         1,
-         "--samples: \"1\" must be a whole number from 2 to 1000000"},
-        {{"--samples", "5"}, 2, "tamsu-cli fav: option '--samples' needs --profile"},
-        {{"--profile", "0,0,1,1", "--probe", "1,1"},
-         2,
-         "tamsu-cli fav: --profile prints a CSV alone; give --probe without it"},
-        {{"--colour-map", "jet"},
-         1,
-         "--colour-map: \"jet\" is none of seed, viridis, viridis-continuous, diverging."},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> arguments{"fav", "data/probe_grid.txt"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const CliRun run = RunCli(arguments);
-        QCOMPARE(run.exitCode, c.exitCode);
-        QCOMPARE(run.out, std::string());
-        QCOMPARE(run.err.substr(0, run.err.find('\n')), c.error);
-    }
-
-    // The diverging map centres the scale on 0: values 1 to 6 take its upper half, from
-    // near-white at 0 up to ColorBrewer's darkest red at 6.
-    QTemporaryDir folder;
-    const QString png = folder.filePath("diverging.png");
-    const CliRun diverging = RunCli({"fav", "data/probe_grid.txt", "--colour-map", "diverging",
-                                     "--picture", png.toStdString()});
-    QCOMPARE(diverging.exitCode, 0);
-    const QImage image(png);
-    const picture::Canvas at(7000, 6000, 1.0 / 15);
-    // Cells of 5000 / 3 twips: the cell of 6 at x 2..3, y 1..2.
-    QCOMPARE(image.pixelColor(at.ToImagePixel(6500, 3000)), QColor(103, 0, 31));
 }
 
 void FavWindowTest::badFieldIsSelected_data() {

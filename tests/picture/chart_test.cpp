@@ -33,6 +33,13 @@ TEST(RoundStep, IsOneTwoOrFiveTimesAPowerOfTen) {
         {0.004, 5, 1e-3},  // 0.0008
         {1.1e6, 5, 2e5},   // 220000
         {3, 0, 5},         // a count below 1 counts as 1
+        {7, 6, 1},         // 1.17
+        {100, 6, 20},      // 16.7
+        {0.3, 6, 0.05},    // 0.05
+        {12.77, 6, 2},     // 2.13
+        {20, 6, 5},        // 3.33
+        {600, 6, 100},     // 100
+        {1e-3, 4, 2e-4},   // 0.00025
         {0, 5, 1},         // no span
         {std::numeric_limits<double>::infinity(), 5, 1},
     };
@@ -92,6 +99,39 @@ TEST(RoundAxis, WidensASpanOfZeroAndRefusesWhatIsNotFinite) {
         EXPECT_EQ(axis.low, -1);
         EXPECT_EQ(axis.high, 1);
     }
+}
+
+TEST(WholeStepAxis, EndsOnTicksAroundTheData) {
+    // 53.5 ÷ 6 = 8.9 gives steps of 10: the ends are the tens at or beyond -10.5 and 43.
+    const ChartAxis axis = picture::WholeStepAxis(-10.5, 43, "σ3 (MPa)");
+    EXPECT_DOUBLE_EQ(axis.step, 10);
+    EXPECT_DOUBLE_EQ(axis.low, -20);
+    EXPECT_DOUBLE_EQ(axis.high, 50);
+    EXPECT_EQ(axis.tickLabels,
+              (std::vector<std::string>{"-20", "-10", "0", "10", "20", "30", "40", "50"}));
+    EXPECT_EQ(axis.title, "σ3 (MPa)");
+    // Ends already on steps stay, and keep their ticks though 0.1 × 3 is not exactly 0.3.
+    const ChartAxis tenths = picture::WholeStepAxis(0.1 * 3, 0.1 * 9, "", 6);
+    EXPECT_DOUBLE_EQ(tenths.low, 0.3);
+    EXPECT_DOUBLE_EQ(tenths.high, 0.9);
+    EXPECT_EQ(tenths.tickLabels,
+              (std::vector<std::string>{"0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"}));
+    // One value still gets a range around it.
+    const ChartAxis flat = picture::WholeStepAxis(0, 0, "x");
+    EXPECT_LT(flat.low, 0);
+    EXPECT_GT(flat.high, 0);
+    const ChartAxis nan = picture::WholeStepAxis(std::nan(""), 1, "x");
+    EXPECT_EQ(nan.low, -1);
+    EXPECT_EQ(nan.high, 1);
+}
+
+TEST(AxisWithStep, TicksEveryStepWithTheDecimalsItNeeds) {
+    const ChartAxis axis = picture::AxisWithStep(-1.5, 1.25, 0.5, "");
+    EXPECT_EQ(axis.low, -1.5);
+    EXPECT_EQ(axis.high, 1.25);
+    EXPECT_EQ(axis.step, 0.5);
+    EXPECT_EQ(axis.tickLabels,
+              (std::vector<std::string>{"-1.5", "-1.0", "-0.5", "0", "0.5", "1.0"}));
 }
 
 TEST(FiniteRange, SkipsWhatIsNotFinite) {

@@ -1,0 +1,60 @@
+// tamsu-cli sig2 prints the texts of the plane-stress window and draws its Mohr circle.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/cli_runner.h"
+
+using testing_support::RunCli;
+
+namespace {
+
+TEST(Sig2Command, PrintsTheWindowTexts) {
+    const auto run = RunCli({"sig2", "--sigx", "10", "--sigy", "20", "--tauxy", "5"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "sig1\t22.07\nsig2\t7.93\nalpha\t67.50\n");
+    const auto turned =
+        RunCli({"sig2", "--sigx", "10", "--sigy", "20", "--tauxy", "5", "--alpha", "30"});
+    EXPECT_EQ(turned.out,
+              "sig1\t22.07\nsig2\t7.93\nalpha\t67.50\nsigx'\t16.83\nsigy'\t13.17\n"
+              "taux'y'\t6.83\n");
+    const auto bad = RunCli({"sig2", "--sigx", "10", "--sigy", "nan", "--tauxy", "5"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_NE(bad.err.find("--sigy: \"nan\""), std::string::npos) << bad.err;
+    const auto huge = RunCli({"sig2", "--sigx", "1e308", "--sigy", "-1e308", "--tauxy", "1e308"});
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_EQ(huge.out, "");
+}
+
+TEST(Sig2Command, WritesTheMohrCircle) {
+    const std::string svg = testing::TempDir() + "sig2_mohr.svg";
+    std::remove(svg.c_str());
+    const auto run = RunCli(
+        {"sig2", "--sigx", "10", "--sigy", "20", "--tauxy", "5", "--alpha", "30", "--mohr", svg});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "sig1\t22.07\nsig2\t7.93\nalpha\t67.50\nsigx'\t16.83\nsigy'\t13.17\n"
+              "taux'y'\t6.83\n");
+    std::ifstream file(svg);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    for (const char* label : {"pole", "2θ = 135.00°", "x' (16.83, 6.83)", "σ1 = 22.07"}) {
+        EXPECT_NE(text.find(label), std::string::npos) << label;
+    }
+
+    const auto bad =
+        RunCli({"sig2", "--sigx", "1", "--sigy", "2", "--tauxy", "3", "--mohr", "c.gif"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--mohr \"c.gif\": use .png, .svg or .pdf"), std::string::npos);
+    const auto scale =
+        RunCli({"sig2", "--sigx", "1", "--sigy", "2", "--tauxy", "3", "--scale", "2"});
+    EXPECT_EQ(scale.exitCode, 2);
+    EXPECT_NE(scale.err.find("'--scale' needs --mohr"), std::string::npos);
+}
+
+}  // namespace
