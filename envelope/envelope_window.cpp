@@ -14,7 +14,7 @@
 #include "envelope/envelope_picture.h"
 #include "envelope/pair_file.h"
 #include "envelope/pair_table.h"
-#include "toolkit/fields.h"
+#include "toolkit/utf8.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
 

@@ -7,7 +7,7 @@
 #include <QSaveFile>
 
 #include "numtext/same_file.h"
-#include "toolkit/fields.h"
+#include "toolkit/utf8.h"
 #include "toolkit/picture_box.h"
 
 using toolkit::Utf8;

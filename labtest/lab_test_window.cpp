@@ -7,7 +7,7 @@
 
 #include "labtest/curves_picture.h"
 #include "labtest/file_names.h"
-#include "toolkit/fields.h"
+#include "toolkit/utf8.h"
 #include "toolkit/picture_box.h"
 
 using toolkit::FromUtf8;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "labtest/run_reduction.h"
-#include "toolkit/fields.h"
+#include "toolkit/utf8.h"
 #include "toolkit/window_registry.h"
 
 using toolkit::Utf8;

@@ -7,7 +7,7 @@
 
 #include "labtest/raw_file.h"
 #include "labtest/run_reduction.h"
-#include "toolkit/fields.h"
+#include "toolkit/utf8.h"
 #include "toolkit/window_registry.h"
 
 using toolkit::FromUtf8;

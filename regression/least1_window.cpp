@@ -7,7 +7,7 @@
 
 #include "regression/report_window.h"
 #include "regression/residual_plot.h"
-#include "toolkit/fields.h"
+#include "toolkit/utf8.h"
 #include "toolkit/window_registry.h"
 
 using toolkit::FromUtf8;

@@ -10,7 +10,7 @@
 #include "regression/regression_plot.h"
 #include "regression/report_window.h"
 #include "regression/rma_plot.h"
-#include "toolkit/fields.h"
+#include "toolkit/utf8.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/window_registry.h"
 

@@ -5,15 +5,13 @@
 
 #include "toolkit/notice.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/window_test.h"
 
 using namespace testing_support;
 
-class CalculatorWindowsTest : public QObject {
+class CalculatorWindowsTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() { CloseAll(); }
-
     void quadratic_data();
     void quadratic();
     void quadraticBadInputKeepsRoots();

@@ -8,6 +8,7 @@
 
 #include "tests/support/feedback_checks.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/window_test.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/save_dialog.h"
@@ -51,16 +52,9 @@ QString Message(QWidget* window) { return Text(window, "messageBox"); }
 
 }  // namespace
 
-class EnvelopeWindowTest : public QObject {
+class EnvelopeWindowTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() {
-        CloseAll();
-        toolkit::FileDialog::SetTestAnswer({});
-        toolkit::SetSaveTestAnswer({});
-    }
-
     void launcherButtonBelowTheDesignsButtons();
     void fitShowsBothEnvelopes();
     void badRowsAreNamedAndEarlierResultsStay_data();

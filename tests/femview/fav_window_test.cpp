@@ -32,6 +32,7 @@
 #include "tests/support/cli_runner.h"
 #include "tests/support/feedback_checks.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/window_test.h"
 
 using namespace testing_support;
 using toolkit::NoticeText;
@@ -124,15 +125,9 @@ QStringList LoadFields(QWidget* window) {
 
 }  // namespace
 
-class FavWindowTest : public QObject {
+class FavWindowTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() {
-        CloseAll();
-        toolkit::FileDialog::SetTestAnswer({});
-    }
-
     void design();
     void oneRowFillsThePlotSquare();
     void equalValuesAndTheLegend();

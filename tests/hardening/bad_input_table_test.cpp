@@ -283,15 +283,9 @@ Shown PressAll(QWidget* window, const InputField& input) {
 
 }  // namespace
 
-class BadInputTableTest : public QObject {
+class BadInputTableTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() {
-        toolkit::FileDialog::SetTestAnswer({});
-        testing_support::CloseAll();
-    }
-
     void badTextInEveryField_data();
     void badTextInEveryField();
 };

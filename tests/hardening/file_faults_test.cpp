@@ -236,15 +236,9 @@ void CheckMessage(const QString& message, const QString& mustName) {
 
 }  // namespace
 
-class FileFaultsTest : public QObject {
+class FileFaultsTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() {
-        toolkit::FileDialog::SetTestAnswer({});
-        testing_support::CloseAll();
-    }
-
     void plotFileFaults_data();
     void plotFileFaults();
     void inputFileFaults_data();

@@ -19,6 +19,7 @@
 
 #include "tests/support/scratch_dir.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/window_test.h"
 #include "toolkit/notice.h"
 
 namespace hardening {

@@ -12,7 +12,8 @@
 #include "tests/support/feedback_checks.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/window_driver.h"
-#include "toolkit/fields.h"
+#include "tests/support/window_test.h"
+#include "toolkit/utf8.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/save_dialog.h"
@@ -61,16 +62,9 @@ void Answer(const QString& path, QStringList* filters = nullptr) {
 }
 }  // namespace
 
-class LabtestWindowsTest : public QObject {
+class LabtestWindowsTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() {
-        toolkit::FileDialog::SetTestAnswer({});
-        toolkit::SetSaveTestAnswer({});
-        CloseAll();
-    }
-
     void instronDesign();
     void instronChooseDerivesThePlotName();
     void instronGo_data();

@@ -14,6 +14,7 @@
 #include "regression/least_help.h"
 #include "tests/support/feedback_checks.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/window_test.h"
 #include "toolkit/design_form.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/notice.h"
@@ -90,15 +91,9 @@ QString ReportText(const char* kind) {
 
 }  // namespace
 
-class RegressionWindowsTest : public QObject {
+class RegressionWindowsTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() {
-        toolkit::FileDialog::SetTestAnswer({});
-        CloseAll();
-    }
-
     void leastDesign();
     void leastHelpTextIsRestoredByTheLauncher();
     void leastFits_data();

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "tests/support/window_driver.h"
+#include "tests/support/window_test.h"
 
 using namespace testing_support;
 
@@ -32,14 +33,10 @@ QList<QWidget*> UsableControls(QWidget* window) {
 }
 }  // namespace
 
-class FirstHourTest : public QObject {
+class FirstHourTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void init() {
-        QApplication::setQuitOnLastWindowClosed(false);
-        Launcher();
-    }
-    void cleanup() { CloseAll(); }
+    void initTestCase() { Launcher(); }
 
     void everyControlExplainsItself_data() {
         QTest::addColumn<QString>("kind");

@@ -11,6 +11,7 @@
 #include "regression/least_help.h"
 #include "stress/sig3_help.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/window_test.h"
 
 using namespace testing_support;
 
@@ -23,12 +24,9 @@ bool AnyWindowVisible() {
 void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 }  // namespace
 
-class LauncherTest : public QObject {
+class LauncherTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() { CloseAll(); }
-
     void twelveButtonsAtTheirPlaces_data();
     void twelveButtonsAtTheirPlaces();
     void reducedMajorAxisUsesTheJapaneseFont();

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "tests/support/window_driver.h"
+#include "tests/support/window_test.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/save_dialog.h"
@@ -62,13 +63,9 @@ void AnswerSave(const QString& path, double scale, QString* suggested = nullptr)
 
 }  // namespace
 
-class PictureWindowsTest : public QObject {
+class PictureWindowsTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void cleanup() {
-        toolkit::SetSaveTestAnswer({});
-        CloseAll();
-    }
     void savesWhatTheWindowShows();
     void shortcutsSaveAndCopy();
     void refusedFilesLeaveThePicture();

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "tests/support/window_driver.h"
+#include "tests/support/window_test.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/save_dialog.h"
 
@@ -43,15 +44,9 @@ void ExpectControlsInside(QWidget* window) {
 
 }  // namespace
 
-class MohrWindowTest : public QObject {
+class MohrWindowTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() {
-        toolkit::SetSaveTestAnswer({});
-        CloseAll();
-    }
-
     void sig2OpensTheCircleAndGoRedrawsIt();
     void sig2MohrNeedsNumbers();
     void sig2MohrSavesItsPicture();

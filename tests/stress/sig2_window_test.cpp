@@ -4,16 +4,14 @@
 #include <QtTest>
 
 #include "tests/support/window_driver.h"
+#include "tests/support/window_test.h"
 #include "toolkit/notice.h"
 
 using namespace testing_support;
 
-class Sig2WindowTest : public QObject {
+class Sig2WindowTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() { CloseAll(); }
-
     void principalAndTurned();
     void badInputKeepsResults_data();
     void badInputKeepsResults();

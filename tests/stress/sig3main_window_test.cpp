@@ -18,6 +18,7 @@
 #include "toolkit/twips.h"
 #include "stress/sig3_help.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/window_test.h"
 
 using namespace testing_support;
 
@@ -101,12 +102,9 @@ int RadialRingPoints45(toolkit::PictureBox* picture) {
 
 }  // namespace
 
-class Sig3MainWindowTest : public QObject {
+class Sig3MainWindowTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
-    void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup() { CloseAll(); }
-
     void designContents_data();
     void designContents();
     void twoGroupsOfOptions();
