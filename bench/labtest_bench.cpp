@@ -49,10 +49,11 @@ const std::string& RawFile() {
             const double load = progress <= 1 ? -70000 * progress : -70000 * (2 - progress);
             const double stress = -load / area;
             const double axial = -stress / 500;
-            const double stroke = -0.02 - 60 * (stress / 50000 + 1e-5 * stress) -
-                                  (progress > 1 ? (progress - 1) : 0);
+            const double stroke =
+                -0.02 - 60 * (stress / 50000 + 1e-5 * stress) - (progress > 1 ? (progress - 1) : 0);
             std::snprintf(line, sizeof line,
-                          "%.2f  %.6f  %.7g  %.7g  %.1f  0  1.25  -3.5  12  0.001  7  1e-3  42  8.5  0.25\r\n",
+                          "%.2f  %.6f  %.7g  %.7g  %.1f  0  1.25  -3.5  12  0.001  7  1e-3  42  "
+                          "8.5  0.25\r\n",
                           0.05 * i, stroke, axial, 0.25 * axial, load);
             out << line;
         }
@@ -196,9 +197,10 @@ int main(int argc, char** argv) {
     const double reading = Median(readings);
     const double reducing = Median(reductions);
     const double ratio = reducing / reading;
-    std::printf("%zu records: ReadItems alone %.1f ms, reduction with plot file %.1f ms, "
-                "ratio %.2f (at most 2)\n",
-                kRecords, reading * 1000, reducing * 1000, ratio);
+    std::printf(
+        "%zu records: ReadItems alone %.1f ms, reduction with plot file %.1f ms, "
+        "ratio %.2f (at most 2)\n",
+        kRecords, reading * 1000, reducing * 1000, ratio);
 
     if (const auto one = ReduceOne(0); !one.plotWritten) {
         std::fprintf(stderr, "%s\n", one.message.c_str());
@@ -220,9 +222,10 @@ int main(int argc, char** argv) {
     const double one = Median(ones);
     const double all = Median(series);
     const double seriesRatio = all / (one * kFiles / cores);
-    std::printf("%zu files of %zu records on %u cores: one file %.1f ms, the series %.1f ms, "
-                "ratio to one file x %zu / cores %.2f (at most 1.2)\n",
-                kFiles, kSeriesRecords, cores, one * 1000, all * 1000, kFiles, seriesRatio);
+    std::printf(
+        "%zu files of %zu records on %u cores: one file %.1f ms, the series %.1f ms, "
+        "ratio to one file x %zu / cores %.2f (at most 1.2)\n",
+        kFiles, kSeriesRecords, cores, one * 1000, all * 1000, kFiles, seriesRatio);
     std::filesystem::remove_all(Folder());
     return ratio <= 2.0 && seriesRatio <= 1.2 ? 0 : 1;
 }

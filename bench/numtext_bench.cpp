@@ -129,36 +129,46 @@ int main(int argc, char** argv) {
     bool failed = false;
 
     // From the file: each contender opens the file and stores every value.
-    const double readItemsTime = Seconds([&] {
-        auto reader = numtext::ItemReader::Open(path.string());
-        if (!reader || !numtext::ReadItems(*reader, readItems)) failed = true;
-    }, runs);
-    const double fromCharsTime = Seconds([&] {
-        const std::string text = ReadWhole(path);
-        if (FromCharsLoop(text, fromChars) != count) failed = true;
-    }, runs);
-    const double streamTime = Seconds([&] {
-        std::ifstream in(path);
-        for (double& value : fromStream) {
-            if (!(in >> value)) {
-                failed = true;
-                break;
+    const double readItemsTime = Seconds(
+        [&] {
+            auto reader = numtext::ItemReader::Open(path.string());
+            if (!reader || !numtext::ReadItems(*reader, readItems)) failed = true;
+        },
+        runs);
+    const double fromCharsTime = Seconds(
+        [&] {
+            const std::string text = ReadWhole(path);
+            if (FromCharsLoop(text, fromChars) != count) failed = true;
+        },
+        runs);
+    const double streamTime = Seconds(
+        [&] {
+            std::ifstream in(path);
+            for (double& value : fromStream) {
+                if (!(in >> value)) {
+                    failed = true;
+                    break;
+                }
             }
-        }
-    }, runs);
+        },
+        runs);
 
     // Over the same text in memory: the reading of the numbers alone.
     const std::string text = ReadWhole(path);
     std::vector<numtext::ItemReader> readers(static_cast<std::size_t>(runs),
                                              numtext::ItemReader(text, "data.txt"));
     std::size_t nextReader = 0;
-    const double readItemsInMemory = Seconds([&] {
-        if (!numtext::ReadItems(readers[nextReader++], readItems)) failed = true;
-    }, runs);
+    const double readItemsInMemory = Seconds(
+        [&] {
+            if (!numtext::ReadItems(readers[nextReader++], readItems)) failed = true;
+        },
+        runs);
     readers.clear();
-    const double fromCharsInMemory = Seconds([&] {
-        if (FromCharsLoop(text, fromChars) != count) failed = true;
-    }, runs);
+    const double fromCharsInMemory = Seconds(
+        [&] {
+            if (FromCharsLoop(text, fromChars) != count) failed = true;
+        },
+        runs);
 
     std::filesystem::remove_all(folder, error);
     if (failed || readItems != fromChars || readItems != fromStream) {

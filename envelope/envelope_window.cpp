@@ -14,9 +14,9 @@
 #include "envelope/envelope_picture.h"
 #include "envelope/pair_file.h"
 #include "envelope/pair_table.h"
-#include "toolkit/utf8.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
+#include "toolkit/utf8.h"
 
 using toolkit::FromUtf8;
 using toolkit::Utf8;

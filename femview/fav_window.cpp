@@ -18,9 +18,9 @@
 #include "femview/result_file.h"
 #include "femview/result_plot.h"
 #include "toolkit/desktop.h"
-#include "toolkit/utf8.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
+#include "toolkit/utf8.h"
 #include "toolkit/window_registry.h"
 
 using toolkit::FromUtf8;

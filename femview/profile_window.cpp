@@ -7,8 +7,8 @@
 #include <QSaveFile>
 
 #include "numtext/same_file.h"
-#include "toolkit/utf8.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/utf8.h"
 
 using toolkit::Utf8;
 

@@ -23,8 +23,8 @@
 namespace {
 
 constexpr std::array<std::string_view, 11> kPatterns{
-    "####0.00",      "###0.00",        "####0.000", "####0.00000", "#0.00000", "####0.0000000",
-    "####0.00000000", "0.000e+00", "0.000E+00",  "#.###",       "####.####"};
+    "####0.00",       "###0.00",   "####0.000", "####0.00000", "#0.00000", "####0.0000000",
+    "####0.00000000", "0.000e+00", "0.000E+00", "#.###",       "####.####"};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -191,8 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             .Print(second, numtext::Separator::Zone)
             .Print("x", numtext::Separator::LineEnd);
         const std::string& printed = line.text();
-        const std::size_t secondAt = static_cast<std::size_t>(
-            numtext::NextZoneColumn(static_cast<int>(first.size())));
+        const std::size_t secondAt =
+            static_cast<std::size_t>(numtext::NextZoneColumn(static_cast<int>(first.size())));
         fuzz::Check(secondAt % 14 == 0 && secondAt > first.size() &&
                         printed.compare(secondAt, second.size(), second) == 0,
                     "a zone item is not at its zone", printed);

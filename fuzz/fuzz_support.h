@@ -5,6 +5,8 @@
 // A check that fails aborts, so that libFuzzer keeps the input as a crash like any sanitizer
 // report.
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,8 +18,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace fuzz {
 
@@ -41,8 +41,8 @@ inline void CheckShownText(std::string_view text, std::string_view what) {
     for (char& c : lower) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    Check(lower.find("inf") == std::string::npos && lower.find("nan") == std::string::npos,
-          what, text.substr(0, 200));
+    Check(lower.find("inf") == std::string::npos && lower.find("nan") == std::string::npos, what,
+          text.substr(0, 200));
 }
 
 // A number shown in a field: not empty, and no "inf" or "nan".

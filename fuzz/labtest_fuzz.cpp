@@ -36,9 +36,12 @@ constexpr bool kDat = TAMSU_FUZZ_READER == 3;
 
 labtest::RawLayout Layout() {
     switch (TAMSU_FUZZ_READER) {
-        case 1: return labtest::RawLayout::OldMerlin;
-        case 2: return labtest::RawLayout::Bluehill;
-        default: return labtest::RawLayout::NewMerlin;
+        case 1:
+            return labtest::RawLayout::OldMerlin;
+        case 2:
+            return labtest::RawLayout::Bluehill;
+        default:
+            return labtest::RawLayout::NewMerlin;
     }
 }
 
@@ -69,15 +72,16 @@ void CheckOutcome(const labtest::TestRunOutcome& outcome, const std::string& plo
     // The message may quote the file's own text, so it is not searched for "inf" or "nan".
     fuzz::Check(!outcome.message.empty(), "a run without a message");
     if (outcome.resultsReady) {
-        for (const std::string& text : outcome.results) fuzz::CheckShownNumber(text, "a result field");
+        for (const std::string& text : outcome.results)
+            fuzz::CheckShownNumber(text, "a result field");
     }
     fuzz::Check(!outcome.plotWritten || outcome.resultsReady, "a plot file without results");
     std::error_code ignored;
     fuzz::Check(std::filesystem::exists(plotFile, ignored) == outcome.plotWritten,
                 "the plot file exists or not against the outcome");
     std::size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(
-             fuzz::ScratchFolder::instance().path(), ignored)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(fuzz::ScratchFolder::instance().path(), ignored)) {
         (void)entry;
         ++files;
     }
@@ -128,9 +132,9 @@ void FuzzDat(const std::string& input, const std::string& plotFile) {
 
     const auto series = labtest::ReadDatFile(input, run.settings);
     const bool hasRecords = series && series->size() > 0;
-    const auto reduction = hasRecords ? labtest::ReduceTriaxial(*series, input)
-                                      : numtext::Result<labtest::TriaxialReduction>(
-                                            numtext::Failure{"no records"});
+    const auto reduction =
+        hasRecords ? labtest::ReduceTriaxial(*series, input)
+                   : numtext::Result<labtest::TriaxialReduction>(numtext::Failure{"no records"});
     fuzz::Check(outcome.resultsReady == reduction.ok(), "the run and the reduction disagree");
     CheckOutcome(outcome, plotFile, outcome.plotWritten ? 2 : 1);
     if (!reduction) return;

@@ -70,8 +70,8 @@ void CheckRuns(const numtext::ItemReader& start, const OneByOne<T>& expected, st
             failure = read.error();
             fuzz::Check(!failure.empty(), "ReadItems failed without a message");
             // The values before the failing one are stored, the rest are untouched.
-            const std::size_t stored =
-                std::min(count, expected.values.size() - std::min(expected.values.size(), values.size()));
+            const std::size_t stored = std::min(
+                count, expected.values.size() - std::min(expected.values.size(), values.size()));
             values.insert(values.end(), chunk.begin(), chunk.begin() + stored);
             for (std::size_t k = stored; k < count; ++k) {
                 fuzz::Check(chunk[k] == kUntouched, "ReadItems changed a value after a failure");
@@ -153,8 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const OneByOne<double> doubles = ReadOneByOne<double>(start);
     const OneByOne<float> singles = ReadOneByOne<float>(start);
-    fuzz::Check(doubles.values.size() == singles.values.size() ||
-                    !doubles.failure.empty() || !singles.failure.empty(),
+    fuzz::Check(doubles.values.size() == singles.values.size() || !doubles.failure.empty() ||
+                    !singles.failure.empty(),
                 "doubles and singles ended at other places");
     for (const std::size_t run : {std::size_t{1}, std::size_t{5}, std::size_t{4096}}) {
         CheckRuns(start, doubles, run);
@@ -189,8 +189,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Cut into small pieces read on two threads, the table reads as one text.
     const auto pieces = numtext::ReadTableText(start.text(), start.name(), {{}, 7, 2});
     fuzz::Check(pieces.ok() == table.ok() && pieces.error() == table.error() &&
-                    (!pieces.ok() || (pieces->values == table->values &&
-                                      pieces->lineCount == table->lineCount)),
+                    (!pieces.ok() ||
+                     (pieces->values == table->values && pieces->lineCount == table->lineCount)),
                 "the table read in pieces differs from the table read whole");
 
     // The values as a plot file shows them: rows of five in print zones.

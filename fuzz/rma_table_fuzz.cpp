@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "columns beyond the window's capacity");
     fuzz::Check(table->cells.size() == table->rowCount * table->columnCount,
                 "the table has the wrong number of cells");
-    fuzz::CheckShownNumber(
-        numtext::NumberToText(static_cast<std::int16_t>(table->columnCount)), "Text7");
+    fuzz::CheckShownNumber(numtext::NumberToText(static_cast<std::int16_t>(table->columnCount)),
+                           "Text7");
 
     // The cells are the values in file order, then zeros where a ragged file ran short.
     const auto file = numtext::ReadTableFile(path);

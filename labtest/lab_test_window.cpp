@@ -7,8 +7,8 @@
 
 #include "labtest/curves_picture.h"
 #include "labtest/file_names.h"
-#include "toolkit/utf8.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/utf8.h"
 
 using toolkit::FromUtf8;
 

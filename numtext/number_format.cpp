@@ -17,9 +17,8 @@ template <class T>
 DecimalDigits SignificantDigits(T magnitude, int count) {
     // to_chars gives the correctly rounded digits and never looks at the process locale.
     char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                      count - 1);
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                            std::chars_format::scientific, count - 1);
     DecimalDigits result;
     if (error != std::errc()) return result;
     const char* p = buffer;
@@ -93,7 +92,8 @@ Pattern ParsePattern(std::string_view text) {
 
 std::string FormatFixed(const DecimalDigits& value, bool zero, const Pattern& pattern) {
     const int decimals = pattern.maxDecimals;
-    std::string scaled = zero ? std::string(1, '0') : RoundedDigits(value.digits, value.exponent + 1 + decimals);
+    std::string scaled =
+        zero ? std::string(1, '0') : RoundedDigits(value.digits, value.exponent + 1 + decimals);
     if (static_cast<int>(scaled.size()) < decimals + 1) {
         scaled.insert(0, static_cast<std::size_t>(decimals + 1) - scaled.size(), '0');
     }

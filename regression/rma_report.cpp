@@ -18,8 +18,8 @@ std::optional<double> Correlation(const Moments& m) {
     // One root of the product, which keeps r = 1 exact for points exactly on a line, unless
     // the product overflows.
     const double product = m.sxx * m.syy;
-    const double scale = std::isfinite(product) ? std::sqrt(product)
-                                                : std::sqrt(m.sxx) * std::sqrt(m.syy);
+    const double scale =
+        std::isfinite(product) ? std::sqrt(product) : std::sqrt(m.sxx) * std::sqrt(m.syy);
     return std::clamp(m.sxy / scale, -1.0, 1.0);
 }
 

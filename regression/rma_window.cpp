@@ -10,8 +10,8 @@
 #include "regression/regression_plot.h"
 #include "regression/report_window.h"
 #include "regression/rma_plot.h"
-#include "toolkit/utf8.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/utf8.h"
 #include "toolkit/window_registry.h"
 
 using toolkit::FromUtf8;

@@ -23,9 +23,9 @@ namespace toolkit {
 
 namespace {
 // The design's outer size holds a title bar and borders; what is left is the client area.
-constexpr int kBorderTwips = 120;     // both side borders
-constexpr int kTitleBarTwips = 450;   // title bar and both horizontal borders
-constexpr int kMarginTwips = 60;      // kept free beyond a control that the window grew for
+constexpr int kBorderTwips = 120;    // both side borders
+constexpr int kTitleBarTwips = 450;  // title bar and both horizontal borders
+constexpr int kMarginTwips = 60;     // kept free beyond a control that the window grew for
 // A command button whose caption breaks into lines when it is wider than the button, as the
 // design's long captions ("Copy image to clipboard") expect.
 class CommandButton : public QPushButton {
@@ -49,8 +49,7 @@ protected:
 
 }  // namespace
 
-DesignForm::DesignForm(const QString& name, const QString& caption, int widthTwips,
-                       int heightTwips)
+DesignForm::DesignForm(const QString& name, const QString& caption, int widthTwips, int heightTwips)
     : widthTwips_(widthTwips), heightTwips_(heightTwips) {
     setObjectName(name);
     setWindowTitle(caption);
@@ -86,8 +85,8 @@ QLineEdit* DesignForm::AddField(const QString& name, const QString& text, int le
     return field;
 }
 
-QPlainTextEdit* DesignForm::AddTextBox(const QString& name, const QString& text, int left,
-                                       int top, int width, int height, QWidget* container) {
+QPlainTextEdit* DesignForm::AddTextBox(const QString& name, const QString& text, int left, int top,
+                                       int width, int height, QWidget* container) {
     auto* box = Place(new QPlainTextEdit, name, left, top, width, height, container);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetTextBoxText(box, text);
@@ -102,8 +101,8 @@ QPushButton* DesignForm::AddButton(const QString& name, const QString& caption, 
     return button;
 }
 
-QRadioButton* DesignForm::AddOption(const QString& name, const QString& caption, int left,
-                                    int top, int width, int height, QWidget* container) {
+QRadioButton* DesignForm::AddOption(const QString& name, const QString& caption, int left, int top,
+                                    int width, int height, QWidget* container) {
     return Place(new QRadioButton(caption), name, left, top, width, height, container);
 }
 

@@ -84,8 +84,8 @@ protected:
 
 private:
     template <class Control>
-    Control* Place(Control* control, const QString& name, int left, int top, int width,
-                   int height, QWidget* container);
+    Control* Place(Control* control, const QString& name, int left, int top, int width, int height,
+                   QWidget* container);
 
     int widthTwips_;
     int heightTwips_;

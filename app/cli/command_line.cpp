@@ -56,8 +56,8 @@ std::string Usage(const CommandSpec& spec) {
     return text;
 }
 
-std::optional<Arguments> ParseArguments(const CommandSpec& spec,
-                                        std::span<const std::string> words, int& exitCode) {
+std::optional<Arguments> ParseArguments(const CommandSpec& spec, std::span<const std::string> words,
+                                        int& exitCode) {
     Arguments arguments;
     arguments.spec_ = &spec;
     auto refuse = [&](const std::string& why) {

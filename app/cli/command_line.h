@@ -14,8 +14,8 @@
 namespace cli {
 
 struct Option {
-    std::string name;          // without the leading "--"
-    std::string valueName;     // empty for a flag
+    std::string name;       // without the leading "--"
+    std::string valueName;  // empty for a flag
     std::string help;
     std::string defaultValue;  // what Value() gives when the option is absent
 };
@@ -37,8 +37,8 @@ public:
     const std::vector<std::string>& positionals() const { return positionals_; }
 
 private:
-    friend std::optional<Arguments> ParseArguments(const CommandSpec&,
-                                                   std::span<const std::string>, int&);
+    friend std::optional<Arguments> ParseArguments(const CommandSpec&, std::span<const std::string>,
+                                                   int&);
     const CommandSpec* spec_ = nullptr;
     std::vector<std::pair<std::string, std::string>> given_;
     std::vector<std::string> positionals_;
@@ -50,8 +50,8 @@ std::string Usage(const CommandSpec& spec);
 // sets `exitCode` 0; on an unknown option or a missing value prints the usage on standard
 // error and sets `exitCode` 2. Either way returns nothing. --json, which every subcommand
 // takes, switches the output to JSON.
-std::optional<Arguments> ParseArguments(const CommandSpec& spec,
-                                        std::span<const std::string> words, int& exitCode);
+std::optional<Arguments> ParseArguments(const CommandSpec& spec, std::span<const std::string> words,
+                                        int& exitCode);
 
 // Reads option values as the window reads its fields. The first bad value is kept, and the
 // command reports it with Report(): one line on standard error, exit status 1.

@@ -2,7 +2,6 @@
 
 #include "app/shell/about_window.h"
 #include "app/shell/launcher_window.h"
-#include "toolkit/window_registry.h"
 #include "calculators/cfai_window.h"
 #include "calculators/permeability_window.h"
 #include "calculators/quadratic_window.h"
@@ -19,6 +18,7 @@
 #include "stress/sig2_window.h"
 #include "stress/sig3_mohr_window.h"
 #include "stress/sig3main_window.h"
+#include "toolkit/window_registry.h"
 
 namespace {
 template <class Window>

@@ -3,9 +3,9 @@
 
 #include <QtTest>
 
-#include "toolkit/notice.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
+#include "toolkit/notice.h"
 
 using namespace testing_support;
 
@@ -43,14 +43,42 @@ void CalculatorWindowsTest::quadratic_data() {
     QTest::addColumn<QString>("x1");
     QTest::addColumn<QString>("x2");
     QTest::addColumn<QString>("message");
-    QTest::newRow("two roots") << "1" << "-3" << "2" << "2.00000" << "1.00000" << "Solved.";
-    QTest::newRow("none") << "1" << "0" << "1" << "0.00000" << "0.00000" << "Can't solve.";
-    QTest::newRow("double root") << "1" << "2" << "1" << "-1.00000" << "-1.00000" << "Solved.";
-    QTest::newRow("a negative") << "-1" << "0" << "4" << "-2.00000" << "2.00000" << "Solved.";
-    QTest::newRow("blanks around") << " 1 " << "1" << "-1" << "0.61803" << "-1.61803"
+    QTest::newRow("two roots") << "1"
+                               << "-3"
+                               << "2"
+                               << "2.00000"
+                               << "1.00000"
+                               << "Solved.";
+    QTest::newRow("none") << "1"
+                          << "0"
+                          << "1"
+                          << "0.00000"
+                          << "0.00000"
+                          << "Can't solve.";
+    QTest::newRow("double root") << "1"
+                                 << "2"
+                                 << "1"
+                                 << "-1.00000"
+                                 << "-1.00000"
+                                 << "Solved.";
+    QTest::newRow("a negative") << "-1"
+                                << "0"
+                                << "4"
+                                << "-2.00000"
+                                << "2.00000"
+                                << "Solved.";
+    QTest::newRow("blanks around") << " 1 "
+                                   << "1"
+                                   << "-1"
+                                   << "0.61803"
+                                   << "-1.61803"
                                    << "Solved.";
     // Refused like a bad field: the roots of the earlier press stay.
-    QTest::newRow("a is 0") << "0" << "2" << "1" << "3.00000" << "2.00000"
+    QTest::newRow("a is 0") << "0"
+                            << "2"
+                            << "1"
+                            << "3.00000"
+                            << "2.00000"
                             << "Can't solve: a is 0, so the equation is not quadratic.";
 }
 
@@ -97,11 +125,26 @@ void CalculatorWindowsTest::cfai_data() {
     QTest::addColumn<QString>("slope");
     QTest::addColumn<QString>("cohesion");
     QTest::addColumn<QString>("friction");
-    QTest::newRow("k 3") << "100" << "3" << "28.87" << "30.00";
-    QTest::newRow("k 1") << "100" << "1" << "50.00" << "0.00";
-    QTest::newRow("k 4") << "50" << "4" << "12.50" << "36.87";
-    QTest::newRow("k 2") << "100" << "2" << "35.36" << "19.47";
-    QTest::newRow("k below 1") << "10" << "0.5" << "7.07" << "-19.47";
+    QTest::newRow("k 3") << "100"
+                         << "3"
+                         << "28.87"
+                         << "30.00";
+    QTest::newRow("k 1") << "100"
+                         << "1"
+                         << "50.00"
+                         << "0.00";
+    QTest::newRow("k 4") << "50"
+                         << "4"
+                         << "12.50"
+                         << "36.87";
+    QTest::newRow("k 2") << "100"
+                         << "2"
+                         << "35.36"
+                         << "19.47";
+    QTest::newRow("k below 1") << "10"
+                               << "0.5"
+                               << "7.07"
+                               << "-19.47";
 }
 
 void CalculatorWindowsTest::cfai() {
@@ -174,12 +217,23 @@ void CalculatorWindowsTest::enterComputes_data() {
     QTest::addColumn<QString>("enterIn");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("quadratic") << "Command6" << "quadratic" << "Text1=1;Text2=-3;Text3=2"
-                               << "Text2" << "Text4" << "2.00000";
-    QTest::newRow("cfai") << "Command11" << "cfai" << "Text1=100;Text2=3" << "Text1" << "Text3"
+    QTest::newRow("quadratic") << "Command6"
+                               << "quadratic"
+                               << "Text1=1;Text2=-3;Text3=2"
+                               << "Text2"
+                               << "Text4"
+                               << "2.00000";
+    QTest::newRow("cfai") << "Command11"
+                          << "cfai"
+                          << "Text1=100;Text2=3"
+                          << "Text1"
+                          << "Text3"
                           << "28.87";
-    QTest::newRow("permeability") << "Command12" << "permeability"
-                                  << "Text2=1;Text3=1;Text4=5;Text5=5" << "Text5" << "Text6"
+    QTest::newRow("permeability") << "Command12"
+                                  << "permeability"
+                                  << "Text2=1;Text3=1;Text4=5;Text5=5"
+                                  << "Text5"
+                                  << "Text6"
                                   << "3.777277E-16";
 }
 
@@ -203,21 +257,36 @@ void CalculatorWindowsTest::faultyFieldTakesTheFocus_data() {
     QTest::addColumn<QString>("inputs");
     QTest::addColumn<QString>("faulty");
     QTest::addColumn<QString>("message");
-    QTest::newRow("quadratic: letters") << "Command6" << "quadratic" << "Text1=1;Text2=x;Text3=2"
-                                        << "Text2" << "b: \"x\" is not a number";
-    QTest::newRow("quadratic: a is 0")
-        << "Command6" << "quadratic" << "Text1=0;Text2=1;Text3=2" << "Text1"
-        << "Can't solve: a is 0, so the equation is not quadratic.";
-    QTest::newRow("cfai: empty qu") << "Command11" << "cfai" << "Text1=;Text2=3" << "Text1"
+    QTest::newRow("quadratic: letters") << "Command6"
+                                        << "quadratic"
+                                        << "Text1=1;Text2=x;Text3=2"
+                                        << "Text2"
+                                        << "b: \"x\" is not a number";
+    QTest::newRow("quadratic: a is 0") << "Command6"
+                                       << "quadratic"
+                                       << "Text1=0;Text2=1;Text3=2"
+                                       << "Text1"
+                                       << "Can't solve: a is 0, so the equation is not quadratic.";
+    QTest::newRow("cfai: empty qu") << "Command11"
+                                    << "cfai"
+                                    << "Text1=;Text2=3"
+                                    << "Text1"
                                     << "qu is empty";
-    QTest::newRow("cfai: slope 0") << "Command11" << "cfai" << "Text1=100;Text2=0" << "Text2"
+    QTest::newRow("cfai: slope 0") << "Command11"
+                                   << "cfai"
+                                   << "Text1=100;Text2=0"
+                                   << "Text2"
                                    << "Slope \"0\": Slope must be greater than 0.";
-    QTest::newRow("permeability: dp 0")
-        << "Command12" << "permeability" << "Text2=1;Text3=0;Text4=5;Text5=5" << "Text3"
-        << "dp must not be 0.";
-    QTest::newRow("permeability: empty dx")
-        << "Command12" << "permeability" << "Text2=1;Text3=1;Text4=;Text5=5" << "Text4"
-        << "dx in cm is empty";
+    QTest::newRow("permeability: dp 0") << "Command12"
+                                        << "permeability"
+                                        << "Text2=1;Text3=0;Text4=5;Text5=5"
+                                        << "Text3"
+                                        << "dp must not be 0.";
+    QTest::newRow("permeability: empty dx") << "Command12"
+                                            << "permeability"
+                                            << "Text2=1;Text3=1;Text4=;Text5=5"
+                                            << "Text4"
+                                            << "dx in cm is empty";
 }
 
 void CalculatorWindowsTest::faultyFieldTakesTheFocus() {

@@ -23,7 +23,7 @@ const QuadraticCase kQuadraticCases[] = {
     {1, 1, -1, "0.61803", "-1.61803", "Solved."},
     {-1, 0, 4, "-2.00000", "2.00000", "Solved."},
     {1, 0, 0, "0.00000", "0.00000", "Solved."},  // x2 is a negative zero, shown unsigned
-    {0, 2, 1, nullptr, nullptr, calculators::kNotQuadratic},  // refused: no texts
+    {0, 2, 1, nullptr, nullptr, calculators::kNotQuadratic},       // refused: no texts
     {1e300, 1e300, -1e300, "0.00000", "0.00000", "Can't solve."},  // D overflows
 };
 
@@ -50,7 +50,7 @@ struct CohesionCase {
 };
 
 const CohesionCase kCohesionCases[] = {
-    {100, 3, "28.87", "30.00"}, {100, 1, "50.00", "0.00"},   {50, 4, "12.50", "36.87"},
+    {100, 3, "28.87", "30.00"}, {100, 1, "50.00", "0.00"},    {50, 4, "12.50", "36.87"},
     {100, 2, "35.36", "19.47"}, {10, 0.5f, "7.07", "-19.47"},
 };
 

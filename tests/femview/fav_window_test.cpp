@@ -4,35 +4,33 @@
 
 #include "femview/fav_window.h"
 
-#include <QMouseEvent>
-#include <QWheelEvent>
-#include <algorithm>
-
-#include "femview/profile_window.h"
-
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
+#include <algorithm>
 #include <random>
 
-#include "toolkit/file_dialog.h"
-#include "toolkit/notice.h"
-#include "toolkit/save_dialog.h"
-#include "toolkit/picture_box.h"
-#include "toolkit/twips.h"
+#include "femview/profile_window.h"
+#include "femview/result_plot.h"
 #include "picture/image_surface.h"
 #include "tests/support/call_by_call_surface.h"
-#include "femview/result_plot.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/feedback_checks.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
+#include "toolkit/file_dialog.h"
+#include "toolkit/notice.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/save_dialog.h"
+#include "toolkit/twips.h"
 
 using namespace testing_support;
 using toolkit::NoticeText;
@@ -563,14 +561,14 @@ void FavWindowTest::wheelZoomsAboutThePointerWithSharpCells() {
     Load(window, DataPath("grid_with_directions.txt"));
     Wheel(window, {4200, 3000}, 1);
     const QColor kBlue(0, 127, 255), kYellow(255, 255, 0);
-    QCOMPARE(PixelAt(window, 4150, 3050), kBlack);  // z = 1 at (0, 0)
-    QCOMPARE(PixelAt(window, 4250, 3050), kBlue);   // z = 2
+    QCOMPARE(PixelAt(window, 4150, 3050), kBlack);   // z = 1 at (0, 0)
+    QCOMPARE(PixelAt(window, 4250, 3050), kBlue);    // z = 2
     QCOMPARE(PixelAt(window, 4150, 2950), kYellow);  // z = 3
     QCOMPARE(PixelAt(window, 4250, 2950), kRed);     // z = 4
     QCOMPARE(PixelAt(window, 1750, 5450), kBlack);   // the cell reaches the square's corner
     QCOMPARE(PixelAt(window, 1600, 5300), kGrey);    // and stops at its edge
     QCOMPARE(PixelAt(window, 3000, 530), kYellow);
-    QCOMPARE(PixelAt(window, 3000, 500), kBlack);    // the frame
+    QCOMPARE(PixelAt(window, 3000, 500), kBlack);  // the frame
     // Drawn afresh, not scaled: across the edge between two cells there are only their two
     // colours.
     const QImage& image = Picture(window)->image();
@@ -691,13 +689,14 @@ void FavWindowTest::colourMapRecoloursCellsAndLegend() {
     QCOMPARE(maps->currentText(), QString("Ten classes (red to black)"));
     Load(window, DataPath("grid_with_directions.txt"));
     const QImage seed = Picture(window)->image();
-    maps->setCurrentIndex(2);  // viridis, continuous
-    QCOMPARE(PixelAt(window, 2950, 4250), QColor(68, 1, 84));    // z = 1, the lowest
+    maps->setCurrentIndex(2);                                     // viridis, continuous
+    QCOMPARE(PixelAt(window, 2950, 4250), QColor(68, 1, 84));     // z = 1, the lowest
     QCOMPARE(PixelAt(window, 5450, 1750), QColor(253, 231, 37));  // z = 4, the highest
     // The legend's bar runs from the map's high end at the top to its low end at the bottom.
     const auto near = [](QColor a, QColor b) {
         return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                   std::abs(a.blue() - b.blue()) <= 24;
+                   std::abs(a.blue() - b.blue()) <=
+               24;
     };
     QVERIFY(near(PixelAt(window, 350, 3420), QColor(253, 231, 37)));
     QVERIFY(near(PixelAt(window, 350, 5380), QColor(68, 1, 84)));

@@ -17,9 +17,9 @@
 #include <functional>
 #include <vector>
 
+#include "hardening_support.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
-#include "hardening_support.h"
 
 using namespace hardening;
 using testing_support::Click;
@@ -66,7 +66,10 @@ void Manual(QWidget* window) {
 const std::vector<WindowCase>& Windows() {
     static const std::vector<WindowCase> windows = [] {
         std::vector<WindowCase> w;
-        w.push_back({"Command3", "sig2", nullptr, "",
+        w.push_back({"Command3",
+                     "sig2",
+                     nullptr,
+                     "",
                      [](QWidget* window, const ScratchDir&) {
                          Type(window, "Text1", "30");
                          Type(window, "Text2", "10");
@@ -78,7 +81,10 @@ const std::vector<WindowCase>& Windows() {
                       {"Text3", "tauxy", {"Command1", "Command3"}},
                       {"Text7", "Alpha", {"Command3"}}}});
 
-        WindowCase sig3{"Command5", "sig3main", nullptr, "",
+        WindowCase sig3{"Command5",
+                        "sig3main",
+                        nullptr,
+                        "",
                         [](QWidget* window, const ScratchDir&) {
                             const char* values[6] = {"10", "20", "30", "5", "6", "7"};
                             for (int i = 0; i < 6; ++i) {
@@ -97,7 +103,8 @@ const std::vector<WindowCase>& Windows() {
         const char* principal[7] = {"s1", "s1 phai", "s1 theta", "s2", "s2 phai", "s2 theta", "s3"};
         const char* principalFields[7] = {"Text7",  "Text8",  "Text9", "Text10",
                                           "Text11", "Text12", "Text13"};
-        for (int i = 0; i < 7; ++i) sig3.fields.push_back({principalFields[i], principal[i], {"Command7"}});
+        for (int i = 0; i < 7; ++i)
+            sig3.fields.push_back({principalFields[i], principal[i], {"Command7"}});
         sig3.fields.push_back({"Text17", "x-axis phai", {"Command4", "Command8"}});
         sig3.fields.push_back({"Text19", "x-axis theta", {"Command4", "Command8"}});
         sig3.fields.push_back({"Text18", "y-axis phai", {"Command4", "Command8"}});
@@ -120,7 +127,10 @@ const std::vector<WindowCase>& Windows() {
                       {"fitFrom", "Fit from", {"Command3"}},
                       {"fitTo", "Fit to", {"Command3"}}}});
 
-        WindowCase triaxial{"Command8", "triaxial", "Text10", "^Plot file was created$",
+        WindowCase triaxial{"Command8",
+                            "triaxial",
+                            "Text10",
+                            "^Plot file was created$",
                             [](QWidget* window, const ScratchDir& dir) {
                                 Type(window, "Text1", Q(dir.Copy("elastic.dat")));
                                 Type(window, "Text2", Q(dir / "elastic.plt"));
@@ -151,13 +161,19 @@ const std::vector<WindowCase>& Windows() {
         }
         w.push_back(triaxial);
 
-        w.push_back({"Command2", "least1", "Text12", "^$",
+        w.push_back({"Command2",
+                     "least1",
+                     "Text12",
+                     "^$",
                      [](QWidget* window, const ScratchDir& dir) {
                          Type(window, "FileName", Q(dir.Copy("least_line.txt")));
                      },
                      {{"FileName", "cannot open", {"Command2"}, {}, false}}});
 
-        w.push_back({"Command9", "rma", nullptr, "",
+        w.push_back({"Command9",
+                     "rma",
+                     nullptr,
+                     "",
                      [](QWidget* window, const ScratchDir& dir) {
                          AnswerDialog(dir.Copy("rma_three_columns.txt"));
                          Click(window, "Command3");
@@ -167,7 +183,10 @@ const std::vector<WindowCase>& Windows() {
                      {{"Text4", "x column", {"Command1"}}, {"Text10", "y column", {"Command1"}}}});
 
         const auto directions = [](QWidget* window) { Type(window, "Text12", "4"); };
-        w.push_back({"Command10", "fav", nullptr, "",
+        w.push_back({"Command10",
+                     "fav",
+                     nullptr,
+                     "",
                      [](QWidget*, const ScratchDir& dir) {
                          AnswerDialog(dir.Copy("fav_grid_with_directions.txt"));
                      },
@@ -180,7 +199,10 @@ const std::vector<WindowCase>& Windows() {
                       {"Text12", "Vector", {"Command3"}},
                       {"Text13", "Arrow length", {"Command3"}, directions}}});
 
-        w.push_back({"Command6", "quadratic", "Text6", "^(Solved\\.|Can't solve\\.)$",
+        w.push_back({"Command6",
+                     "quadratic",
+                     "Text6",
+                     "^(Solved\\.|Can't solve\\.)$",
                      [](QWidget* window, const ScratchDir&) {
                          Type(window, "Text1", "1");
                          Type(window, "Text2", "-3");
@@ -190,14 +212,20 @@ const std::vector<WindowCase>& Windows() {
                       {"Text2", "b", {"Command1"}},
                       {"Text3", "c", {"Command1"}}}});
 
-        w.push_back({"Command11", "cfai", nullptr, "",
+        w.push_back({"Command11",
+                     "cfai",
+                     nullptr,
+                     "",
                      [](QWidget* window, const ScratchDir&) {
                          Type(window, "Text1", "100");
                          Type(window, "Text2", "3");
                      },
                      {{"Text1", "qu", {"Command1"}}, {"Text2", "Slope", {"Command1"}}}});
 
-        w.push_back({"Command12", "permeability", nullptr, "",
+        w.push_back({"Command12",
+                     "permeability",
+                     nullptr,
+                     "",
                      [](QWidget* window, const ScratchDir&) {
                          Type(window, "Text2", "10");
                          Type(window, "Text3", "0.5");
@@ -211,21 +239,22 @@ const std::vector<WindowCase>& Windows() {
                       {"Text5", "Diameter in cm", {"Command1"}}}});
 
         // σ3max is left out: an empty σ3max is the default σci ÷ 4, not a fault.
-        w.push_back({"envelopeButton", "envelope", "messageBox",
-                     "^Both envelopes fitted to \\d+ tests\\.$",
-                     [](QWidget* window, const ScratchDir&) {
-                         auto* table = Find<QTableWidget>(window, "pairTable");
-                         const char* cells[3][2] = {{"0", "100"}, {"10", "151.4"}, {"30", "230"}};
-                         table->setRowCount(3);
-                         for (int row = 0; row < 3; ++row) {
-                             for (int column = 0; column < 2; ++column) {
-                                 table->setItem(row, column,
-                                                new QTableWidgetItem(cells[row][column]));
-                             }
-                         }
-                     },
-                     {{"gsiField", "GSI", {"fitButton"}},
-                      {"disturbanceField", "D", {"fitButton"}}}});
+        w.push_back(
+            {"envelopeButton",
+             "envelope",
+             "messageBox",
+             "^Both envelopes fitted to \\d+ tests\\.$",
+             [](QWidget* window, const ScratchDir&) {
+                 auto* table = Find<QTableWidget>(window, "pairTable");
+                 const char* cells[3][2] = {{"0", "100"}, {"10", "151.4"}, {"30", "230"}};
+                 table->setRowCount(3);
+                 for (int row = 0; row < 3; ++row) {
+                     for (int column = 0; column < 2; ++column) {
+                         table->setItem(row, column, new QTableWidgetItem(cells[row][column]));
+                     }
+                 }
+             },
+             {{"gsiField", "GSI", {"fitButton"}}, {"disturbanceField", "D", {"fitButton"}}}});
         return w;
     }();
     return windows;
@@ -295,9 +324,12 @@ void BadInputTableTest::badTextInEveryField_data() {
     QTest::addColumn<int>("fieldIndex");
     QTest::addColumn<QString>("text");
     const std::pair<const char*, QString> texts[] = {
-        {"empty", QString()},        {"blanks", QStringLiteral("   ")},
-        {"abc", QStringLiteral("abc")}, {"1e999", QStringLiteral("1e999")},
-        {"-0", QStringLiteral("-0")},   {"1,5", QStringLiteral("1,5")},
+        {"empty", QString()},
+        {"blanks", QStringLiteral("   ")},
+        {"abc", QStringLiteral("abc")},
+        {"1e999", QStringLiteral("1e999")},
+        {"-0", QStringLiteral("-0")},
+        {"1,5", QStringLiteral("1,5")},
         {"10000 characters", QString(10000, QLatin1Char('1'))},
     };
     const auto& windows = Windows();
@@ -341,12 +373,13 @@ void BadInputTableTest::badTextInEveryField() {
         Type(window, input.field, QStringLiteral("0"));
         const Shown zero = PressAll(window, input);
         const QString zeroSaid = message.isEmpty() ? zero.notice : zero.fields.value(message);
-        const bool refused =
-            message.isEmpty() ? !zero.notice.isEmpty()
-                              : !QRegularExpression(QLatin1String(spec.resultMessages))
-                                     .match(zeroSaid)
-                                     .hasMatch();
-        qInfo().noquote() << (refused ? "0 is refused:" : "0 gives a result:") << zeroSaid.left(200);
+        const bool refused = message.isEmpty()
+                                 ? !zero.notice.isEmpty()
+                                 : !QRegularExpression(QLatin1String(spec.resultMessages))
+                                        .match(zeroSaid)
+                                        .hasMatch();
+        qInfo().noquote() << (refused ? "0 is refused:" : "0 gives a result:")
+                          << zeroSaid.left(200);
         if (refused) {
             FieldTexts kept = before.fields;
             kept.insert(input.field, QStringLiteral("0"));
@@ -377,7 +410,8 @@ void BadInputTableTest::badTextInEveryField() {
             const Shown after = Press(window, button);
             const QString said = message.isEmpty() ? after.notice : after.fields.value(message);
             qInfo().noquote() << button << "says:" << said.left(200);
-            QVERIFY2(!said.isEmpty(), qPrintable(QStringLiteral("no message after %1").arg(button)));
+            QVERIFY2(!said.isEmpty(),
+                     qPrintable(QStringLiteral("no message after %1").arg(button)));
             // An empty file name is refused before any file is opened, naming its field.
             const bool namesTheEmptyField =
                 !input.number && text.isEmpty() && said.startsWith(QLatin1String(input.field));

@@ -13,6 +13,11 @@
 // with EFBIG) runs everywhere. Should root be refused the mounts, the read-only target is a
 // name under /proc, where no file can be created.
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QtTest>
 #include <cerrno>
@@ -21,14 +26,10 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
+#include "hardening_support.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
-#include "hardening_support.h"
 
 using namespace hardening;
 using testing_support::Click;
@@ -53,8 +54,8 @@ class TmpfsMount {
 public:
     TmpfsMount(const fs::path& at, const char* options) : at_(at) {
         fs::create_directories(at);
-        mounted_ = gPrivateMounts &&
-                   ::mount("tamsu_hardening", at.c_str(), "tmpfs", 0, options) == 0;
+        mounted_ =
+            gPrivateMounts && ::mount("tamsu_hardening", at.c_str(), "tmpfs", 0, options) == 0;
     }
     ~TmpfsMount() {
         if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
@@ -64,7 +65,8 @@ public:
 
     bool mounted() const { return mounted_; }
     bool MakeReadOnly() {
-        return ::mount("tamsu_hardening", at_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        return ::mount("tamsu_hardening", at_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) ==
+               0;
     }
 
 private:
@@ -118,10 +120,10 @@ void AnswerDialog(const fs::path& path) {
 struct FileWindow {
     const char* launcherButton;
     const char* kind;
-    const char* messageField;         // nullptr: the notice
-    const char* fixture;              // a valid input in tests/hardening/data
-    const char* extension;            // of its input files
-    QStringList results;              // the fields that hold results; empty: every field
+    const char* messageField;  // nullptr: the notice
+    const char* fixture;       // a valid input in tests/hardening/data
+    const char* extension;     // of its input files
+    QStringList results;       // the fields that hold results; empty: every field
     // Puts `input` in as the user does it; for the plot-file windows `plot` is the plot file.
     std::function<void(QWidget*, const fs::path& input, const fs::path& plot)> choose;
     // The press that reads the input ("Go!", "Load file").
@@ -130,48 +132,70 @@ struct FileWindow {
     std::function<QString(const fs::path& plot)> success;
 };
 
-const FileWindow kInstron{
-    "Command1", "tamsumain", "Text10", "elastic_new_merlin.raw", ".raw",
-    {"Text5", "Text6", "Text7", "Text8", "Text9"},
-    [](QWidget* window, const fs::path& input, const fs::path& plot) {
-        AnswerDialog(input);
-        Click(window, "Command1");  // "..." derives the plot-file name
-        Type(window, "Text2", Q(plot));
-    },
-    "Command3", [](const fs::path& plot) { return Q(plot) + " was created"; }};
+const FileWindow kInstron{"Command1",
+                          "tamsumain",
+                          "Text10",
+                          "elastic_new_merlin.raw",
+                          ".raw",
+                          {"Text5", "Text6", "Text7", "Text8", "Text9"},
+                          [](QWidget* window, const fs::path& input, const fs::path& plot) {
+                              AnswerDialog(input);
+                              Click(window, "Command1");  // "..." derives the plot-file name
+                              Type(window, "Text2", Q(plot));
+                          },
+                          "Command3",
+                          [](const fs::path& plot) { return Q(plot) + " was created"; }};
 
-const FileWindow kTriaxial{
-    "Command8", "triaxial", "Text10", "elastic.dat", ".dat",
-    {"Text5", "Text6", "Text7", "Text8", "Text9"},
-    [](QWidget* window, const fs::path& input, const fs::path& plot) {
-        AnswerDialog(input);
-        Click(window, "Command1");
-        AnswerDialog(plot);
-        Click(window, "Command2");
-    },
-    "Command3", [](const fs::path&) { return QStringLiteral("Plot file was created"); }};
+const FileWindow kTriaxial{"Command8",
+                           "triaxial",
+                           "Text10",
+                           "elastic.dat",
+                           ".dat",
+                           {"Text5", "Text6", "Text7", "Text8", "Text9"},
+                           [](QWidget* window, const fs::path& input, const fs::path& plot) {
+                               AnswerDialog(input);
+                               Click(window, "Command1");
+                               AnswerDialog(plot);
+                               Click(window, "Command2");
+                           },
+                           "Command3",
+                           [](const fs::path&) { return QStringLiteral("Plot file was created"); }};
 
-const FileWindow kLeast{
-    "Command2", "least1", "Text12", "least_line.txt", ".txt",
-    {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
-     "Text13", "Text14"},
-    [](QWidget* window, const fs::path& input, const fs::path&) {
-        AnswerDialog(input);
-        Click(window, "Command1");
-    },
-    "Command2", [](const fs::path&) { return QString(); }};
+const FileWindow kLeast{"Command2",
+                        "least1",
+                        "Text12",
+                        "least_line.txt",
+                        ".txt",
+                        {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8",
+                         "Text9", "Text10", "Text13", "Text14"},
+                        [](QWidget* window, const fs::path& input, const fs::path&) {
+                            AnswerDialog(input);
+                            Click(window, "Command1");
+                        },
+                        "Command2",
+                        [](const fs::path&) { return QString(); }};
 
 // "Load file" asks for the file and reads it in one press: the dialog is answered when the
 // press runs, so `choose` only prepares the answer.
-const FileWindow kRma{
-    "Command9", "rma", nullptr, "rma_three_columns.txt", ".txt", {},
-    [](QWidget*, const fs::path& input, const fs::path&) { AnswerDialog(input); },
-    "Command3", [](const fs::path&) { return QString(); }};
+const FileWindow kRma{"Command9",
+                      "rma",
+                      nullptr,
+                      "rma_three_columns.txt",
+                      ".txt",
+                      {},
+                      [](QWidget*, const fs::path& input, const fs::path&) { AnswerDialog(input); },
+                      "Command3",
+                      [](const fs::path&) { return QString(); }};
 
-const FileWindow kFav{
-    "Command10", "fav", nullptr, "fav_grid_with_directions.txt", ".txt", {},
-    [](QWidget*, const fs::path& input, const fs::path&) { AnswerDialog(input); },
-    "Command3", [](const fs::path&) { return QString(); }};
+const FileWindow kFav{"Command10",
+                      "fav",
+                      nullptr,
+                      "fav_grid_with_directions.txt",
+                      ".txt",
+                      {},
+                      [](QWidget*, const fs::path& input, const fs::path&) { AnswerDialog(input); },
+                      "Command3",
+                      [](const fs::path&) { return QString(); }};
 
 const FileWindow* const kFileWindows[] = {&kInstron, &kTriaxial, &kLeast, &kRma, &kFav};
 
@@ -186,8 +210,8 @@ Shown Press(QWidget* window, const FileWindow& spec, const char* button) {
     Click(window, button);
     Shown shown;
     shown.fields = Fields(window);
-    shown.message = spec.messageField ? shown.fields.value(spec.messageField)
-                                      : toolkit::NoticeText(window);
+    shown.message =
+        spec.messageField ? shown.fields.value(spec.messageField) : toolkit::NoticeText(window);
     if (auto* picture = window->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"))) {
         shown.picture = picture->image();
     }
@@ -278,9 +302,9 @@ void FileFaultsTest::plotFileFaults() {
             QVERIFY(mount->MakeReadOnly());
         } else if (::geteuid() != 0) {
             WriteFile(target, earlier);
-            fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write |
-                                        fs::perms::others_write,
-                            fs::perm_options::remove);
+            fs::permissions(
+                folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                fs::perm_options::remove);
         } else {
             target = "/proc/tamsu_hardening_run.plt";
             qInfo("no mounts allowed: the read-only target is %s", target.c_str());
@@ -323,8 +347,8 @@ void FileFaultsTest::inputFileFaults_data() {
     QTest::addColumn<int>("windowIndex");
     QTest::addColumn<QString>("fault");
     for (int w = 0; w < int(std::size(kFileWindows)); ++w) {
-        for (const char* fault : {"removed after it was chosen", "a folder", "binary",
-                                  "one enormous line"}) {
+        for (const char* fault :
+             {"removed after it was chosen", "a folder", "binary", "one enormous line"}) {
             QTest::addRow("%s: input %s", kFileWindows[w]->kind, fault) << w << fault;
         }
     }

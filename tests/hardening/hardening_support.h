@@ -123,7 +123,8 @@ inline QString FieldShowingNonFinite() {
             if (ShowsNonFinite(field->text())) return top->objectName() + "." + field->objectName();
         }
         for (QPlainTextEdit* box : top->findChildren<QPlainTextEdit*>()) {
-            if (ShowsNonFinite(box->toPlainText())) return top->objectName() + "." + box->objectName();
+            if (ShowsNonFinite(box->toPlainText()))
+                return top->objectName() + "." + box->objectName();
         }
         if (ShowsNonFinite(toolkit::NoticeText(top))) return top->objectName() + " notice";
     }
@@ -132,8 +133,8 @@ inline QString FieldShowingNonFinite() {
 
 // Closes the window's notice, so that the next press shows a fresh one or none.
 inline void DismissNotice(QWidget* window) {
-    if (auto* box = window->findChild<QMessageBox*>(QStringLiteral("notice"),
-                                                    Qt::FindDirectChildrenOnly)) {
+    if (auto* box =
+            window->findChild<QMessageBox*>(QStringLiteral("notice"), Qt::FindDirectChildrenOnly)) {
         box->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -9,7 +9,10 @@
 #include "numtext/item_reader.h"
 
 TEST(ReaderMessages, BinaryBytesAreQuotedReadably) {
-    numtext::ItemReader reader(std::string("\x01\x00\x7F" "A\x1B", 5), "case.bin");
+    numtext::ItemReader reader(std::string("\x01\x00\x7F"
+                                           "A\x1B",
+                                           5),
+                               "case.bin");
     const auto value = reader.ReadDouble();
     ASSERT_FALSE(value);
     EXPECT_EQ(value.error(), "case.bin, line 1: \"\\x01\\x00\\x7FA\\x1B\" is not a number");

@@ -13,10 +13,10 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
-#include "toolkit/utf8.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/save_dialog.h"
+#include "toolkit/utf8.h"
 
 using namespace testing_support;
 using testing_support::ReadFile;

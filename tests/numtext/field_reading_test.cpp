@@ -17,11 +17,24 @@ struct ValidCase {
 
 TEST(TextToDouble, ReadsEveryAcceptedForm) {
     const ValidCase cases[] = {
-        {"0.890e-3", 0.890e-3}, {"-12", -12},       {"1.5E+06", 1.5e6},   {".5", 0.5},
-        {"5.", 5},              {"-.5", -0.5},      {"+7", 7},            {"  3.25\t", 3.25},
-        {"1e5", 1e5},           {"2.5e-3", 2.5e-3}, {"5.e3", 5e3},        {".5E-1", 0.05},
-        {"007", 7},             {"0", 0},           {"-0", 0},            {"1e-400", 0},
-        {"0.1", 0.1},           {"123456789012345678", 123456789012345678.0},
+        {"0.890e-3", 0.890e-3},
+        {"-12", -12},
+        {"1.5E+06", 1.5e6},
+        {".5", 0.5},
+        {"5.", 5},
+        {"-.5", -0.5},
+        {"+7", 7},
+        {"  3.25\t", 3.25},
+        {"1e5", 1e5},
+        {"2.5e-3", 2.5e-3},
+        {"5.e3", 5e3},
+        {".5E-1", 0.05},
+        {"007", 7},
+        {"0", 0},
+        {"-0", 0},
+        {"1e-400", 0},
+        {"0.1", 0.1},
+        {"123456789012345678", 123456789012345678.0},
         {"1.7976931348623157e308", 1.7976931348623157e308},
         {"4.9406564584124654e-324", 4.9406564584124654e-324},
     };
@@ -33,10 +46,10 @@ TEST(TextToDouble, ReadsEveryAcceptedForm) {
 }
 
 TEST(TextToDouble, RefusesEveryOtherFormNamingFieldAndText) {
-    const char* const cases[] = {"abc", "1,5",  "1e",  "1e+", "inf",   "-inf", "nan",
-                                 "NaN", "0x10", "1e999", "-1e400", "--1", "+-1", "-+1",
-                                 ".",   "-",    "+",   "1 2", "1.2.3", "e5",   "1d5",
-                                 "5-",  "1e5.5", ".e5", "12abc", "infinity", "1_000"};
+    const char* const cases[] = {"abc", "1,5",   "1e",    "1e+",    "inf",      "-inf", "nan",
+                                 "NaN", "0x10",  "1e999", "-1e400", "--1",      "+-1",  "-+1",
+                                 ".",   "-",     "+",     "1 2",    "1.2.3",    "e5",   "1d5",
+                                 "5-",  "1e5.5", ".e5",   "12abc",  "infinity", "1_000"};
     for (const char* text : cases) {
         const Result<double> read = TextToDouble(text, "sigx");
         ASSERT_FALSE(read.ok()) << text;
@@ -107,8 +120,8 @@ TEST(ParseDouble, AgreesWithFromCharsOnRandomNumbers) {
         }
 
         double expectedDouble = 0;
-        const auto doubleResult = std::from_chars(text.data(), text.data() + text.size(),
-                                                  expectedDouble);
+        const auto doubleResult =
+            std::from_chars(text.data(), text.data() + text.size(), expectedDouble);
         double readDouble = -1;
         const bool doubleOk = ParseDouble(text, readDouble);
         if (doubleResult.ec == std::errc()) {
@@ -118,8 +131,8 @@ TEST(ParseDouble, AgreesWithFromCharsOnRandomNumbers) {
         }
 
         float expectedSingle = 0;
-        const auto singleResult = std::from_chars(text.data(), text.data() + text.size(),
-                                                  expectedSingle);
+        const auto singleResult =
+            std::from_chars(text.data(), text.data() + text.size(), expectedSingle);
         float readSingle = -1;
         const bool singleOk = ParseSingle(text, readSingle);
         if (singleResult.ec == std::errc()) {
@@ -136,10 +149,11 @@ struct IntegerCase {
 
 TEST(TextToInteger, RoundsHalvesToEven) {
     const IntegerCase cases[] = {
-        {"2.5", 2},       {"3.5", 4},      {"-2.5", -2},   {"-3.5", -4},     {"0.5", 0},
-        {"1.5", 2},       {"2.4999", 2},   {"2.5001", 3},  {"-0.5", 0},      {"7", 7},
-        {" 12 ", 12},     {"1e2", 100},    {"32767", 32767}, {"-32768", -32768},
-        {"32767.4", 32767}, {"-32768.5", -32768}, {"32766.5", 32766},
+        {"2.5", 2},         {"3.5", 4},         {"-2.5", -2},       {"-3.5", -4},
+        {"0.5", 0},         {"1.5", 2},         {"2.4999", 2},      {"2.5001", 3},
+        {"-0.5", 0},        {"7", 7},           {" 12 ", 12},       {"1e2", 100},
+        {"32767", 32767},   {"-32768", -32768}, {"32767.4", 32767}, {"-32768.5", -32768},
+        {"32766.5", 32766},
     };
     for (const IntegerCase& c : cases) {
         const Result<std::int16_t> read = TextToInteger(c.text, "Text4");

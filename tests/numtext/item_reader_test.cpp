@@ -21,10 +21,7 @@ TEST(ReadItems, SeparatorsMayBeCommasBlanksAndLineEndsInAnyMix) {
     const std::vector<double> oneToFive = {1, 2, 3, 4, 5};
     const char* const cases[] = {
         "1, 2\n3 4,5",  // rows spread over lines
-        "1\n2\n3\n4\n5\n",
-        "1,2,3,4,5",
-        "1 ,2 , 3\t4,\t5",
-        "  1\n\n\n2\r\n3  \r\n\r\n4\r5\r",
+        "1\n2\n3\n4\n5\n",      "1,2,3,4,5", "1 ,2 , 3\t4,\t5", "  1\n\n\n2\r\n3  \r\n\r\n4\r5\r",
         "1,\n2,\n3,\n4,\n5,\n",
         "\t 1 2 3 4 5 6 7",  // values after those asked for stay unread
         "+1 2.0 3e0 .4e1 5.",
@@ -108,8 +105,7 @@ TEST(ItemReader, SkippedItemsAreTakenAsTextWhateverTheyHold) {
         }
     }
     EXPECT_EQ(used, (std::vector<double>{1, 2, 3, 4}));
-    EXPECT_EQ(skipped,
-              (std::vector<std::string>{"ok", "1:05:00", "-", "\"x\"", "n/a", "5e"}));
+    EXPECT_EQ(skipped, (std::vector<std::string>{"ok", "1:05:00", "-", "\"x\"", "n/a", "5e"}));
     EXPECT_FALSE(reader.ReadText().ok());
 }
 
@@ -158,7 +154,10 @@ TEST(ItemReader, AtEndSeesOnlyBlanksAndLineEndsWithoutMoving) {
 }
 
 TEST(ItemReader, ReadLineTakesWholeLinesWithAnyLineEnd) {
-    ItemReader reader("\xEF\xBB\xBF" "first line\r\nsecond\rthird\n\nlast", "data.txt");
+    ItemReader reader(
+        "\xEF\xBB\xBF"
+        "first line\r\nsecond\rthird\n\nlast",
+        "data.txt");
     std::vector<std::string> lines;
     while (!reader.AtTextEnd()) {
         EXPECT_EQ(reader.line(), lines.size() + 1);

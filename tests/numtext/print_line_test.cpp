@@ -44,7 +44,9 @@ TEST(PrintLine, AnItemEndingAtAZoneBoundaryPushesTheNextOneZoneLater) {
 
 TEST(PrintLine, NoSeparatorJoinsItemsAndAnEmptyItemStillMovesAZone) {
     PrintLine line;
-    line.Print("S1", Separator::None).Print("=", Separator::Zone).Print("", Separator::Zone)
+    line.Print("S1", Separator::None)
+        .Print("=", Separator::Zone)
+        .Print("", Separator::Zone)
         .Print("end", Separator::LineEnd);
     EXPECT_EQ(line.text(), "S1=" + std::string(11, ' ') + std::string(14, ' ') + "end\r\n");
 }

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                 kExpZeros,
                 ""},
         // On a line, but the elimination is not exact in floating point: tiny errors stay.
-        FitCase{"NearlyExactIsNotRoundedToZero", "near_line.txt", Notation::Exponential,
+        FitCase{"NearlyExactIsNotRoundedToZero",
+                "near_line.txt",
+                Notation::Exponential,
                 {"2.000e+00", "1.000e+00", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00"},
                 {"1.041e-15", "2.852e-15", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00"},
                 ""},

@@ -2,16 +2,15 @@
 // every new window, the Close operation, Exit, and the help texts.
 
 #include <QtTest>
-
 #include <algorithm>
 
 #include "app/shell/window_catalog.h"
-#include "toolkit/design_form.h"
-#include "toolkit/twips.h"
 #include "regression/least_help.h"
 #include "stress/sig3_help.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
+#include "toolkit/design_form.h"
+#include "toolkit/twips.h"
 
 using namespace testing_support;
 
@@ -118,9 +117,9 @@ void LauncherTest::everyButtonOpensItsWindow() {
 
 void LauncherTest::everyControlIsFullyVisible() {
     Launcher();
-    for (const char* kind : {"Main", "about", "Form2", "sig2", "sig3main", "tamsumain", "triaxial",
-                             "least1", "rma", "fav", "quadratic", "cfai", "permeability",
-                             "envelope"}) {
+    for (const char* kind :
+         {"Main", "about", "Form2", "sig2", "sig3main", "tamsumain", "triaxial", "least1", "rma",
+          "fav", "quadratic", "cfai", "permeability", "envelope"}) {
         QWidget* window = Registry().Show(kind);
         QVERIFY2(window, kind);
         for (const QWidget* control :

@@ -41,9 +41,9 @@ TEST(PrincipalStressProperty, RandomSymmetricTensors) {
         const stress::StressComponents c{component(generator), component(generator),
                                          component(generator), component(generator),
                                          component(generator), component(generator)};
-        SCOPED_TRACE(testing::Message() << "round " << round << ": " << c.sigE << ", " << c.sigN
-                                        << ", " << c.sigV << ", " << c.tauEN << ", " << c.tauNV
-                                        << ", " << c.tauVE);
+        SCOPED_TRACE(testing::Message()
+                     << "round " << round << ": " << c.sigE << ", " << c.sigN << ", " << c.sigV
+                     << ", " << c.tauEN << ", " << c.tauNV << ", " << c.tauVE);
         const Matrix3 a = stress::ComponentMatrix(c);
 
         const stress::JacobiRotationResult jacobi = stress::JacobiRotations(c);

@@ -2,23 +2,22 @@
 // input, the perpendicularity notice, the clear buttons, Close, and the stereographic plot
 // checked by its pixels.
 
-#include <QtTest>
-
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QtTest>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "toolkit/desktop.h"
-#include "toolkit/picture_box.h"
-#include "toolkit/twips.h"
 #include "stress/sig3_help.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
+#include "toolkit/desktop.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/twips.h"
 
 using namespace testing_support;
 
@@ -56,10 +55,10 @@ bool IsDark(QRgb pixel) { return qGray(pixel) < 128; }
 // The number of dark image pixels in the rectangle of user units from (x1, y1) to (x2, y2).
 int DarkPixels(toolkit::PictureBox* picture, float x1, float y1, float x2, float y2) {
     const QImage& image = picture->image();
-    const QRect area = QRect(picture->canvas().ToImagePixel(x1, y1),
-                             picture->canvas().ToImagePixel(x2, y2))
-                           .normalized()
-                           .intersected(image.rect());
+    const QRect area =
+        QRect(picture->canvas().ToImagePixel(x1, y1), picture->canvas().ToImagePixel(x2, y2))
+            .normalized()
+            .intersected(image.rect());
     int dark = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) dark += IsDark(image.pixel(x, y));
@@ -137,37 +136,65 @@ void Sig3MainWindowTest::designContents_data() {
         const char* text;
         QRect twips;
     } controls[] = {
-        {"Label1", "sigE", {480, 240, 492, 372}},     {"Text1", "", {1080, 240, 852, 264}},
-        {"Label2", "sigN", {480, 600, 732, 372}},     {"Text2", "", {1080, 600, 852, 264}},
-        {"Label3", "sigV", {480, 960, 732, 372}},     {"Text3", "", {1080, 960, 852, 264}},
-        {"Label4", "tauEN", {480, 1320, 612, 372}},   {"Text4", "", {1080, 1320, 852, 264}},
-        {"Label5", "tauNV", {480, 1680, 732, 372}},   {"Text5", "", {1080, 1680, 852, 264}},
-        {"Label6", "tauVE", {480, 2040, 612, 372}},   {"Text6", "", {1080, 2040, 852, 264}},
-        {"Command7", "Go!", {2040, 120, 492, 372}},   {"Command1", "Go!", {2040, 1080, 492, 372}},
+        {"Label1", "sigE", {480, 240, 492, 372}},
+        {"Text1", "", {1080, 240, 852, 264}},
+        {"Label2", "sigN", {480, 600, 732, 372}},
+        {"Text2", "", {1080, 600, 852, 264}},
+        {"Label3", "sigV", {480, 960, 732, 372}},
+        {"Text3", "", {1080, 960, 852, 264}},
+        {"Label4", "tauEN", {480, 1320, 612, 372}},
+        {"Text4", "", {1080, 1320, 852, 264}},
+        {"Label5", "tauNV", {480, 1680, 732, 372}},
+        {"Text5", "", {1080, 1680, 852, 264}},
+        {"Label6", "tauVE", {480, 2040, 612, 372}},
+        {"Text6", "", {1080, 2040, 852, 264}},
+        {"Command7", "Go!", {2040, 120, 492, 372}},
+        {"Command1", "Go!", {2040, 1080, 492, 372}},
         {"Command6", "Clear stress values", {2040, 1680, 852, 612}},
-        {"Label11", "stress", {3240, 240, 732, 372}}, {"Label12", "phai", {4080, 240, 612, 372}},
-        {"Label13", "theta", {4920, 240, 612, 372}},  {"Label8", "s1", {2880, 480, 372, 252}},
-        {"Text7", "", {3240, 480, 732, 264}},         {"Text8", "", {4080, 480, 732, 264}},
-        {"Text9", "", {4920, 480, 732, 264}},         {"Label9", "s2", {2880, 840, 372, 252}},
-        {"Text10", "", {3240, 840, 732, 264}},        {"Text11", "", {4080, 840, 732, 264}},
-        {"Text12", "", {4920, 840, 732, 264}},        {"Label10", "s3", {2880, 1200, 372, 252}},
-        {"Text13", "", {3240, 1200, 732, 264}},       {"Text14", "", {4080, 1200, 732, 264}},
-        {"Text15", "", {4920, 1200, 732, 264}},       {"Label15", "phai", {1080, 2400, 492, 252}},
-        {"Label16", "theta", {2040, 2400, 492, 252}}, {"Label7", "x-axis", {480, 2640, 732, 252}},
-        {"Text17", "0", {1080, 2640, 852, 264}},      {"Text19", "90", {2040, 2640, 852, 264}},
-        {"Label14", "y-axis", {480, 3000, 612, 252}}, {"Text18", "90", {1080, 3000, 852, 264}},
-        {"Text20", "90", {2040, 3000, 852, 264}},     {"Command4", "Go!", {720, 3360, 492, 492}},
-        {"Command8", "Go!", {1800, 3360, 492, 492}},  {"Label17", "sigx", {480, 3960, 372, 252}},
-        {"Text21", "", {1080, 3960, 852, 264}},       {"Label18", "sigy", {480, 4320, 492, 252}},
-        {"Text22", "", {1080, 4320, 852, 264}},       {"Label19", "sigz", {480, 4680, 492, 252}},
-        {"Text23", "", {1080, 4680, 852, 264}},       {"Label20", "tauxy", {480, 5040, 492, 252}},
-        {"Text24", "", {1080, 5040, 852, 264}},       {"Label21", "tauyz", {480, 5400, 492, 252}},
-        {"Text25", "", {1080, 5400, 852, 264}},       {"Label22", "tauzx", {480, 5760, 492, 252}},
+        {"Label11", "stress", {3240, 240, 732, 372}},
+        {"Label12", "phai", {4080, 240, 612, 372}},
+        {"Label13", "theta", {4920, 240, 612, 372}},
+        {"Label8", "s1", {2880, 480, 372, 252}},
+        {"Text7", "", {3240, 480, 732, 264}},
+        {"Text8", "", {4080, 480, 732, 264}},
+        {"Text9", "", {4920, 480, 732, 264}},
+        {"Label9", "s2", {2880, 840, 372, 252}},
+        {"Text10", "", {3240, 840, 732, 264}},
+        {"Text11", "", {4080, 840, 732, 264}},
+        {"Text12", "", {4920, 840, 732, 264}},
+        {"Label10", "s3", {2880, 1200, 372, 252}},
+        {"Text13", "", {3240, 1200, 732, 264}},
+        {"Text14", "", {4080, 1200, 732, 264}},
+        {"Text15", "", {4920, 1200, 732, 264}},
+        {"Label15", "phai", {1080, 2400, 492, 252}},
+        {"Label16", "theta", {2040, 2400, 492, 252}},
+        {"Label7", "x-axis", {480, 2640, 732, 252}},
+        {"Text17", "0", {1080, 2640, 852, 264}},
+        {"Text19", "90", {2040, 2640, 852, 264}},
+        {"Label14", "y-axis", {480, 3000, 612, 252}},
+        {"Text18", "90", {1080, 3000, 852, 264}},
+        {"Text20", "90", {2040, 3000, 852, 264}},
+        {"Command4", "Go!", {720, 3360, 492, 492}},
+        {"Command8", "Go!", {1800, 3360, 492, 492}},
+        {"Label17", "sigx", {480, 3960, 372, 252}},
+        {"Text21", "", {1080, 3960, 852, 264}},
+        {"Label18", "sigy", {480, 4320, 492, 252}},
+        {"Text22", "", {1080, 4320, 852, 264}},
+        {"Label19", "sigz", {480, 4680, 492, 252}},
+        {"Text23", "", {1080, 4680, 852, 264}},
+        {"Label20", "tauxy", {480, 5040, 492, 252}},
+        {"Text24", "", {1080, 5040, 852, 264}},
+        {"Label21", "tauyz", {480, 5400, 492, 252}},
+        {"Text25", "", {1080, 5400, 852, 264}},
+        {"Label22", "tauzx", {480, 5760, 492, 252}},
         {"Text26", "", {1080, 5760, 852, 264}},
         {"Label23", "Principal stresses in E-N plane", {2040, 3960, 1332, 612}},
-        {"Label24", "s1", {2040, 4680, 492, 252}},    {"Text27", "", {2640, 4680, 732, 264}},
-        {"Label25", "s2", {2040, 5040, 492, 252}},    {"Text28", "", {2640, 5040, 732, 264}},
-        {"Label26", "alpha", {2040, 5400, 492, 252}}, {"Text29", "", {2640, 5400, 732, 264}},
+        {"Label24", "s1", {2040, 4680, 492, 252}},
+        {"Text27", "", {2640, 4680, 732, 264}},
+        {"Label25", "s2", {2040, 5040, 492, 252}},
+        {"Text28", "", {2640, 5040, 732, 264}},
+        {"Label26", "alpha", {2040, 5400, 492, 252}},
+        {"Text29", "", {2640, 5400, 732, 264}},
         {"Picture1", "", {3480, 1560, 3132, 3132}},
         {"Command3", "Copy image to clipboard", {5760, 480, 1092, 612}},
         {"Command5", "Clear plot", {6960, 480, 1092, 612}},
@@ -241,17 +268,17 @@ void Sig3MainWindowTest::principalStresses_data() {
     QTest::addColumn<QStringList>("components");
     QTest::addColumn<QStringList>("results");
     QTest::newRow("general") << QStringList{"10", "5", "3", "2", "1", "0.5"}
-                             << QStringList{"10.79", "20.05", "84.04", "4.64", "112.70",
-                                            "66.07", "2.57", "276.96", "24.75"};
+                             << QStringList{"10.79", "20.05", "84.04",  "4.64", "112.70",
+                                            "66.07", "2.57",  "276.96", "24.75"};
     QTest::newRow("compressive") << QStringList{"-10", "-20", "-30", "5", "-4", "3"}
-                                 << QStringList{"-7.85", "21.32", "86.54", "-19.80", "289.69",
+                                 << QStringList{"-7.85", "21.32",  "86.54",  "-19.80", "289.69",
                                                 "64.90", "-32.35", "118.65", "25.37"};
     QTest::newRow("all zero") << QStringList{"0", "0", "0", "0", "0", "0"}
-                              << QStringList{"0.00", "90.00", "90.00", "0.00", "270.00", "0.00",
-                                             "0.00", "0.00", "90.00"};
+                              << QStringList{"0.00", "90.00", "90.00", "0.00", "270.00",
+                                             "0.00", "0.00",  "0.00",  "90.00"};
     QTest::newRow("fixed angle") << QStringList{" 3", "3.", "0", "1", ".0", "0e0"}
-                                 << QStringList{"4.00", "45.00", "90.00", "2.00", "315.00",
-                                                "90.00", "0.00", "270.00", "0.00"};
+                                 << QStringList{"4.00",  "45.00", "90.00",  "2.00", "315.00",
+                                                "90.00", "0.00",  "270.00", "0.00"};
 }
 
 void Sig3MainWindowTest::principalStresses() {
@@ -269,19 +296,42 @@ void Sig3MainWindowTest::badInputChangesNothing_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("Go! empty sigE") << "Command1" << "Text1" << "" << "sigE is empty";
-    QTest::newRow("Go! letters in tauNV")
-        << "Command1" << "Text5" << "abc" << "tauNV: \"abc\" is not a number";
-    QTest::newRow("Go! inf") << "Command1" << "Text6" << "inf" << "tauVE: \"inf\" is not a number";
-    QTest::newRow("to axes: x-axis theta")
-        << "Command4" << "Text19" << "9o" << "x-axis theta: \"9o\" is not a number";
-    QTest::newRow("to axes: sigV") << "Command4" << "Text3" << "" << "sigV is empty";
-    QTest::newRow("from axes: tauxy") << "Command8" << "Text24" << "" << "tauxy is empty";
-    QTest::newRow("from axes: y-axis phai")
-        << "Command8" << "Text18" << "1,5" << "y-axis phai: \"1,5\" is not a number";
-    QTest::newRow("from principal: s2") << "Command7" << "Text10" << "" << "s2 is empty";
-    QTest::newRow("from principal: s1 theta")
-        << "Command7" << "Text9" << "nan" << "s1 theta: \"nan\" is not a number";
+    QTest::newRow("Go! empty sigE") << "Command1"
+                                    << "Text1"
+                                    << ""
+                                    << "sigE is empty";
+    QTest::newRow("Go! letters in tauNV") << "Command1"
+                                          << "Text5"
+                                          << "abc"
+                                          << "tauNV: \"abc\" is not a number";
+    QTest::newRow("Go! inf") << "Command1"
+                             << "Text6"
+                             << "inf"
+                             << "tauVE: \"inf\" is not a number";
+    QTest::newRow("to axes: x-axis theta") << "Command4"
+                                           << "Text19"
+                                           << "9o"
+                                           << "x-axis theta: \"9o\" is not a number";
+    QTest::newRow("to axes: sigV") << "Command4"
+                                   << "Text3"
+                                   << ""
+                                   << "sigV is empty";
+    QTest::newRow("from axes: tauxy") << "Command8"
+                                      << "Text24"
+                                      << ""
+                                      << "tauxy is empty";
+    QTest::newRow("from axes: y-axis phai") << "Command8"
+                                            << "Text18"
+                                            << "1,5"
+                                            << "y-axis phai: \"1,5\" is not a number";
+    QTest::newRow("from principal: s2") << "Command7"
+                                        << "Text10"
+                                        << ""
+                                        << "s2 is empty";
+    QTest::newRow("from principal: s1 theta") << "Command7"
+                                              << "Text9"
+                                              << "nan"
+                                              << "s1 theta: \"nan\" is not a number";
 }
 
 void Sig3MainWindowTest::badInputChangesNothing() {
@@ -351,8 +401,8 @@ void Sig3MainWindowTest::transformOutAndBack() {
     Type(window, "Text17", "30");
     Type(window, "Text18", "120");
     Click(window, "Command4");
-    QCOMPARE(Fields(window, 21, 29), (QStringList{"10.48", "4.52", "3.00", "-1.17", "0.62",
-                                                  "0.93", "10.70", "4.30", "19.33"}));
+    QCOMPARE(Fields(window, 21, 29), (QStringList{"10.48", "4.52", "3.00", "-1.17", "0.62", "0.93",
+                                                  "10.70", "4.30", "19.33"}));
     for (int i = 1; i <= 6; ++i) Type(window, qPrintable(QString("Text%1").arg(i)), "");
     Click(window, "Command8");
     QCOMPARE(Fields(window, 1, 6), (QStringList{"10.00", "5.00", "3.00", "2.00", "1.00", "0.50"}));
@@ -366,10 +416,14 @@ void Sig3MainWindowTest::perpendicularNotice_data() {
     QTest::addColumn<QString>("yPhai");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("to axes, 89.4") << "Command4" << "89.4" << true << 0;
-    QTest::newRow("to axes, 89.5") << "Command4" << "89.5" << false << 0;
-    QTest::newRow("from axes, 89.4") << "Command8" << "89.4" << true << 1;
-    QTest::newRow("from axes, 89.5") << "Command8" << "89.5" << false << 0;
+    QTest::newRow("to axes, 89.4") << "Command4"
+                                   << "89.4" << true << 0;
+    QTest::newRow("to axes, 89.5") << "Command4"
+                                   << "89.5" << false << 0;
+    QTest::newRow("from axes, 89.4") << "Command8"
+                                     << "89.4" << true << 1;
+    QTest::newRow("from axes, 89.5") << "Command8"
+                                     << "89.5" << false << 0;
 }
 
 void Sig3MainWindowTest::perpendicularNotice() {
@@ -464,12 +518,13 @@ void Sig3MainWindowTest::clearStressValuesKeepsAxesHelpAndPlot() {
     Click(window, "Command4");
     const QImage plot = Picture(window)->image();
     Click(window, "Command6");
-    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 26, 27,
-                  28, 29}) {
+    for (int i :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 26, 27, 28, 29}) {
         QCOMPARE(Text(window, qPrintable(QString("Text%1").arg(i))), QString());
     }
     QCOMPARE(Fields(window, 17, 20), (QStringList{"30", "120", "90", "90"}));
-    QCOMPARE(Text(window, "Text16"), QString::fromUtf8(stress::kSig3HelpText).replace("\r\n", "\n"));
+    QCOMPARE(Text(window, "Text16"),
+             QString::fromUtf8(stress::kSig3HelpText).replace("\r\n", "\n"));
     QCOMPARE(Picture(window)->image(), plot);
 }
 
@@ -574,10 +629,10 @@ void Sig3MainWindowTest::optionsChooseLettersAndCaptions() {
         const QByteArray row = QByteArray(c.captions) + " " + c.letters;
         QVERIFY2((nameBox(picture) > 0) == c.names, row);
         QVERIFY2((valueBox(picture) > 0) == c.values, row);
-        QVERIFY2(letterBox(picture, -10, -280) > 0, row);                   // N or y
-        QVERIFY2(letterBox(picture, 270, -10) > 0, row);                    // E or x
-        QVERIFY2((letterBox(picture, -5, 240) > 0) == c.compass, row);      // S
-        QVERIFY2((letterBox(picture, -270, -10) > 0) == c.compass, row);    // W
+        QVERIFY2(letterBox(picture, -10, -280) > 0, row);                 // N or y
+        QVERIFY2(letterBox(picture, 270, -10) > 0, row);                  // E or x
+        QVERIFY2((letterBox(picture, -5, 240) > 0) == c.compass, row);    // S
+        QVERIFY2((letterBox(picture, -270, -10) > 0) == c.compass, row);  // W
         CloseAll();
     }
 }

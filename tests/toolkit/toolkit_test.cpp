@@ -1,11 +1,10 @@
 // The toolkit layer: twips to pixels, the picture area, the file-dialog seam and the window
 // registry.
 
-#include <QtTest>
-
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include "toolkit/feedback.h"
 #include "toolkit/file_dialog.h"
@@ -144,8 +143,9 @@ void ToolkitTest::failureFocusesAndSelectsTheFaultyField() {
     other->setFocus();
 
     const toolkit::Feedback feedback(&window, message);
-    const QString longText = "Diameter (mm): \"12,5\" is not a number; the decimal separator "
-                             "is a point, as in 12.5, and no other character may follow it.";
+    const QString longText =
+        "Diameter (mm): \"12,5\" is not a number; the decimal separator "
+        "is a point, as in 12.5, and no other character may follow it.";
     feedback.Fail(longText, field);
     QTRY_VERIFY(field->hasFocus());
     QCOMPARE(field->selectedText(), QString("12,5"));
