@@ -1,23 +1,18 @@
 #include "femview/profile_window.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
 
 #include "numtext/same_file.h"
+#include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/utf8.h"
 
 using toolkit::Utf8;
 
 namespace {
-
-ProfileWindow::CsvTestAnswer& CsvAnswer() {
-    static ProfileWindow::CsvTestAnswer answer;
-    return answer;
-}
 
 picture::Drawing BlankProfile() {
     picture::Drawing drawing;
@@ -27,8 +22,6 @@ picture::Drawing BlankProfile() {
 }
 
 }  // namespace
-
-void ProfileWindow::SetCsvTestAnswer(CsvTestAnswer answer) { CsvAnswer() = std::move(answer); }
 
 ProfileWindow::ProfileWindow() : DesignForm("favProfile", "Profile", 9480, 7320) {
     AddLabel("samplesLabel", "Samples", 120, 180, 800, 300);
@@ -90,11 +83,11 @@ void ProfileWindow::saveCsvClicked() {
     const QFileInfo input(dataFile_);
     const QString suggested =
         input.absolutePath() + u'/' + input.completeBaseName() + QStringLiteral("-profile.csv");
-    const QString path =
-        CsvAnswer() ? CsvAnswer()(suggested)
-                    : QFileDialog::getSaveFileName(this, QStringLiteral("Save CSV"), suggested,
-                                                   QStringLiteral("CSV files (*.csv)"));
-    if (path.isEmpty()) return;
+    toolkit::FileDialog dialog(toolkit::FileDialog::Mode::Save);
+    dialog.SetFilter(QStringLiteral("CSV files (*.csv)|*.csv|"));
+    dialog.SetFileName(suggested);
+    if (!dialog.Show(this)) return;
+    const QString path = dialog.fileName();
     const auto refuse = [&](const QString& why) {
         feedback_.Fail("The CSV \"" + path + "\" was not written: " + why);
     };

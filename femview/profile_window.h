@@ -27,11 +27,6 @@ public:
     void ShowProfile(std::shared_ptr<const femview::LoadedField> field,
                      const femview::ProfileLine& line, const QString& dataFile);
 
-    // While set, "Save CSV…" asks this instead of the user; it gets the suggested path and
-    // answers a path, or nothing to cancel.
-    using CsvTestAnswer = std::function<QString(const QString& suggestedPath)>;
-    static void SetCsvTestAnswer(CsvTestAnswer answer);
-
 private slots:
     void resampleClicked();
     void saveCsvClicked();

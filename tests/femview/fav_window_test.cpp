@@ -641,9 +641,8 @@ void FavWindowTest::shiftDragOpensTheProfile() {
 
     QTemporaryDir folder;
     const QString csv = folder.filePath("profile.csv");
-    ProfileWindow::SetCsvTestAnswer([&](const QString&) { return csv; });
+    toolkit::FileDialog::SetTestAnswer([&](const QString&) { return csv; });
     Click(profile, "saveCsvButton");
-    ProfileWindow::SetCsvTestAnswer({});
     QFile written(csv);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -662,10 +661,9 @@ void FavWindowTest::shiftDragOpensTheProfile() {
     QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), chart->image());
 
     // The loaded file is never replaced by the CSV.
-    ProfileWindow::SetCsvTestAnswer(
+    toolkit::FileDialog::SetTestAnswer(
         [](const QString&) { return DataPath("grid_with_directions.txt"); });
     Click(profile, "saveCsvButton");
-    ProfileWindow::SetCsvTestAnswer({});
     QVERIFY(NoticeText(profile).contains("it is the loaded file"));
 }
 
