@@ -12,7 +12,7 @@ class RecordingSurface : public Surface {
 public:
     enum class Kind { Line, Box, FilledBox, Circle, Text, Polyline, FilledPolygon, PlacedText };
     struct Call {
-        Kind kind;
+        Kind kind = Kind::Line;
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a circle: centre (x1, y1), radius x2
         Rgb colour;
         std::string text;
@@ -22,31 +22,33 @@ public:
     };
 
     void Line(float x1, float y1, float x2, float y2, Rgb colour) override {
-        calls.push_back({Kind::Line, x1, y1, x2, y2, colour, {}});
+        Corners(Add(Kind::Line, colour), x1, y1, x2, y2);
     }
     void Box(float x1, float y1, float x2, float y2, Rgb colour) override {
-        calls.push_back({Kind::Box, x1, y1, x2, y2, colour, {}});
+        Corners(Add(Kind::Box, colour), x1, y1, x2, y2);
     }
     void FilledBox(float x1, float y1, float x2, float y2, Rgb colour) override {
-        calls.push_back({Kind::FilledBox, x1, y1, x2, y2, colour, {}});
+        Corners(Add(Kind::FilledBox, colour), x1, y1, x2, y2);
     }
     void Circle(float centreX, float centreY, float radius, Rgb colour) override {
-        calls.push_back({Kind::Circle, centreX, centreY, radius, 0, colour, {}});
+        Corners(Add(Kind::Circle, colour), centreX, centreY, radius, 0);
     }
     void Text(float x, float y, std::string_view text, Rgb colour) override {
-        calls.push_back({Kind::Text, x, y, 0, 0, colour, std::string(text)});
+        Call& call = Corners(Add(Kind::Text, colour), x, y, 0, 0);
+        call.text = text;
     }
     void Polyline(std::span<const Point> points, Rgb colour, Stroke stroke) override {
-        calls.push_back(
-            {Kind::Polyline, 0, 0, 0, 0, colour, {}, {points.begin(), points.end()}, stroke});
+        Call& call = Add(Kind::Polyline, colour);
+        call.points.assign(points.begin(), points.end());
+        call.stroke = stroke;
     }
     void FilledPolygon(std::span<const Point> points, Rgb colour) override {
-        calls.push_back(
-            {Kind::FilledPolygon, 0, 0, 0, 0, colour, {}, {points.begin(), points.end()}});
+        Add(Kind::FilledPolygon, colour).points.assign(points.begin(), points.end());
     }
     void PlacedText(float x, float y, std::string_view text, Rgb colour, Anchor anchor) override {
-        calls.push_back(
-            {Kind::PlacedText, x, y, 0, 0, colour, std::string(text), {}, Stroke::Solid, anchor});
+        Call& call = Corners(Add(Kind::PlacedText, colour), x, y, 0, 0);
+        call.text = text;
+        call.anchor = anchor;
     }
 
     // The calls of one kind, in order.
@@ -59,6 +61,21 @@ public:
     }
 
     std::vector<Call> calls;
+
+private:
+    Call& Add(Kind kind, Rgb colour) {
+        Call& call = calls.emplace_back();
+        call.kind = kind;
+        call.colour = colour;
+        return call;
+    }
+    static Call& Corners(Call& call, float x1, float y1, float x2, float y2) {
+        call.x1 = x1;
+        call.y1 = y1;
+        call.x2 = x2;
+        call.y2 = y2;
+        return call;
+    }
 };
 
 }  // namespace picture

@@ -186,7 +186,9 @@ TEST(ReadTableText, ProgressRunsUpToTheWholeOnTheCallingThread) {
         EXPECT_FALSE(elsewhere);
         // Alone, the calling thread reports after each piece; with helpers, after each of its
         // own, however few the helpers leave it.
-        if (threads == 1) EXPECT_EQ(reports.size(), 30u);
+        if (threads == 1) {
+            EXPECT_EQ(reports.size(), 30u);
+        }
         ASSERT_FALSE(reports.empty());
         EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
         EXPECT_GT(reports.front(), 0.0);
