@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -32,7 +33,13 @@ ReportWindow::ReportWindow(const QString& name, const QString& caption,
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // The platform's fixed font where it names one that is; otherwise a fixed face that the
+    // set-up installs (Liberation Mono), as a bare machine's default may not be fixed.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(fixed).fixedPitch()) {
+        fixed.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+        fixed.setStyleHint(QFont::Monospace);
+    }
     text_->setFont(fixed);
     text_->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(u' ') * kNameColumn);
     auto* copy = AddButton("copyButton", "Copy", kMargin, kButtonTop, kButtonWidth, kButtonHeight);
