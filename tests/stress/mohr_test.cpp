@@ -63,12 +63,7 @@ TEST(FactorOfSafety, ByHand) {
         EXPECT_EQ(text->name, "fs");
         EXPECT_EQ(text->text, c.text);
     }
-    EXPECT_FALSE(stress::FactorOfSafety(
-        {
-            0,
-            30,
-        },
-        0, 0));  // a point on the apex
+    EXPECT_FALSE(stress::FactorOfSafety({0, 30}, 0, 0));  // a point on the apex
     EXPECT_TRUE(stress::CheckCoulombLine({0, 89.9}, "phi"));
     EXPECT_EQ(stress::CheckCoulombLine({0, 90}, "Friction angle").error(),
               "Friction angle: the angle must lie between -90 and 90 degrees");
