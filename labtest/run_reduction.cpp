@@ -51,8 +51,8 @@ void WritePlot(TestRunOutcome& outcome, const std::string& plotFile,
 
 // The message of a run that went through, and the header lines it passed over, if any.
 std::string WithHeaderLines(std::string message, std::size_t headerLines) {
-    if (headerLines > 0) message += "; " + HeaderLinesNote(headerLines);
-    return message;
+    const std::string note = HeaderLinesNote(headerLines);
+    return note.empty() ? message : message + "; " + note;
 }
 
 }  // namespace

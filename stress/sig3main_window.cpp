@@ -363,16 +363,10 @@ void Sig3MainWindow::ConnectButtons() {
     connect(findChild<QPushButton*>("savePictureButton"), &QPushButton::clicked, picture_,
             &toolkit::PictureBox::Save);
     // Each "Go!" takes Enter from the fields of its own group.
-    PressOnEnter(findChild<QPushButton*>("Command1"),
-                 {components_[0], components_[1], components_[2], components_[3], components_[4],
-                  components_[5]});
-    PressOnEnter(findChild<QPushButton*>("Command7"),
-                 {results_[0], results_[1], results_[2], results_[3], results_[4], results_[5],
-                  results_[6], results_[7], results_[8]});
-    PressOnEnter(findChild<QPushButton*>("Command4"), {axes_[0], axes_[1], axes_[2], axes_[3]});
-    PressOnEnter(findChild<QPushButton*>("Command8"),
-                 {axesComponents_[0], axesComponents_[1], axesComponents_[2], axesComponents_[3],
-                  axesComponents_[4], axesComponents_[5]});
+    PressOnEnter(findChild<QPushButton*>("Command1"), components_);
+    PressOnEnter(findChild<QPushButton*>("Command7"), results_);
+    PressOnEnter(findChild<QPushButton*>("Command4"), axes_);
+    PressOnEnter(findChild<QPushButton*>("Command8"), axesComponents_);
 }
 
 stress::PlotOptions Sig3MainWindow::PlotChoices() const {

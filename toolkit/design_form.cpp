@@ -144,7 +144,7 @@ void DesignForm::Explain(std::initializer_list<Explanation> explanations) {
     }
 }
 
-void DesignForm::PressOnEnter(QPushButton* button, std::initializer_list<QLineEdit*> fields) {
+void DesignForm::PressOnEnter(QPushButton* button, std::span<QLineEdit* const> fields) {
     for (QLineEdit* field : fields) {
         connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
     }

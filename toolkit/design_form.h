@@ -8,6 +8,7 @@
 #include <QVector>
 #include <QWidget>
 #include <initializer_list>
+#include <span>
 
 #include "picture/surface.h"
 
@@ -68,7 +69,10 @@ protected:
     void Explain(std::initializer_list<Explanation> explanations);
 
     // Enter in any of `fields` presses `button`.
-    static void PressOnEnter(QPushButton* button, std::initializer_list<QLineEdit*> fields);
+    static void PressOnEnter(QPushButton* button, std::span<QLineEdit* const> fields);
+    static void PressOnEnter(QPushButton* button, std::initializer_list<QLineEdit*> fields) {
+        PressOnEnter(button, std::span(fields.begin(), fields.size()));
+    }
     // Ctrl+O presses the button that opens the window's file dialog.
     void OpenWithCtrlO(QPushButton* chooseFile);
     // Escape closes the window, as a picture window's close box does.
