@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QLineEdit>
+#include <array>
 #include <optional>
 
 #include "stress/plane_stress.h"
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
-
-class QLineEdit;
 
 // The window `sig2`: principal stresses of a plane stress state, and its components in
 // turned axes.
@@ -29,15 +29,9 @@ private:
     // Mohr window, shown first when `open`, else only when it is already open.
     void ShowMohr(const stress::PlaneStress& stress, bool open);
 
-    QLineEdit* sigx_;
-    QLineEdit* sigy_;
-    QLineEdit* tauxy_;
-    QLineEdit* alpha_;
-    QLineEdit* sig1_;
-    QLineEdit* sig2_;
-    QLineEdit* principalAngle_;
-    QLineEdit* sigxTurned_;
-    QLineEdit* sigyTurned_;
-    QLineEdit* tauxyTurned_;
+    const std::array<QLineEdit*, 3> stress_ = AllNamed<QLineEdit>({"Text1", "Text2", "Text3"});
+    const std::array<QLineEdit*, 3> principal_ = AllNamed<QLineEdit>({"Text4", "Text5", "Text6"});
+    QLineEdit* const alpha_ = Named<QLineEdit>("Text7");
+    const std::array<QLineEdit*, 3> turned_ = AllNamed<QLineEdit>({"Text8", "Text9", "Text10"});
     toolkit::Feedback feedback_{this};
 };

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <array>
+
 #include "stress/frame_transform.h"
 #include "stress/principal_stress_3d.h"
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
-
-class QCheckBox;
-class QLineEdit;
-class QRadioButton;
 
 namespace stress {
 struct PlotOptions;
@@ -23,8 +24,6 @@ class Sig3MainWindow : public toolkit::DesignForm {
 public:
     Sig3MainWindow();
 
-    struct Control;  // one row of the table that the window is built from
-
 private slots:
     void principalClicked();          // Command1
     void fromPrincipalClicked();      // Command7
@@ -37,11 +36,7 @@ private slots:
     void mohrClicked();
 
 private:
-    void PlaceControl(const Control& control);
-    void AddInvariantFields();
-    void FindControls();
     void GroupOptions();
-    void ExplainControls();
     void ConnectButtons();
     // The plot's choices as the option buttons and checks stand.
     stress::PlotOptions PlotChoices() const;
@@ -52,18 +47,30 @@ private:
     // window is already open.
     void ShowMohr(double s1, double s2, double s3, bool open);
 
-    QLineEdit* components_[6];      // Text1 to Text6: sigE, sigN, sigV, tauEN, tauNV, tauVE
-    QLineEdit* results_[9];         // Text7 to Text15: s1, phai, theta, s2, ..., s3, phai, theta
-    QLineEdit* axes_[4];            // Text17, Text19, Text18, Text20: x phai, theta, y phai, theta
-    QLineEdit* axesComponents_[6];  // Text21 to Text26: sigx, sigy, sigz, tauxy, tauyz, tauzx
-    QLineEdit* plane_[3];           // Text27 to Text29: s1, s2, alpha in the E-N plane
-    QLineEdit* invariants_[10];     // i1 … lode-angle
+    // sigE, sigN, sigV, tauEN, tauNV, tauVE
+    const std::array<QLineEdit*, 6> components_ =
+        AllNamed<QLineEdit>({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"});
+    // s1, phai, theta, s2, ..., s3, phai, theta
+    const std::array<QLineEdit*, 9> results_ = AllNamed<QLineEdit>(
+        {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15"});
+    // x phai, theta, y phai, theta
+    const std::array<QLineEdit*, 4> axes_ =
+        AllNamed<QLineEdit>({"Text17", "Text19", "Text18", "Text20"});
+    // sigx, sigy, sigz, tauxy, tauyz, tauzx
+    const std::array<QLineEdit*, 6> axesComponents_ =
+        AllNamed<QLineEdit>({"Text21", "Text22", "Text23", "Text24", "Text25", "Text26"});
+    // s1, s2, alpha in the E-N plane
+    const std::array<QLineEdit*, 3> plane_ = AllNamed<QLineEdit>({"Text27", "Text28", "Text29"});
+    // In the order of the invariants' texts: i1 … lode-angle.
+    const std::array<QLineEdit*, 10> invariants_ =
+        AllNamed<QLineEdit>({"i1Field", "i2Field", "i3Field", "pField", "j2Field", "j3Field",
+                             "qField", "tauOctField", "tauMaxField", "lodeAngleField"});
+    QRadioButton* const namesOnly_ = Named<QRadioButton>("Option2");
+    QRadioButton* const noCaptions_ = Named<QRadioButton>("Option3");
+    QRadioButton* const lettersXY_ = Named<QRadioButton>("Option4");
+    QRadioButton* const equalArea_ = Named<QRadioButton>("equalAreaOption");
+    QCheckBox* const grid_ = Named<QCheckBox>("gridCheck");
+    QCheckBox* const planes_ = Named<QCheckBox>("planesCheck");
     toolkit::PictureBox* picture_;  // Picture1
-    QRadioButton* namesOnly_;       // Option2
-    QRadioButton* noCaptions_;      // Option3
-    QRadioButton* lettersXY_;       // Option4
-    QRadioButton* equalArea_;
-    QCheckBox* grid_;
-    QCheckBox* planes_;
     toolkit::Feedback feedback_{this};
 };

@@ -3,7 +3,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -47,6 +51,30 @@ protected:
     }
 };
 
+// The kinds of control of a design file, each by the key that holds the control's design name.
+enum class Kind { Label, Field, TextBox, Button, Option, Check, Frame, BareFrame, Combo };
+const std::pair<Kind, const char*> kKindKeys[] = {
+    {Kind::Label, "label"},   {Kind::Field, "field"},         {Kind::TextBox, "textBox"},
+    {Kind::Button, "button"}, {Kind::Option, "option"},       {Kind::Check, "check"},
+    {Kind::Frame, "frame"},   {Kind::BareFrame, "bareFrame"}, {Kind::Combo, "combo"}};
+
+[[noreturn]] void BadDesign(const QString& file, const QString& what) {
+    qFatal("design file %s: %s", qPrintable(file), qPrintable(what));
+}
+
+// A frame without border or title: it only groups the options in it.
+void MakeBorderless(QGroupBox* frame) {
+    frame->setFlat(true);
+    frame->setStyleSheet(
+        QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"
+                       "QGroupBox::title { color: transparent; }"));
+}
+
+void SetExplanation(QWidget* control, const QString& text) {
+    control->setToolTip(text);
+    control->setProperty("explanation", text);
+}
+
 }  // namespace
 
 DesignForm::DesignForm(const QString& name, const QString& caption, int widthTwips, int heightTwips)
@@ -59,6 +87,95 @@ DesignForm::DesignForm(const QString& name, const QString& caption, int widthTwi
     designFont.setPointSizeF(8);
     setFont(designFont);
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+DesignForm::DesignForm(const QString& designFile) : DesignForm(QString(), QString(), 0, 0) {
+    QFile file(designFile);
+    if (!file.open(QIODevice::ReadOnly)) BadDesign(designFile, file.errorString());
+    QJsonParseError error;
+    const QJsonObject design = QJsonDocument::fromJson(file.readAll(), &error).object();
+    if (error.error != QJsonParseError::NoError) {
+        BadDesign(designFile,
+                  QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset));
+    }
+    setObjectName(design["name"].toString());
+    setWindowTitle(design["caption"].toString());
+    const QJsonArray size = design["size"].toArray();
+    if (size.size() != 2) BadDesign(designFile, QStringLiteral("\"size\" is not [width, height]"));
+    widthTwips_ = size[0].toInt();
+    heightTwips_ = size[1].toInt();
+    for (const QJsonValue control : design["controls"].toArray()) {
+        AddDesignControl(designFile, control.toObject());
+    }
+    for (const QJsonValue value : design["lines"].toArray()) {
+        const QJsonArray line = value.toArray();
+        if (line.size() != 4)
+            BadDesign(designFile, QStringLiteral("a line is not [x1, y1, x2, y2]"));
+        AddLine(line[0].toInt(), line[1].toInt(), line[2].toInt(), line[3].toInt());
+    }
+}
+
+void DesignForm::AddDesignControl(const QString& designFile, const QJsonObject& control) {
+    const auto kind = std::find_if(std::begin(kKindKeys), std::end(kKindKeys),
+                                   [&](const auto& k) { return control.contains(k.second); });
+    if (kind == std::end(kKindKeys))
+        BadDesign(designFile, QStringLiteral("a control of no known kind"));
+    const QString name = control[kind->second].toString();
+    const QJsonArray at = control["at"].toArray();
+    if (at.size() != 4)
+        BadDesign(designFile, name + QStringLiteral(": \"at\" is not [left, top, width, height]"));
+    const int left = at[0].toInt(), top = at[1].toInt(), width = at[2].toInt(),
+              height = at[3].toInt();
+    QWidget* frame = control.contains("in") ? Named<QGroupBox>(control["in"].toString()) : nullptr;
+    const QString text = control["text"].toString();
+    QWidget* made = nullptr;
+    switch (kind->first) {
+        case Kind::Label:
+            made = AddLabel(name, text, left, top, width, height, frame);
+            break;
+        case Kind::Field:
+            made = AddField(name, text, left, top, width, height, frame);
+            break;
+        case Kind::TextBox:
+            made = AddTextBox(name, text, left, top, width, height, frame);
+            break;
+        case Kind::Button:
+            made = AddButton(name, text, left, top, width, height, frame);
+            break;
+        case Kind::Option:
+            made = AddOption(name, text, left, top, width, height, frame);
+            break;
+        case Kind::Check:
+            made = AddCheck(name, text, left, top, width, height, frame);
+            break;
+        case Kind::Frame:
+            made = AddFrame(name, text, left, top, width, height, frame);
+            break;
+        case Kind::BareFrame: {
+            auto* bare = AddFrame(name, text, left, top, width, height, frame);
+            MakeBorderless(bare);
+            made = bare;
+            break;
+        }
+        case Kind::Combo:
+            made = AddCombo(name, text, left, top, width, height, frame);
+            break;
+    }
+    if (control.contains("explain")) SetExplanation(made, control["explain"].toString());
+    if (control["checked"].toBool()) {
+        auto* choice = qobject_cast<QAbstractButton*>(made);
+        if (!choice) BadDesign(designFile, name + QStringLiteral(" cannot be checked"));
+        choice->setChecked(true);
+    }
+    if (!control["enabled"].toBool(true)) made->setEnabled(false);
+    if (control["readOnly"].toBool()) {
+        if (auto* field = qobject_cast<QLineEdit*>(made)) field->setReadOnly(true);
+        if (auto* box = qobject_cast<QPlainTextEdit*>(made)) box->setReadOnly(true);
+    }
+}
+
+void DesignForm::MissingControl(const QString& name) const {
+    qFatal("window %s has no control %s", qPrintable(objectName()), qPrintable(name));
 }
 
 template <class Control>
@@ -138,9 +255,7 @@ void DesignForm::Explain(std::initializer_list<Explanation> explanations) {
         QWidget* control = findChild<QWidget*>(QString::fromLatin1(explanation.control));
         Q_ASSERT_X(control, "DesignForm::Explain", explanation.control);
         if (!control) continue;
-        const QString text = QString::fromUtf8(explanation.text);
-        control->setToolTip(text);
-        control->setProperty("explanation", text);
+        SetExplanation(control, QString::fromUtf8(explanation.text));
     }
 }
 

@@ -4,21 +4,24 @@
 // drawn by the form itself.
 
 #include <QLine>
+#include <QPushButton>
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 
 #include "picture/surface.h"
 
 class QCheckBox;
+class QJsonObject;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace toolkit {
@@ -30,12 +33,39 @@ class DesignForm : public QWidget {
 public:
     // `widthTwips` × `heightTwips` is the design's outer size, title bar and borders included.
     DesignForm(const QString& name, const QString& caption, int widthTwips, int heightTwips);
+    // A window whose name, caption, size, controls and lines come from a design file: a JSON
+    // resource in its tool's folder (see the README's "Designs").
+    explicit DesignForm(const QString& designFile);
 
     // True when the design's outer size would have cut a control off and the window grew to
     // show it whole.
     bool grewToFit() const { return grewToFit_; }
 
 protected:
+    // The control of the design named `name`, of its class; a missing one is a fault of the
+    // design file and stops the program.
+    template <class Control>
+    Control* Named(const QString& name) const {
+        auto* control = findChild<Control*>(name);
+        if (!control) MissingControl(name);
+        return control;
+    }
+    // The named controls, in the order of `names`.
+    template <class Control, std::size_t N>
+    std::array<Control*, N> AllNamed(const char* const (&names)[N]) const {
+        std::array<Control*, N> controls;
+        for (std::size_t i = 0; i < N; ++i) controls[i] = Named<Control>(names[i]);
+        return controls;
+    }
+
+    // Runs `slot` of this window when the button named `button` is clicked; returns the button.
+    template <class Window>
+    QPushButton* OnClick(const QString& button, void (Window::*slot)()) {
+        auto* control = Named<QPushButton>(button);
+        connect(control, &QPushButton::clicked, static_cast<Window*>(this), slot);
+        return control;
+    }
+
     // Each control is placed in `container` (a frame), or in the form itself.
     QLabel* AddLabel(const QString& name, const QString& caption, int left, int top, int width,
                      int height, QWidget* container = nullptr);
@@ -87,6 +117,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void AddDesignControl(const QString& designFile, const QJsonObject& control);
+    [[noreturn]] void MissingControl(const QString& name) const;
     template <class Control>
     Control* Place(Control* control, const QString& name, int left, int top, int width, int height,
                    QWidget* container);

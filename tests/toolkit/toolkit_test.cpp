@@ -1,11 +1,17 @@
 // The toolkit layer: twips to pixels, the picture area, the file-dialog seam and the window
 // registry.
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/notice.h"
@@ -17,6 +23,7 @@ class ToolkitTest : public QObject {
     Q_OBJECT
 private slots:
     void twipsFollowTheLogicalDpi();
+    void designFileMakesEveryKindOfControl();
     void pictureSurvivesHideAndShow();
     void dialogFilterAndTestAnswer();
     void dialogStartsInTheToolsLastFolder();
@@ -34,6 +41,55 @@ void ToolkitTest::twipsFollowTheLogicalDpi() {
         QCOMPARE(toolkit::TwipsToPixels(1440), 96);
         QCOMPARE(toolkit::TwipsRect(120, 120, 1092, 372), QRect(8, 8, 73, 25));
     }
+}
+
+namespace {
+class EveryKindForm : public toolkit::DesignForm {
+public:
+    EveryKindForm() : DesignForm(QStringLiteral("data/every_kind_design.json")) { FinishDesign(); }
+
+    template <class Control>
+    Control* Find(const char* name) const {
+        return Named<Control>(QString::fromLatin1(name));
+    }
+};
+}  // namespace
+
+void ToolkitTest::designFileMakesEveryKindOfControl() {
+    EveryKindForm form;
+    QCOMPARE(form.objectName(), QStringLiteral("everyKind"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Every kind"));
+    QCOMPARE(form.Find<QLabel>("Label1")->text(), QStringLiteral("sigx"));
+    auto* text1 = form.Find<QLineEdit>("Text1");
+    QCOMPARE(text1->text(), QStringLiteral("30"));
+    QCOMPARE(text1->geometry(), toolkit::TwipsRect(1320, 120, 732, 264));
+    QCOMPARE(text1->toolTip(), QStringLiteral("sigx: normal stress, MPa"));
+    QCOMPARE(text1->property("explanation").toString(), text1->toolTip());
+    QVERIFY(!text1->isReadOnly());
+    QVERIFY(form.Find<QLineEdit>("Text2")->isReadOnly());
+    QCOMPARE(toolkit::TextBoxText(form.Find<QPlainTextEdit>("Text3")),
+             QStringLiteral("first\r\nsecond"));
+    QVERIFY(!form.Find<QPushButton>("Command1")->isEnabled());
+    // Options and checks sit in their frames, placed from the frame's corner.
+    auto* frame1 = form.Find<QGroupBox>("Frame1");
+    QCOMPARE(frame1->title(), QStringLiteral("Scaling"));
+    QVERIFY(!frame1->isFlat());
+    auto* autoscale = form.Find<QRadioButton>("Option1");
+    QCOMPARE(autoscale->parentWidget(), frame1);
+    QCOMPARE(autoscale->geometry(), toolkit::TwipsRect(120, 240, 1692, 252));
+    QVERIFY(autoscale->isChecked());
+    QVERIFY(!form.Find<QRadioButton>("Option2")->isChecked());
+    auto* frame2 = form.Find<QGroupBox>("Frame2");
+    QVERIFY(frame2->isFlat());
+    auto* grid = form.Find<QCheckBox>("Check1");
+    QCOMPARE(grid->parentWidget(), frame2);
+    QCOMPARE(grid->text(), QStringLiteral("10° grid"));
+    QVERIFY(grid->isChecked());
+    QCOMPARE(form.Find<QComboBox>("Combo1")->currentText(), QStringLiteral("12"));
+    // The design's line is drawn by the form itself, in the window's text colour.
+    const QImage image = form.grab().toImage();
+    const QPoint onLine = toolkit::TwipsRect(3300, 3000, 1, 1).topLeft();
+    QCOMPARE(image.pixelColor(onLine), form.palette().color(QPalette::WindowText));
 }
 
 void ToolkitTest::pictureSurvivesHideAndShow() {
