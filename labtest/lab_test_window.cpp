@@ -9,12 +9,19 @@
 #include "labtest/file_names.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/utf8.h"
+#include "toolkit/window_registry.h"
 
 using toolkit::FromUtf8;
 
-void LabTestWindow::AddCurvesAndFitRange(int left, int top, std::function<QString()> inputFile) {
+LabTestWindow::LabTestWindow(const QString& designFile) : DesignForm(designFile) {
+    OnClick("Command4", &LabTestWindow::closeClicked);
+}
+
+void LabTestWindow::closeClicked() { toolkit::CloseOperation(this, true); }
+
+void LabTestWindow::AddCurvesAndFitRange(int left, int top) {
     curves_ = AddPicture("curvesPicture", labtest::CurvesFrame(), left, top);
-    curves_->OfferSaving(QStringLiteral("curves"), std::move(inputFile));
+    curves_->OfferSaving(QStringLiteral("curves"), [this] { return inputFile_->text(); });
     const int row = top + labtest::kCurvesPictureHeight + 120;
     AddLabel("fitFromLabel", "Fit from", left, row + 30, 780, 252);
     fitFrom_ = AddField("fitFrom", "40", left + 780, row, 612, 264);
@@ -120,11 +127,10 @@ bool LabTestWindow::Refused(const toolkit::FieldReader& reader,
     return false;
 }
 
-void LabTestWindow::ShowOutcome(const labtest::TestRunOutcome& outcome,
-                                QLineEdit* const (&results)[5]) {
+void LabTestWindow::ShowOutcome(const labtest::TestRunOutcome& outcome) {
     if (outcome.resultsReady) {
         for (int i = 0; i < 5; ++i) {
-            results[i]->setText(FromUtf8(outcome.results[i]));
+            results_[i]->setText(FromUtf8(outcome.results[i]));
             more_[i]->setText(FromUtf8(outcome.moreResults[i]));
         }
         toolkit::SetTextBoxText(moreMessage_, FromUtf8(outcome.more.message));

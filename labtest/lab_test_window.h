@@ -1,10 +1,14 @@
 #pragma once
-// What the Instron and Triaxial windows add to their designs alike: the fields of the fit
-// range, the group of the loading branch's values, and the picture of the stress-strain curves
-// with "Save picture…". Each window places them in space of its own beside or under its design.
+// What the Instron and Triaxial windows have alike: in their designs the input and output
+// files (Text1, Text2), the specimen's diameter and length (Text3, Text4), the five results
+// (Text5 to Text9), the message (Text10) and "Close" (Command4); beside their designs the
+// fields of the fit range, the group of the loading branch's values, and the picture of the
+// stress-strain curves with "Save picture…". Each window places the latter in space of its own.
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
-#include <functional>
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -13,22 +17,17 @@
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
 
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-
 namespace toolkit {
 class PictureBox;
 }
 
 class LabTestWindow : public toolkit::DesignForm {
-public:
-    using DesignForm::DesignForm;
-
 protected:
+    explicit LabTestWindow(const QString& designFile);
+
     // The curves picture at (left, top) and, one row under it, the fields "Fit from" and "to"
-    // and the "Save picture…" button. `inputFile` names the file the picture is of.
-    void AddCurvesAndFitRange(int left, int top, std::function<QString()> inputFile);
+    // and the "Save picture…" button.
+    void AddCurvesAndFitRange(int left, int top);
     // The group of the loading branch's values; its fields at `fieldLeft` in the window, as
     // the design's result fields are.
     void AddMoreResults(int left, int top, int width, int fieldLeft);
@@ -45,12 +44,20 @@ protected:
 
     // Puts a run's outcome in place: with results, the five result fields, the group and the
     // curves; always the message. Without results everything else stays as it was.
-    void ShowOutcome(const labtest::TestRunOutcome& outcome, QLineEdit* const (&results)[5]);
+    void ShowOutcome(const labtest::TestRunOutcome& outcome);
 
-    // Reports to the window's message field; set once the field is placed.
-    toolkit::Feedback feedback_;
+    QLineEdit* const inputFile_ = Named<QLineEdit>("Text1");
+    QLineEdit* const plotFile_ = Named<QLineEdit>("Text2");
+    QLineEdit* const diameter_ = Named<QLineEdit>("Text3");
+    QLineEdit* const length_ = Named<QLineEdit>("Text4");
+    toolkit::Feedback feedback_{this, Named<QPlainTextEdit>("Text10")};
 
 private:
+    void closeClicked();
+
+    // In the order of a run's results.
+    const std::array<QLineEdit*, 5> results_ =
+        AllNamed<QLineEdit>({"Text5", "Text6", "Text7", "Text8", "Text9"});
     QLineEdit* fitFrom_ = nullptr;
     QLineEdit* fitTo_ = nullptr;
     QLineEdit* more_[5] = {};

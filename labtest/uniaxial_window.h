@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QLineEdit>
+#include <QRadioButton>
+#include <array>
+
 #include "labtest/lab_test_window.h"
 #include "toolkit/file_dialog.h"
-
-class QLineEdit;
-class QPlainTextEdit;
-class QRadioButton;
 
 // The uniaxial window `tamsumain` ("Instron"): reduction of a uniaxial compression test from
 // the raw file of an Instron load frame to a plot file, five results, the values of the
@@ -18,17 +18,9 @@ public:
 private slots:
     void chooseRawFileClicked();
     void goClicked();
-    void closeClicked();
 
 private:
-    QLineEdit* rawFile_;
-    QLineEdit* plotFile_;
-    QLineEdit* diameter_;
-    QLineEdit* length_;
-    QRadioButton* newMerlin_;
-    QRadioButton* oldMerlin_;
-    QRadioButton* bluehill_;
-    QLineEdit* results_[5];
-    QPlainTextEdit* message_;
+    QRadioButton* const oldMerlin_ = Named<QRadioButton>("Option2");
+    QRadioButton* const bluehill_ = Named<QRadioButton>("Option3");
     toolkit::FileDialog dialog_;
 };

@@ -27,6 +27,13 @@ public:
     // Shows the dialog, blocking until the user chooses or cancels. True when a file was
     // chosen; its folder becomes the one the next dialog of `parent`'s window starts in.
     bool Show(QWidget* parent);
+    // Shows the dialog without the name chosen last time; returns the name chosen, or an
+    // empty text when cancelled.
+    QString Choose(QWidget* parent) {
+        SetFileName(QString());
+        Show(parent);
+        return fileName_;
+    }
 
     // Where a dialog of `window` starts: the folder last used by its tool, else the working
     // folder.
