@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QLineEdit>
+#include <array>
+
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
-
-class QLineEdit;
 
 // The window `cfai`: cohesion and friction angle from qu and the envelope slope.
 class CfaiWindow : public toolkit::DesignForm {
@@ -15,9 +16,9 @@ private slots:
     void goClicked();
 
 private:
-    QLineEdit* qu_;
-    QLineEdit* slope_;
-    QLineEdit* cohesion_;
-    QLineEdit* frictionAngle_;
+    QLineEdit* const qu_ = Named<QLineEdit>("Text1");
+    QLineEdit* const slope_ = Named<QLineEdit>("Text2");
+    QLineEdit* const cohesion_ = Named<QLineEdit>("Text3");
+    QLineEdit* const frictionAngle_ = Named<QLineEdit>("Text4");
     toolkit::Feedback feedback_{this};
 };

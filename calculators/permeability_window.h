@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QLineEdit>
+#include <array>
+
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
-
-class QLineEdit;
 
 // The window `permeability`: permeability from a steady-flow test by Darcy's law.
 class PermeabilityWindow : public toolkit::DesignForm {
@@ -15,11 +16,8 @@ private slots:
     void calcClicked();
 
 private:
-    QLineEdit* viscosity_;
-    QLineEdit* flowRate_;
-    QLineEdit* dp_;
-    QLineEdit* dx_;
-    QLineEdit* diameter_;
-    QLineEdit* permeability_;
+    // viscosity, flow rate, dp, dx and diameter
+    const std::array<QLineEdit*, 5> inputs_ =
+        AllNamed<QLineEdit>({"Text1", "Text2", "Text3", "Text4", "Text5"});
     toolkit::Feedback feedback_{this};
 };

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QLineEdit>
+#include <array>
+
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
-
-class QLineEdit;
 
 // The window `quadratic`: real roots of a x² + b x + c = 0.
 class QuadraticWindow : public toolkit::DesignForm {
@@ -14,14 +15,10 @@ public:
 private slots:
     void goClicked();
     void clearClicked();
-    void closeClicked();
 
 private:
-    QLineEdit* a_;
-    QLineEdit* b_;
-    QLineEdit* c_;
-    QLineEdit* x1_;
-    QLineEdit* x2_;
-    QLineEdit* message_;
-    toolkit::Feedback feedback_;  // through the message field
+    // a, b and c
+    const std::array<QLineEdit*, 3> coefficients_ =
+        AllNamed<QLineEdit>({"Text1", "Text2", "Text3"});
+    toolkit::Feedback feedback_{this, Named<QLineEdit>("Text6")};  // through the message field
 };

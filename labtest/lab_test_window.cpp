@@ -9,15 +9,12 @@
 #include "labtest/file_names.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/utf8.h"
-#include "toolkit/window_registry.h"
 
 using toolkit::FromUtf8;
 
 LabTestWindow::LabTestWindow(const QString& designFile) : DesignForm(designFile) {
-    OnClick("Command4", &LabTestWindow::closeClicked);
+    CloseOnClick("Command4", true);
 }
-
-void LabTestWindow::closeClicked() { toolkit::CloseOperation(this, true); }
 
 void LabTestWindow::AddCurvesAndFitRange(int left, int top) {
     curves_ = AddPicture("curvesPicture", labtest::CurvesFrame(), left, top);

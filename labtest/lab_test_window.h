@@ -53,8 +53,6 @@ protected:
     toolkit::Feedback feedback_{this, Named<QPlainTextEdit>("Text10")};
 
 private:
-    void closeClicked();
-
     // In the order of a run's results.
     const std::array<QLineEdit*, 5> results_ =
         AllNamed<QLineEdit>({"Text5", "Text6", "Text7", "Text8", "Text9"});

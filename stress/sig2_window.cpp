@@ -13,7 +13,7 @@ Sig2Window::Sig2Window() : DesignForm(QStringLiteral(":/stress/sig2_design.json"
     PressOnEnter(OnClick("Command1", &Sig2Window::principalClicked), stress_);
     PressOnEnter(OnClick("Command3", &Sig2Window::transformClicked), {alpha_});
     OnClick("Command4", &Sig2Window::clearClicked);
-    OnClick("Command2", &Sig2Window::closeClicked);
+    CloseOnClick("Command2", true);
     OnClick("mohrButton", &Sig2Window::mohrClicked);
     FinishDesign();
 }
@@ -43,8 +43,6 @@ void Sig2Window::clearClicked() {
     for (QLineEdit* input : stress_) input->clear();
     alpha_->clear();
 }
-
-void Sig2Window::closeClicked() { toolkit::CloseOperation(this, true); }
 
 void Sig2Window::mohrClicked() {
     if (const auto stress = ReadStress()) ShowMohr(*stress, true);

@@ -19,7 +19,6 @@ private slots:
     void principalClicked();
     void transformClicked();
     void clearClicked();
-    void closeClicked();
     void mohrClicked();
 
 private:

@@ -76,7 +76,7 @@ void Sig3MainWindow::ConnectButtons() {
     OnClick("Command6", &Sig3MainWindow::clearStressValuesClicked);
     OnClick("Command5", &Sig3MainWindow::clearPlotClicked);
     OnClick("Command3", &Sig3MainWindow::copyImageClicked);
-    OnClick("Command2", &Sig3MainWindow::closeClicked);
+    CloseOnClick("Command2", false);
     OnClick("mohrButton", &Sig3MainWindow::mohrClicked);
     connect(Named<QPushButton>("savePictureButton"), &QPushButton::clicked, picture_,
             &toolkit::PictureBox::Save);
@@ -187,8 +187,6 @@ void Sig3MainWindow::clearStressValuesClicked() {
 void Sig3MainWindow::clearPlotClicked() { picture_->Clear(); }
 
 void Sig3MainWindow::copyImageClicked() { picture_->CopyToClipboard(); }
-
-void Sig3MainWindow::closeClicked() { toolkit::CloseOperation(this, false); }
 
 void Sig3MainWindow::mohrClicked() {
     toolkit::FieldReader reader;

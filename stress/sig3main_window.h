@@ -32,7 +32,6 @@ private slots:
     void clearStressValuesClicked();  // Command6
     void clearPlotClicked();          // Command5
     void copyImageClicked();          // Command3
-    void closeClicked();              // Command2
     void mohrClicked();
 
 private:

@@ -270,6 +270,11 @@ void DesignForm::OpenWithCtrlO(QPushButton* chooseFile) {
     connect(open, &QShortcut::activated, chooseFile, &QPushButton::click);
 }
 
+void DesignForm::CloseOnClick(const QString& button, bool showLauncher) {
+    connect(Named<QPushButton>(button), &QPushButton::clicked, this,
+            [this, showLauncher] { CloseOperation(this, showLauncher); });
+}
+
 void DesignForm::CloseOnEscape() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { CloseOperation(this, false); });

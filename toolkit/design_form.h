@@ -66,6 +66,10 @@ protected:
         return control;
     }
 
+    // Clicking the button named `button` closes the window; with `showLauncher` the launcher
+    // comes to the front first.
+    void CloseOnClick(const QString& button, bool showLauncher);
+
     // Each control is placed in `container` (a frame), or in the form itself.
     QLabel* AddLabel(const QString& name, const QString& caption, int left, int top, int width,
                      int height, QWidget* container = nullptr);
