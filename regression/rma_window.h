@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <array>
 #include <optional>
 
 #include "regression/reduced_major_axis.h"
@@ -7,10 +10,6 @@
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_dialog.h"
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
 
 namespace toolkit {
 class PictureBox;
@@ -34,18 +33,13 @@ private:
     // statistics whenever the columns could be read, also when the fit itself failed.
     std::optional<regression::RmaStatistics> Calculate(const regression::RmaReportOptions& options);
 
-    QLineEdit* path_;
-    QPushButton* calculate_;
-    QLineEdit* columns_;
-    QLineEdit* xColumn_;
-    QLineEdit* yColumn_;
-    QCheckBox* logX_;
-    QCheckBox* logY_;
-    QLineEdit* slope_;
-    QLineEdit* intercept_;
-    QLineEdit* correlation_;
-    QLineEdit* level_;
-    QLineEdit* testSlope_;
+    QLineEdit* const path_ = Named<QLineEdit>("Text1");
+    const std::array<QLineEdit*, 2> xyColumns_ = AllNamed<QLineEdit>({"Text4", "Text10"});
+    const std::array<QCheckBox*, 2> logs_ = AllNamed<QCheckBox>({"Check1", "Check2"});  // of x, y
+    const std::array<QLineEdit*, 3> fit_ =
+        AllNamed<QLineEdit>({"Text8", "Text9", "Text12"});  // a, b, r
+    QLineEdit* const level_ = Named<QLineEdit>("levelField");
+    QLineEdit* const testSlope_ = Named<QLineEdit>("testSlopeField");
     toolkit::PictureBox* plot_;
     toolkit::FileDialog dialog_;        // CommonDialog4
     toolkit::Feedback feedback_{this};  // the window has no message field: its notice
