@@ -80,69 +80,11 @@ const QString kHowTo = QStringLiteral(
 }  // namespace
 
 // The design's height, grown by the status line and the colour map below the picture.
-FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 8712) {
+FavWindow::FavWindow() : DesignForm(QStringLiteral(":/femview/fav_design.json")) {
     setAutoFillBackground(true);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, kGrey);
     setPalette(grey);
-
-    AddLabel("Label1", "Data file", 120, 120, 1092, 492);
-    dataFile_ = AddField("Text1", "", 840, 120, 3612, 372);
-    dataFile_->setEnabled(false);
-    AddLabel("Label2", "Plt file", 4560, 120, 1092, 492);
-    AddField("Text2", "", 5160, 120, 3612, 372)->setEnabled(false);
-    AddLabel("Label3", "Nod file", 120, 600, 1212, 492);
-    AddField("Text3", "", 840, 600, 3612, 372)->setEnabled(false);
-    AddButton("Command1", "Redraw", 6240, 720, 1212, 492)->setEnabled(false);
-    auto* copy = AddButton("Command2", "Copy", 9360, 600, 972, 732);
-    auto* clear = AddButton("Command4", "Clear", 10440, 600, 972, 732);
-    auto* load = AddButton("Command3", "Load file", 120, 1320, 1212, 492);
-    AddLabel("Label7", "Number of raws", 1680, 1320, 1092, 492);
-    columns_ = AddField("Text7", "", 2760, 1320, 1212, 492);
-    AddLabel("Label4", "x", 120, 1920, 1212, 492);
-    xColumn_ = AddField("Text4", "1", 360, 1920, 1092, 372);
-    AddLabel("Label10", "y", 1560, 1920, 732, 612);
-    yColumn_ = AddField("Text10", "2", 1800, 1920, 972, 372);
-    AddLabel("Label5", "z", 120, 2520, 972, 492);
-    zColumn_ = AddField("Text5", "3", 360, 2520, 1092, 372);
-    AddLabel("Label8", "Max", 2400, 2640, 732, 492);
-    max_ = AddField("Text8", "", 2880, 2640, 972, 372);
-    AddLabel("Label9", "Min", 2400, 3120, 732, 372);
-    min_ = AddField("Text9", "", 2880, 3120, 972, 372);
-    AddLabel("Label6", "Mesh size", 120, 3240, 852, 372);
-    meshSize_ = AddField("Text6", "1", 960, 3120, 1092, 372);
-    AddLabel("Label11", "Division", 2400, 3720, 732, 492);
-    division_ = AddField("Text11", "", 2880, 3960, 972, 492);
-    AddLabel("Label14", "Vector", 120, 4080, 852, 372);
-    vector_ = AddField("Text12", "0", 840, 4080, 1092, 372);
-    AddLabel("Label15", "Arrow length", 120, 4560, 732, 372);
-    arrowLength_ = AddField("Text13", "100", 840, 4560, 1212, 372);
-
-    // The option buttons lie in the frame; the design gives their places on the form.
-    constexpr int kFrameLeft = 2400, kFrameTop = 4680;
-    QGroupBox* scaling = AddFrame("Frame1", "Scaling", kFrameLeft, kFrameTop, 1572, 1212);
-    auto* autoscale =
-        AddOption("Option2", "Autoscale", 2520 - kFrameLeft, 4920 - kFrameTop, 1692, 492, scaling);
-    manual_ =
-        AddOption("Option1", "Manual set", 2520 - kFrameLeft, 5280 - kFrameTop, 1572, 420, scaling);
-    autoscale->setChecked(true);
-
-    AddLabel("Label13", "Component", 360, 6000, 1812, 252);
-    QComboBox* components = AddCombo("Combo1", "", 360, 6360, 3612, 276);
-    components->addItems({"Elements & boundary conditions", "sx", "sy", "sxy", "s1 and angle",
-                          "s2 and angle", "ex", "ey", "gamxy", "e1 and angle", "e2 and angle",
-                          "Element failure", "Element temperature"});
-    components->setCurrentIndex(-1);
-    components->setEditText(QString());
-
-    AddLabel("Label17", "ymax", 1200, 6840, 732, 372);
-    ymax_ = AddField("Text17", "", 1680, 6720, 852, 372);
-    AddLabel("label19", "xmin", 120, 7200, 612, 372);
-    xmin_ = AddField("Text14", "", 600, 7080, 852, 372);
-    AddLabel("Label16", "xmax", 2280, 7200, 732, 372);
-    xmax_ = AddField("Text15", "", 2760, 7080, 852, 372);
-    AddLabel("Label18", "ymin", 1200, 7560, 732, 372);
-    ymin_ = AddField("Text16", "", 1680, 7440, 852, 372);
 
     picture::Drawing ground;
     ground.widthTwips = femview::kPictureWidthTwips;
@@ -150,66 +92,27 @@ FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 8712) {
     ground.background = femview::kPictureGround;
     picture_ = AddPicture("Picture1", std::move(ground), 4440, 1440);
     picture_->OfferSaving(QStringLiteral("field"), [this] { return dataFile_->text(); });
-    auto* savePicture = AddButton("savePictureButton", "Save picture…", 7560, 600, 1692, 732);
     picture_->setFocusPolicy(Qt::ClickFocus);  // so that Home reaches it
     picture_->installEventFilter(this);
-
-    status_ = AddLabel("pointerStatus", "", 4440, 7500, 7000, 300);
-    AddLabel("colourMapLabel", "Colour map", 4440, 7920, 960, 300);
-    colourMap_ = AddCombo("colourMap", "", 5400, 7860, 2640, 372);
     for (const femview::ColourMap map : femview::AllColourMaps()) {
         colourMap_->addItem(FromUtf8(std::string(femview::CaptionOf(map))),
                             FromUtf8(std::string(femview::NameOf(map))));
     }
     colourMap_->setCurrentIndex(0);
-
     Explain({
-        {"Text1", "Data file: the result file loaded last"},
-        {"Text2", "Plt file: not in use"},
-        {"Text3", "Nod file: not in use"},
-        {"Command1", "Redraw: not in use; \"Load file\" draws"},
-        {"Command2", "Copy: put the picture on the clipboard"},
-        {"Command4", "Clear: erase the picture; the fields keep their contents"},
-        {"Command3",
-         "Load file: choose a result file, read it and draw it (Ctrl+O, or Enter "
-         "in a field)"},
-        {"Text7", "Number of raws: values a line of the loaded file, that is its columns"},
-        {"Text4", "x: column of the cells' x coordinate, 0 to 50"},
-        {"Text10", "y: column of the cells' y coordinate, 0 to 50"},
-        {"Text5", "z: column of the value that colours the cells, 0 to 50"},
-        {"Text8",
-         "Max: upper end of the colour scale, in the unit of the z column; typed under "
-         "Manual set, else found by the load"},
-        {"Text9",
-         "Min: lower end of the colour scale, in the unit of the z column; typed under "
-         "Manual set, else found by the load"},
-        {"Text6", "Mesh size: side of a square cell, in the file's length unit"},
-        {"Text11", "Division: number of colour classes, always 10"},
-        {"Text12",
-         "Vector: column of directions, degrees counter-clockwise from x, 0 to 50; "
-         "0 draws no direction bars"},
-        {"Text13", "Arrow length: half length of a direction bar, twips (1440 to the inch)"},
-        {"Option2", "Autoscale: the colour scale runs from the smallest to the largest z"},
-        {"Option1", "Manual set: the colour scale runs from Min to Max as typed"},
-        {"Combo1", "Component: a list of result names; it does not change the drawing"},
-        {"Text17", "ymax: largest y of the loaded cells, in the file's length unit"},
-        {"Text14", "xmin: smallest x of the loaded cells, in the file's length unit"},
-        {"Text15", "xmax: largest x of the loaded cells, in the file's length unit"},
-        {"Text16", "ymin: smallest y of the loaded cells, in the file's length unit"},
         {"Picture1",
          "The field: wheel zooms, drag pans, Shift-drag draws a profile, Home or a "
          "double click shows the whole field"},
-        {"savePictureButton", "Save the picture as PNG, SVG or PDF (Ctrl+S over the picture)"},
-        {"colourMap", "Colour map of the cells and the legend"},
     });
-    PressOnEnter(load,
-                 {xColumn_, yColumn_, zColumn_, max_, min_, meshSize_, vector_, arrowLength_});
-    OpenWithCtrlO(load);
 
-    connect(load, &QPushButton::clicked, this, &FavWindow::loadClicked);
-    connect(copy, &QPushButton::clicked, this, &FavWindow::copyClicked);
-    connect(clear, &QPushButton::clicked, this, &FavWindow::clearClicked);
-    connect(savePicture, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
+    auto* load = OnClick("Command3", &FavWindow::loadClicked);
+    PressOnEnter(load, {inputs_.x, inputs_.y, inputs_.z, inputs_.max, inputs_.min, inputs_.meshSize,
+                        inputs_.vector, inputs_.arrowLength});
+    OpenWithCtrlO(load);
+    OnClick("Command2", &FavWindow::copyClicked);
+    OnClick("Command4", &FavWindow::clearClicked);
+    connect(Named<QPushButton>("savePictureButton"), &QPushButton::clicked, picture_,
+            &toolkit::PictureBox::Save);
     connect(colourMap_, &QComboBox::currentIndexChanged, this, &FavWindow::colourMapChosen);
     connect(picture_, &toolkit::PictureBox::pointerMoved, this, &FavWindow::pointerMoved);
     connect(picture_, &toolkit::PictureBox::pointerPressed, this, &FavWindow::pointerPressed);
@@ -224,30 +127,30 @@ FavWindow::FavWindow() : DesignForm("fav", "fav", 11592, 8712) {
 void FavWindow::Refuse(const std::string& message) {
     // The reading's messages begin with the field's name, as femview::PlotFieldNames gives it.
     const femview::PlotFieldNames names;
-    feedback_.Fail(message,
-                   toolkit::FieldNamedIn(message, {{xColumn_, names.x.c_str()},
-                                                   {yColumn_, names.y.c_str()},
-                                                   {zColumn_, names.z.c_str()},
-                                                   {meshSize_, names.meshSize.c_str()},
-                                                   {max_, names.max.c_str()},
-                                                   {min_, names.min.c_str()},
-                                                   {vector_, names.vector.c_str()},
-                                                   {arrowLength_, names.arrowLength.c_str()}}));
+    feedback_.Fail(message, toolkit::FieldNamedIn(
+                                message, {{inputs_.x, names.x.c_str()},
+                                          {inputs_.y, names.y.c_str()},
+                                          {inputs_.z, names.z.c_str()},
+                                          {inputs_.meshSize, names.meshSize.c_str()},
+                                          {inputs_.max, names.max.c_str()},
+                                          {inputs_.min, names.min.c_str()},
+                                          {inputs_.vector, names.vector.c_str()},
+                                          {inputs_.arrowLength, names.arrowLength.c_str()}}));
 }
 
 void FavWindow::loadClicked() {
     // Everything is read, checked and planned before the picture is cleared, so that a load
     // that cannot complete leaves the previous picture and fields as they were.
     femview::PlotTexts texts;
-    texts.x = Utf8(xColumn_->text());
-    texts.y = Utf8(yColumn_->text());
-    texts.z = Utf8(zColumn_->text());
-    texts.meshSize = Utf8(meshSize_->text());
+    texts.x = Utf8(inputs_.x->text());
+    texts.y = Utf8(inputs_.y->text());
+    texts.z = Utf8(inputs_.z->text());
+    texts.meshSize = Utf8(inputs_.meshSize->text());
     texts.manualScale = manual_->isChecked();
-    texts.max = Utf8(max_->text());
-    texts.min = Utf8(min_->text());
-    texts.vector = Utf8(vector_->text());
-    texts.arrowLength = Utf8(arrowLength_->text());
+    texts.max = Utf8(inputs_.max->text());
+    texts.min = Utf8(inputs_.min->text());
+    texts.vector = Utf8(inputs_.vector->text());
+    texts.arrowLength = Utf8(inputs_.arrowLength->text());
     texts.colourMap = Utf8(colourMap_->currentData().toString());
     const auto inputs = femview::ReadPlotInputs(texts);
     if (!inputs) return Refuse(inputs.error());
@@ -273,16 +176,18 @@ void FavWindow::loadClicked() {
 
     const femview::PlotFields& fields = plan->fields;
     dataFile_->setText(path);
-    columns_->setText(FromUtf8(fields.columns));
-    xmin_->setText(FromUtf8(fields.xmin));
-    xmax_->setText(FromUtf8(fields.xmax));
-    ymin_->setText(FromUtf8(fields.ymin));
-    ymax_->setText(FromUtf8(fields.ymax));
-    if (fields.scaleWritten) {
-        max_->setText(FromUtf8(fields.max));
-        min_->setText(FromUtf8(fields.min));
+    for (const auto& [field, text] : {std::pair{"Text7", &fields.columns},
+                                      {"Text14", &fields.xmin},
+                                      {"Text15", &fields.xmax},
+                                      {"Text16", &fields.ymin},
+                                      {"Text17", &fields.ymax},
+                                      {"Text11", &fields.division}}) {
+        Named<QLineEdit>(field)->setText(FromUtf8(*text));
     }
-    division_->setText(FromUtf8(fields.division));
+    if (fields.scaleWritten) {
+        inputs_.max->setText(FromUtf8(fields.max));
+        inputs_.min->setText(FromUtf8(fields.min));
+    }
 }
 
 void FavWindow::copyClicked() { picture_->CopyToClipboard(); }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointF>
+#include <QRadioButton>
 #include <memory>
 #include <optional>
 
@@ -9,11 +13,6 @@
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_dialog.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 
 namespace toolkit {
 class PictureBox;
@@ -59,25 +58,22 @@ private:
     // The loaded field with its cell index, made when first needed.
     const femview::LoadedField* Field();
 
-    QLineEdit* dataFile_;     // Text1
-    QLineEdit* columns_;      // Text7
-    QLineEdit* xColumn_;      // Text4
-    QLineEdit* yColumn_;      // Text10
-    QLineEdit* zColumn_;      // Text5
-    QLineEdit* max_;          // Text8
-    QLineEdit* min_;          // Text9
-    QLineEdit* meshSize_;     // Text6
-    QLineEdit* division_;     // Text11
-    QLineEdit* vector_;       // Text12
-    QLineEdit* arrowLength_;  // Text13
-    QLineEdit* ymax_;         // Text17
-    QLineEdit* xmin_;         // Text14
-    QLineEdit* xmax_;         // Text15
-    QLineEdit* ymin_;         // Text16
-    QRadioButton* manual_;    // Option1
+    QLineEdit* const dataFile_ = Named<QLineEdit>("Text1");
+    // The fields that "Load file" reads.
+    const struct {
+        QLineEdit *x, *y, *z, *meshSize, *max, *min, *vector, *arrowLength;
+    } inputs_{.x = Named<QLineEdit>("Text4"),
+              .y = Named<QLineEdit>("Text10"),
+              .z = Named<QLineEdit>("Text5"),
+              .meshSize = Named<QLineEdit>("Text6"),
+              .max = Named<QLineEdit>("Text8"),
+              .min = Named<QLineEdit>("Text9"),
+              .vector = Named<QLineEdit>("Text12"),
+              .arrowLength = Named<QLineEdit>("Text13")};
+    QRadioButton* const manual_ = Named<QRadioButton>("Option1");
+    QLabel* const status_ = Named<QLabel>("pointerStatus");
+    QComboBox* const colourMap_ = Named<QComboBox>("colourMap");
     toolkit::PictureBox* picture_;
-    QLabel* status_;
-    QComboBox* colourMap_;
     toolkit::FileDialog dialog_;
     toolkit::Feedback feedback_{this};  // the window has no message field: its notice
     int progressDelay_ = 1000;

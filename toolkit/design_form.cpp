@@ -157,9 +157,17 @@ void DesignForm::AddDesignControl(const QString& designFile, const QJsonObject& 
             made = bare;
             break;
         }
-        case Kind::Combo:
-            made = AddCombo(name, text, left, top, width, height, frame);
+        case Kind::Combo: {
+            auto* combo = AddCombo(name, text, left, top, width, height, frame);
+            // A list whose edit text stays as designed until a choice is made.
+            for (const QJsonValue item : control["items"].toArray()) {
+                combo->addItem(item.toString());
+            }
+            combo->setCurrentIndex(-1);
+            combo->setEditText(text);
+            made = combo;
             break;
+        }
     }
     if (control.contains("explain")) SetExplanation(made, control["explain"].toString());
     if (control["checked"].toBool()) {
