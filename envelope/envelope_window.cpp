@@ -79,9 +79,8 @@ bool RowIsBlank(const QTableWidget* table, int row) {
 
 }  // namespace
 
-EnvelopeWindow::EnvelopeWindow() : DesignForm("envelope", "Envelope", 15720, 11760) {
+EnvelopeWindow::EnvelopeWindow() : DesignForm(QStringLiteral(":/envelope/envelope_design.json")) {
     // The tests, and what can be done to them.
-    AddLabel("tableLabel", "Tests at failure (MPa)", 120, 120, 3720, 252);
     table_ = new QTableWidget(kFirstRows, 2, this);
     table_->setObjectName("pairTable");
     table_->setGeometry(toolkit::TwipsRect(120, 420, 3720, 3000));
@@ -92,24 +91,7 @@ EnvelopeWindow::EnvelopeWindow() : DesignForm("envelope", "Envelope", 15720, 117
     pasteAction->setShortcut(QKeySequence::Paste);
     pasteAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     table_->addAction(pasteAction);
-    auto* addRow = AddButton("addRowButton", "Add row", 120, 3540, 1140, 372);
-    auto* removeRow = AddButton("removeRowButton", "Remove row", 1380, 3540, 1140, 372);
-    auto* paste = AddButton("pasteButton", "Paste", 2640, 3540, 1200, 372);
-    auto* load = AddButton("loadButton", "Load…", 120, 4020, 1140, 372);
     dialog_.SetFilter("Tables and summaries (*.txt;*.csv;*.dat)|*.txt;*.csv;*.dat|All files|*.*|");
-
-    // The rock mass.
-    AddLabel("gsiLabel", "GSI (10 to 100)", 120, 4620, 1800, 252);
-    gsi_ = AddField("gsiField", "100", 2040, 4560, 1080, 372);
-    AddLabel("disturbanceLabel", "D (0 to 1)", 120, 5100, 1800, 252);
-    disturbance_ = AddField("disturbanceField", "0", 2040, 5040, 1080, 372);
-    AddLabel("sigma3MaxLabel", "σ3max for c′, φ′", 120, 5580, 1800, 252);
-    sigma3Max_ = AddField("sigma3MaxField", "", 2040, 5520, 1080, 372);
-    sigma3Max_->setPlaceholderText("σci ÷ 4");
-    AddLabel("sigma3MaxUnit", "MPa", 3240, 5580, 600, 252);
-    auto* fit = AddButton("fitButton", "Fit", 120, 6060, 1140, 372);
-    message_ = AddTextBox("messageBox", "", 120, 6600, 3720, 1680);
-    message_->setReadOnly(true);
 
     // The results, under the names tamsu-cli prints.
     int top = 120;
@@ -139,9 +121,7 @@ EnvelopeWindow::EnvelopeWindow() : DesignForm("envelope", "Envelope", 15720, 117
     // The pictures, each with its own "Save picture…". Both pictures lie in one window, so
     // neither takes the window's Ctrl+S and Ctrl+C; their context menus offer both.
     principalPicture_ = AddPicture("principalPicture", envelope::EnvelopeGround(), 8280, 120);
-    auto* savePrincipal = AddButton("savePrincipalButton", "Save picture…", 8280, 5220, 1700, 372);
     mohrPicture_ = AddPicture("mohrPicture", envelope::EnvelopeGround(), 8280, 5700);
-    auto* saveMohr = AddButton("saveMohrButton", "Save picture…", 8280, 10800, 1700, 372);
     const auto lastFile = [this] { return lastFile_; };
     principalPicture_->OfferSaving("sigma1-sigma3", lastFile);
     mohrPicture_->OfferSaving("mohr-circles", lastFile);
@@ -149,47 +129,30 @@ EnvelopeWindow::EnvelopeWindow() : DesignForm("envelope", "Envelope", 15720, 117
         for (QAction* action : picture->actions()) action->setShortcut(QKeySequence());
     }
 
-    feedback_ = toolkit::Feedback(this, message_);
     Explain({
         {"pairTable",
          "Tests at failure: σ3, the confining pressure, and σ1, the peak axial "
          "stress, MPa; one test a row (Ctrl+V pastes)"},
-        {"addRowButton", "Add row: a new row under the current one"},
-        {"removeRowButton", "Remove row: the selected rows"},
-        {"pasteButton", "Paste: rows copied from a spreadsheet or a text, σ3 then σ1"},
-        {"loadButton",
-         "Load: add the tests of a two-column table or of a lab-test summary CSV "
-         "(Ctrl+O)"},
-        {"gsiField",
-         "GSI: geological strength index of the rock mass, 10 to 100 (100: intact "
-         "rock)"},
-        {"disturbanceField", "D: disturbance factor of the rock mass, 0 (undisturbed) to 1"},
-        {"sigma3MaxField",
-         "σ3max: upper end of the σ3 range of the equivalent c′ and φ′, MPa, "
-         "above 0; empty for σci ÷ 4"},
-        {"fitButton",
-         "Fit: the Mohr–Coulomb and Hoek–Brown envelopes of the tests (Enter in "
-         "GSI, D or σ3max)"},
-        {"messageBox", "Message: what the last action did, or why it stopped"},
+
         {"principalPicture",
          "σ1 against σ3: the tests, the Mohr–Coulomb line and the "
          "Hoek–Brown curve, MPa"},
-        {"savePrincipalButton", "Save the σ1–σ3 picture as PNG, SVG or PDF"},
         {"mohrPicture", "τ against σn: each test's Mohr circle with both envelopes, MPa"},
-        {"saveMohrButton", "Save the Mohr-circle picture as PNG, SVG or PDF"},
     });
-    PressOnEnter(fit, {gsi_, disturbance_, sigma3Max_});
-    OpenWithCtrlO(load);
+    PressOnEnter(OnClick("fitButton", &EnvelopeWindow::fitClicked),
+                 {gsi_, disturbance_, sigma3Max_});
+    OpenWithCtrlO(OnClick("loadButton", &EnvelopeWindow::loadClicked));
 
-    connect(addRow, &QPushButton::clicked, this, &EnvelopeWindow::addRowClicked);
-    connect(removeRow, &QPushButton::clicked, this, &EnvelopeWindow::removeRowClicked);
-    connect(paste, &QPushButton::clicked, this, &EnvelopeWindow::pasteClicked);
+    OnClick("addRowButton", &EnvelopeWindow::addRowClicked);
+    OnClick("removeRowButton", &EnvelopeWindow::removeRowClicked);
+    OnClick("pasteButton", &EnvelopeWindow::pasteClicked);
     connect(pasteAction, &QAction::triggered, this, &EnvelopeWindow::pasteClicked);
-    connect(load, &QPushButton::clicked, this, &EnvelopeWindow::loadClicked);
-    connect(fit, &QPushButton::clicked, this, &EnvelopeWindow::fitClicked);
-    connect(savePrincipal, &QPushButton::clicked, principalPicture_, &toolkit::PictureBox::Save);
-    connect(saveMohr, &QPushButton::clicked, mohrPicture_, &toolkit::PictureBox::Save);
+    connect(Named<QPushButton>("savePrincipalButton"), &QPushButton::clicked, principalPicture_,
+            &toolkit::PictureBox::Save);
+    connect(Named<QPushButton>("saveMohrButton"), &QPushButton::clicked, mohrPicture_,
+            &toolkit::PictureBox::Save);
     FinishDesign();
+    table_->setFocus();  // the tests are typed first
 }
 
 void EnvelopeWindow::addRowClicked() {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
 
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_dialog.h"
 
-class QLineEdit;
-class QPlainTextEdit;
 class QTableWidget;
 
 namespace toolkit {
@@ -35,14 +35,13 @@ private:
     void AppendRows(const QList<QStringList>& rows);
 
     QTableWidget* table_;
-    QLineEdit* gsi_;
-    QLineEdit* disturbance_;
-    QLineEdit* sigma3Max_;
-    QPlainTextEdit* message_;
+    QLineEdit* const gsi_ = Named<QLineEdit>("gsiField");
+    QLineEdit* const disturbance_ = Named<QLineEdit>("disturbanceField");
+    QLineEdit* const sigma3Max_ = Named<QLineEdit>("sigma3MaxField");
     QHash<QString, QLineEdit*> results_;  // by the names tamsu-cli prints
     toolkit::PictureBox* principalPicture_;
     toolkit::PictureBox* mohrPicture_;
     toolkit::FileDialog dialog_;
-    toolkit::Feedback feedback_;
+    toolkit::Feedback feedback_{this, Named<QPlainTextEdit>("messageBox")};
     QString lastFile_;  // the file loaded last: pictures are saved beside it
 };

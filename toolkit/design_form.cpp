@@ -176,6 +176,9 @@ void DesignForm::AddDesignControl(const QString& designFile, const QJsonObject& 
         choice->setChecked(true);
     }
     if (!control["enabled"].toBool(true)) made->setEnabled(false);
+    if (control.contains("placeholder")) {
+        qobject_cast<QLineEdit*>(made)->setPlaceholderText(control["placeholder"].toString());
+    }
     if (control["readOnly"].toBool()) {
         if (auto* field = qobject_cast<QLineEdit*>(made)) field->setReadOnly(true);
         if (auto* box = qobject_cast<QPlainTextEdit*>(made)) box->setReadOnly(true);

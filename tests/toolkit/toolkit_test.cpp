@@ -67,6 +67,7 @@ void ToolkitTest::designFileMakesEveryKindOfControl() {
     QCOMPARE(text1->property("explanation").toString(), text1->toolTip());
     QVERIFY(!text1->isReadOnly());
     QVERIFY(form.Find<QLineEdit>("Text2")->isReadOnly());
+    QCOMPARE(form.Find<QLineEdit>("Text2")->placeholderText(), QStringLiteral("σci ÷ 4"));
     QCOMPARE(toolkit::TextBoxText(form.Find<QPlainTextEdit>("Text3")),
              QStringLiteral("first\r\nsecond"));
     QVERIFY(!form.Find<QPushButton>("Command1")->isEnabled());
@@ -85,7 +86,12 @@ void ToolkitTest::designFileMakesEveryKindOfControl() {
     QCOMPARE(grid->parentWidget(), frame2);
     QCOMPARE(grid->text(), QStringLiteral("10° grid"));
     QVERIFY(grid->isChecked());
-    QCOMPARE(form.Find<QComboBox>("Combo1")->currentText(), QStringLiteral("12"));
+    // A list keeps its designed text until a choice is made.
+    auto* combo = form.Find<QComboBox>("Combo1");
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(1), QStringLiteral("sy"));
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->currentText(), QStringLiteral("12"));
     // The design's line is drawn by the form itself, in the window's text colour.
     const QImage image = form.grab().toImage();
     const QPoint onLine = toolkit::TwipsRect(3300, 3000, 1, 1).topLeft();
