@@ -23,35 +23,23 @@ picture::Drawing BlankProfile() {
 
 }  // namespace
 
-ProfileWindow::ProfileWindow() : DesignForm("favProfile", "Profile", 9480, 7320) {
-    AddLabel("samplesLabel", "Samples", 120, 180, 800, 300);
-    sampleCount_ =
-        AddField("sampleCount", QString::number(femview::kDefaultSamples), 960, 120, 900, 372);
-    auto* resample = AddButton("resampleButton", "Resample", 1980, 120, 1212, 420);
-    auto* savePicture = AddButton("savePictureButton", "Save picture…", 5520, 120, 1692, 420);
-    auto* saveCsv = AddButton("saveCsvButton", "Save CSV…", 7320, 120, 1692, 420);
+ProfileWindow::ProfileWindow() : DesignForm(QStringLiteral(":/femview/profile_design.json")) {
+    sampleCount_->setText(QString::number(femview::kDefaultSamples));
+    sampleCount_->setCursorPosition(0);  // as every field of a design shows its text
     picture_ = AddPicture("profilePicture", BlankProfile(), 120, 720);
     picture_->OfferSaving(QStringLiteral("profile"), [this] { return dataFile_; });
 
     Explain({
-        {"sampleCount", "Samples: number of evenly spaced points read along the line"},
-        {"resampleButton",
-         "Resample: read the line again with this many samples (Enter in "
-         "Samples)"},
-        {"savePictureButton", "Save the chart as PNG, SVG or PDF (Ctrl+S)"},
-        {"saveCsvButton",
-         "Save CSV: the samples as distance, x, y and value columns; offered "
-         "beside the loaded file"},
         {"profilePicture",
          "The value along the line drawn in fav, against the distance from "
          "its start, in the file's length unit"},
     });
-    PressOnEnter(resample, {sampleCount_});
+    PressOnEnter(OnClick("resampleButton", &ProfileWindow::resampleClicked), {sampleCount_});
     CloseOnEscape();
 
-    connect(resample, &QPushButton::clicked, this, &ProfileWindow::resampleClicked);
-    connect(savePicture, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
-    connect(saveCsv, &QPushButton::clicked, this, &ProfileWindow::saveCsvClicked);
+    connect(Named<QPushButton>("savePictureButton"), &QPushButton::clicked, picture_,
+            &toolkit::PictureBox::Save);
+    OnClick("saveCsvButton", &ProfileWindow::saveCsvClicked);
     FinishDesign();
 }
 

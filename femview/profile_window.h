@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -7,8 +8,6 @@
 #include "femview/profile.h"
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
-
-class QLineEdit;
 
 namespace toolkit {
 class PictureBox;
@@ -36,7 +35,7 @@ private:
     femview::ProfileLine line_;
     QString dataFile_;
     std::vector<femview::ProfileSample> samples_;
-    QLineEdit* sampleCount_;
+    QLineEdit* const sampleCount_ = Named<QLineEdit>("sampleCount");
     toolkit::PictureBox* picture_;
     toolkit::Feedback feedback_{this};  // the window has no message field: its notice
 };

@@ -5,14 +5,12 @@
 #include "stress/mohr_picture.h"
 #include "toolkit/picture_box.h"
 
-Sig2MohrWindow::Sig2MohrWindow() : DesignForm("sig2Mohr", "Mohr circle", 7560, 6600) {
+Sig2MohrWindow::Sig2MohrWindow() : DesignForm(QStringLiteral(":/stress/sig2_mohr_design.json")) {
     picture_ = AddPicture("mohrPicture", stress::MohrFrame(), 120, 120);
     picture_->OfferSaving(QStringLiteral("mohr"));
-    auto* save = AddButton("savePictureButton", "Save picture…", 120, 5640, 1452, 372);
-    Explain(
-        {{"savePictureButton", "Save picture…: the circle as a PNG, SVG or PDF file (Ctrl+S)"}});
     CloseOnEscape();
-    connect(save, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
+    connect(Named<QPushButton>("savePictureButton"), &QPushButton::clicked, picture_,
+            &toolkit::PictureBox::Save);
     FinishDesign();
 }
 

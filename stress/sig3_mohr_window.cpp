@@ -6,35 +6,14 @@
 #include "stress/mohr_picture.h"
 #include "toolkit/picture_box.h"
 
-Sig3MohrWindow::Sig3MohrWindow() : DesignForm("sig3Mohr", "Mohr circles", 7560, 7080) {
+Sig3MohrWindow::Sig3MohrWindow() : DesignForm(QStringLiteral(":/stress/sig3_mohr_design.json")) {
     picture_ = AddPicture("mohrPicture", stress::MohrFrame(), 120, 120);
     picture_->OfferSaving(QStringLiteral("mohr"));
-    AddLabel("cohesionLabel", "Cohesion", 120, 5700, 852, 252);
-    cohesion_ = AddField("cohesionField", "", 1000, 5640, 972, 300);
-    AddLabel("frictionAngleLabel", "Friction angle", 2100, 5700, 1200, 252);
-    frictionAngle_ = AddField("frictionAngleField", "", 3300, 5640, 972, 300);
-    auto* drawLine = AddButton("drawLineButton", "Draw line", 4400, 5640, 1092, 372);
-    AddLabel("factorOfSafetyLabel", "FS", 5700, 5700, 372, 252);
-    factorOfSafety_ = AddField("factorOfSafetyField", "", 6000, 5640, 1200, 300);
-    factorOfSafety_->setReadOnly(true);
-    auto* save = AddButton("savePictureButton", "Save picture…", 120, 6120, 1452, 372);
-    Explain({
-        {"cohesionField",
-         "Cohesion of the Coulomb line, MPa; empty with Friction angle to take "
-         "the line away"},
-        {"frictionAngleField", "Friction angle of the Coulomb line, degrees, between -90 and 90"},
-        {"drawLineButton",
-         "Draw line: the Coulomb line of Cohesion and Friction angle over the "
-         "circles, with its factor of safety (Enter in those fields)"},
-        {"factorOfSafetyField",
-         "FS: factor of safety of the largest circle against the line, "
-         "(c cos phi + p sin phi) / q; below 1 the circle crosses it"},
-        {"savePictureButton", "Save picture…: the circles as a PNG, SVG or PDF file (Ctrl+S)"},
-    });
-    PressOnEnter(drawLine, {cohesion_, frictionAngle_});
+    PressOnEnter(OnClick("drawLineButton", &Sig3MohrWindow::drawLineClicked),
+                 {cohesion_, frictionAngle_});
     CloseOnEscape();
-    connect(drawLine, &QPushButton::clicked, this, &Sig3MohrWindow::drawLineClicked);
-    connect(save, &QPushButton::clicked, picture_, &toolkit::PictureBox::Save);
+    connect(Named<QPushButton>("savePictureButton"), &QPushButton::clicked, picture_,
+            &toolkit::PictureBox::Save);
     FinishDesign();
 }
 

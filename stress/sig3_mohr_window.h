@@ -33,9 +33,9 @@ private:
     };
     std::optional<State> state_;
     std::optional<stress::CoulombLine> line_;
-    QLineEdit* cohesion_;
-    QLineEdit* frictionAngle_;
-    QLineEdit* factorOfSafety_;
+    QLineEdit* const cohesion_ = Named<QLineEdit>("cohesionField");
+    QLineEdit* const frictionAngle_ = Named<QLineEdit>("frictionAngleField");
+    QLineEdit* const factorOfSafety_ = Named<QLineEdit>("factorOfSafetyField");
     toolkit::PictureBox* picture_;
     toolkit::Feedback feedback_{this};
 };
