@@ -13,11 +13,8 @@ PermeabilityWindow::PermeabilityWindow()
 
 void PermeabilityWindow::calcClicked() {
     toolkit::FieldReader reader;
-    const auto in = reader.Singles({{inputs_[0], "Viscosity in Pa.s"},
-                                    {inputs_[1], "Flow rate in ml/min"},
-                                    {inputs_[2], "dp in MPa"},
-                                    {inputs_[3], "dx in cm"},
-                                    {inputs_[4], "Diameter in cm"}});
+    const auto in = reader.Singles(inputs_, {"Viscosity in Pa.s", "Flow rate in ml/min",
+                                             "dp in MPa", "dx in cm", "Diameter in cm"});
     if (!reader.ok()) return feedback_.Fail(reader);
     const calculators::PermeabilityInput input{in[0], in[1], in[2], in[3], in[4]};
     const auto result = calculators::Permeability(input);

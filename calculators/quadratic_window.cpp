@@ -15,8 +15,7 @@ QuadraticWindow::QuadraticWindow()
 
 void QuadraticWindow::goClicked() {
     toolkit::FieldReader reader;
-    const auto [a, b, c] =
-        reader.Doubles({{coefficients_[0], "a"}, {coefficients_[1], "b"}, {coefficients_[2], "c"}});
+    const auto [a, b, c] = reader.Doubles(coefficients_, {"a", "b", "c"});
     if (!reader.ok()) return feedback_.Fail(reader);
     // With a = 0 the press is refused, as for a field that is not a number: the roots of the
     // last press stay. "Can't solve." is an answer, and shows its unset roots.

@@ -50,8 +50,7 @@ void Sig2Window::mohrClicked() {
 
 std::optional<stress::PlaneStress> Sig2Window::ReadStress() {
     toolkit::FieldReader reader;
-    const auto [sigx, sigy, tauxy] =
-        reader.Doubles({{stress_[0], "sigx"}, {stress_[1], "sigy"}, {stress_[2], "tauxy"}});
+    const auto [sigx, sigy, tauxy] = reader.Doubles(stress_, {"sigx", "sigy", "tauxy"});
     if (!reader.ok()) {
         feedback_.Fail(reader);
         return std::nullopt;

@@ -97,20 +97,13 @@ stress::PlotOptions Sig3MainWindow::PlotChoices() const {
 }
 
 stress::StressComponents Sig3MainWindow::ReadComponents(toolkit::FieldReader& reader) {
-    const auto c = reader.Doubles({{components_[0], "sigE"},
-                                   {components_[1], "sigN"},
-                                   {components_[2], "sigV"},
-                                   {components_[3], "tauEN"},
-                                   {components_[4], "tauNV"},
-                                   {components_[5], "tauVE"}});
+    const auto c = reader.Doubles(components_, {"sigE", "sigN", "sigV", "tauEN", "tauNV", "tauVE"});
     return {c[0], c[1], c[2], c[3], c[4], c[5]};
 }
 
 stress::UserAxes Sig3MainWindow::ReadAxes(toolkit::FieldReader& reader) {
-    const auto a = reader.Doubles({{axes_[0], "x-axis phai"},
-                                   {axes_[1], "x-axis theta"},
-                                   {axes_[2], "y-axis phai"},
-                                   {axes_[3], "y-axis theta"}});
+    const auto a =
+        reader.Doubles(axes_, {"x-axis phai", "x-axis theta", "y-axis phai", "y-axis theta"});
     return {{a[0], a[1]}, {a[2], a[3]}};
 }
 
@@ -158,12 +151,8 @@ void Sig3MainWindow::toAxesClicked() {
 
 void Sig3MainWindow::fromAxesClicked() {
     toolkit::FieldReader reader;
-    const auto c = reader.Doubles({{axesComponents_[0], "sigx"},
-                                   {axesComponents_[1], "sigy"},
-                                   {axesComponents_[2], "sigz"},
-                                   {axesComponents_[3], "tauxy"},
-                                   {axesComponents_[4], "tauyz"},
-                                   {axesComponents_[5], "tauzx"}});
+    const auto c =
+        reader.Doubles(axesComponents_, {"sigx", "sigy", "sigz", "tauxy", "tauyz", "tauzx"});
     const stress::UserAxes axes = ReadAxes(reader);
     if (!reader.ok()) return feedback_.Fail(reader);
     if (!stress::AxesPerpendicular(axes)) {

@@ -42,6 +42,22 @@ public:
         return values;
     }
 
+    // The same for a window's array of fields, each named by the name at its place in `names`.
+    template <std::size_t N>
+    std::array<double, N> Doubles(const std::array<QLineEdit*, N>& fields,
+                                  const char* const (&names)[N]) {
+        std::array<double, N> values{};
+        for (std::size_t i = 0; i < N; ++i) values[i] = Double(fields[i], names[i]);
+        return values;
+    }
+    template <std::size_t N>
+    std::array<float, N> Singles(const std::array<QLineEdit*, N>& fields,
+                                 const char* const (&names)[N]) {
+        std::array<float, N> values{};
+        for (std::size_t i = 0; i < N; ++i) values[i] = Single(fields[i], names[i]);
+        return values;
+    }
+
     bool ok() const { return faulty_ == nullptr; }
     QLineEdit* faulty() const { return faulty_; }
     const std::string& message() const { return message_; }

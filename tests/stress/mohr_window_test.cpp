@@ -71,10 +71,10 @@ void MohrWindowTest::sig2OpensTheCircleAndGoRedrawsIt() {
     ExpectControlsInside(mohr);
     ExpectControlsInside(sig2);
     const QImage first = Picture(mohr, "mohrPicture")->image();
-    const QImage blank =
-        toolkit::PictureBox(picture::Drawing{Picture(mohr, "mohrPicture")->drawing().widthTwips,
-                                             Picture(mohr, "mohrPicture")->drawing().heightTwips})
-            .image();
+    picture::Drawing ground;
+    ground.widthTwips = Picture(mohr, "mohrPicture")->drawing().widthTwips;
+    ground.heightTwips = Picture(mohr, "mohrPicture")->drawing().heightTwips;
+    const QImage blank = toolkit::PictureBox(ground).image();
     QVERIFY(Differing(first, blank) > 1000);
 
     // Each Go! draws the circle of its own press: with Alpha typed, the turned point too.
