@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "numtext/result.h"
+
 namespace cli {
 
 struct Option {
@@ -20,12 +22,20 @@ struct Option {
     std::string defaultValue;  // what Value() gives when the option is absent
 };
 
+// A subcommand as commands.json describes it.
 struct CommandSpec {
     std::string name;
-    std::string summary;
+    std::string summary;      // the line that 'tamsu-cli --help' gives it
+    std::string help;         // what 'tamsu-cli NAME --help' tells before the options
     std::string positionals;  // for the usage line, e.g. "RAW..."; empty when none are taken
     std::vector<Option> options;
 };
+
+// The specs of commands.json, built into the program, in the order 'tamsu-cli --help' lists
+// them. A command's "sharedOptions" names a group of options put after its own. An option's
+// help may say {input} for the command's positionals without the dots ("RAW" for "RAW..."). Fails
+// only when the built-in file is not valid JSON.
+numtext::Result<std::vector<CommandSpec>> LoadCommandSpecs();
 
 class Arguments {
 public:

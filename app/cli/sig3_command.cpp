@@ -18,58 +18,6 @@ namespace cli {
 
 namespace {
 
-const CommandSpec kSpec{
-    "sig3",
-    "Three-dimensional stress. Without a mode: principal stresses of the E-N-V components,\n"
-    "printing s1, s1-phai, s1-theta, s2, ..., s3-theta; --invariants adds i1, i2, i3, p, j2,\n"
-    "j3, q, tau-oct, tau-max and lode-angle. --picture writes the stereographic plot as a\n"
-    "PNG, SVG or PDF (--plot: the older name, always a PNG); --mohr writes the three Mohr\n"
-    "circles, with a Coulomb line and its factor of safety (printed as fs) when --cohesion\n"
-    "and --friction-angle are given. --to-axes: the components in the x, y, z axes (sigx ...\n"
-    "tauzx) and the principal stresses of the E-N plane (plane-s1, plane-s2, plane-alpha).\n"
-    "--from-axes: the reverse. --from-principal: the E-N-V components from s1, s2, s3 and the\n"
-    "directions of s1 and s2. A 'notice' line tells when the x- and y-axes are not\n"
-    "perpendicular.",
-    "",
-    {{"sigE", "A", "sigE", ""},
-     {"sigN", "B", "sigN", ""},
-     {"sigV", "C", "sigV", ""},
-     {"tauEN", "D", "tauEN", ""},
-     {"tauNV", "E", "tauNV", ""},
-     {"tauVE", "F", "tauVE", ""},
-     {"invariants", "", "also print the ten invariants", ""},
-     {"picture", "FILE", "write the stereographic plot; .png, .svg or .pdf", ""},
-     {"plot", "FILE.png", "write the stereographic plot as a PNG (older name)", ""},
-     {"captions", "all|names|none", "captions of the plot", "all"},
-     {"letters", "enws|xy", "letters of the plot", "enws"},
-     {"net", "equal-angle|equal-area", "the net of the plot", "equal-angle"},
-     {"grid", "", "draw a 10-degree grid of great and small circles on the plot", ""},
-     {"planes", "", "draw the great circles of the three principal planes on the plot", ""},
-     {"mohr", "FILE", "write the three Mohr circles; .png, .svg or .pdf", ""},
-     {"cohesion", "C", "cohesion of a Coulomb line on the Mohr circles", ""},
-     {"friction-angle", "DEG", "friction angle of that line, degrees", ""},
-     {"scale", "N", "a PNG N times larger (above 0, at most 20)", "1"},
-     {"to-axes", "", "components in E-N-V to x, y, z", ""},
-     {"from-axes", "", "components in x, y, z to E-N-V", ""},
-     {"from-principal", "", "principal stresses to components in E-N-V", ""},
-     {"x-phai", "P", "phai of the x-axis, degrees", "0"},
-     {"x-theta", "T", "theta of the x-axis, degrees", "90"},
-     {"y-phai", "P", "phai of the y-axis, degrees", "90"},
-     {"y-theta", "T", "theta of the y-axis, degrees", "90"},
-     {"sigx", "X", "sigx", ""},
-     {"sigy", "Y", "sigy", ""},
-     {"sigz", "Z", "sigz", ""},
-     {"tauxy", "T", "tauxy", ""},
-     {"tauyz", "T", "tauyz", ""},
-     {"tauzx", "T", "tauzx", ""},
-     {"s1", "S", "s1", ""},
-     {"s1-phai", "P", "phai of s1, degrees", ""},
-     {"s1-theta", "T", "theta of s1, degrees", ""},
-     {"s2", "S", "s2", ""},
-     {"s2-phai", "P", "phai of s2, degrees", ""},
-     {"s2-theta", "T", "theta of s2, degrees", ""},
-     {"s3", "S", "s3", ""}}};
-
 enum class Mode { Principal, ToAxes, FromAxes, FromPrincipal };
 
 const char* const kComponentOptions[] = {"sigE", "sigN", "sigV", "tauEN", "tauNV", "tauVE"};
@@ -143,34 +91,30 @@ struct PrincipalRequest {
 };
 
 // Options that only make sense with a picture: refused (exit status 2) without one.
-int RefuseOptionsWithoutPictures(const Arguments& arguments, const PrincipalRequest& request) {
-    const int withoutPlot =
-        RefuseWithout(kSpec, arguments, {"captions", "letters", "net", "grid", "planes"},
-                      request.plot.has_value(), "--picture");
-    if (withoutPlot != 0) return withoutPlot;
-    const int withoutMohr = RefuseWithout(kSpec, arguments, {"cohesion", "friction-angle"},
-                                          request.mohr.has_value(), "--mohr");
-    if (withoutMohr != 0) return withoutMohr;
+void RefuseOptionsWithoutPictures(PictureOptions& pictures, const Arguments& arguments,
+                                  const PrincipalRequest& request) {
+    pictures.RefuseWithout({"captions", "letters", "net", "grid", "planes"},
+                           request.plot.has_value(), "--picture");
+    pictures.RefuseWithout({"cohesion", "friction-angle"}, request.mohr.has_value(), "--mohr");
     if (arguments.Has("cohesion") != arguments.Has("friction-angle")) {
-        return Refuse(kSpec, "give --cohesion and --friction-angle together");
+        pictures.Refuse("give --cohesion and --friction-angle together");
     }
-    return 0;
 }
 
 // Reads the pictures and choices of the principal mode; the exit status of a refusal in
 // `exitCode`, else 0.
-std::optional<PrincipalRequest> ReadPrincipalRequest(const Arguments& arguments,
+std::optional<PrincipalRequest> ReadPrincipalRequest(const CommandSpec& spec,
+                                                     const Arguments& arguments,
                                                      OptionValues& values, int& exitCode) {
     PrincipalRequest request;
     request.invariants = arguments.Has("invariants");
-    request.plot = ReadPictureRequest(arguments, "plot", exitCode);
-    if (exitCode != 0) return std::nullopt;
-    request.mohr = ReadPictureOption(arguments, "mohr", exitCode);
-    if (exitCode != 0) return std::nullopt;
-    if ((exitCode = RefuseOptionsWithoutPictures(arguments, request)) != 0) return std::nullopt;
-    exitCode = ReadPictureScale(kSpec, arguments, "--picture or --mohr",
-                                ScaleLimit::AboveZeroToTwenty, {&request.plot, &request.mohr});
-    if (exitCode != 0) return std::nullopt;
+    PictureOptions pictures(spec, arguments);
+    request.plot = pictures.ReadWithPng("plot");
+    request.mohr = pictures.Read("mohr");
+    RefuseOptionsWithoutPictures(pictures, arguments, request);
+    pictures.ReadScale("--picture or --mohr", ScaleLimit::AboveZeroToTwenty,
+                       {&request.plot, &request.mohr});
+    if ((exitCode = pictures.exitCode()) != 0) return std::nullopt;
 
     if (arguments.Has("cohesion")) {
         request.line =
@@ -200,12 +144,12 @@ std::optional<PrincipalRequest> ReadPrincipalRequest(const Arguments& arguments,
     return request;
 }
 
-int RunPrincipal(const Arguments& arguments) {
+int RunPrincipal(const CommandSpec& spec, const Arguments& arguments) {
     OptionValues values(arguments);
     const stress::StressComponents components = ReadComponents(values);
     if (values.failed()) return values.Report();
     int exitCode = 0;
-    const auto request = ReadPrincipalRequest(arguments, values, exitCode);
+    const auto request = ReadPrincipalRequest(spec, arguments, values, exitCode);
     if (!request) return exitCode;
 
     const auto result = stress::PrincipalStresses3D(components);
@@ -289,18 +233,13 @@ int RunFromPrincipal(const Arguments& arguments) {
 
 }  // namespace
 
-int RunSig3(Words words) {
-    int exitCode = 0;
-    const auto arguments = ParseArguments(kSpec, words, exitCode);
-    if (!arguments) return exitCode;
-
+int RunSig3(const CommandSpec& spec, const Arguments& arguments) {
     int modes = 0;
     Mode mode = Mode::Principal;
-    if (arguments->Has("to-axes")) ++modes, mode = Mode::ToAxes;
-    if (arguments->Has("from-axes")) ++modes, mode = Mode::FromAxes;
-    if (arguments->Has("from-principal")) ++modes, mode = Mode::FromPrincipal;
-    if (modes > 1)
-        return Refuse(kSpec, "choose one of --to-axes, --from-axes and --from-principal");
+    if (arguments.Has("to-axes")) ++modes, mode = Mode::ToAxes;
+    if (arguments.Has("from-axes")) ++modes, mode = Mode::FromAxes;
+    if (arguments.Has("from-principal")) ++modes, mode = Mode::FromPrincipal;
+    if (modes > 1) return Refuse(spec, "choose one of --to-axes, --from-axes and --from-principal");
 
     // Each mode refuses the options of the others.
     struct Rule {
@@ -317,21 +256,21 @@ int RunSig3(Words words) {
     const Rule& rule = rules[static_cast<int>(mode)];
     for (const auto options : rule.foreign) {
         for (const char* option : options) {
-            if (arguments->Has(option)) {
+            if (arguments.Has(option)) {
                 return Refuse(
-                    kSpec, std::string("option '--") + option + "' does not go with " + rule.name);
+                    spec, std::string("option '--") + option + "' does not go with " + rule.name);
             }
         }
     }
     switch (mode) {
         case Mode::Principal:
-            return RunPrincipal(*arguments);
+            return RunPrincipal(spec, arguments);
         case Mode::ToAxes:
-            return RunToAxes(*arguments);
+            return RunToAxes(arguments);
         case Mode::FromAxes:
-            return RunFromAxes(*arguments);
+            return RunFromAxes(arguments);
         case Mode::FromPrincipal:
-            return RunFromPrincipal(*arguments);
+            return RunFromPrincipal(arguments);
     }
     return 2;
 }
