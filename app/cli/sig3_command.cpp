@@ -183,10 +183,13 @@ int RunPrincipal(const CommandSpec& spec, const Arguments& arguments) {
     return 0;
 }
 
-void PrintAxesTexts(const stress::Sig3AxesTexts& texts) {
-    if (!texts.perpendicular) PrintField("notice", stress::kPerpendicularNotice);
-    Print(texts.components);
-    Print(texts.plane);
+// The lines of a transformation between frames, or its failure (exit status 1).
+int PrintAxesTexts(const numtext::Result<stress::Sig3AxesTexts>& texts) {
+    if (!texts) return Fail(texts.error());
+    if (!texts->perpendicular) PrintField("notice", stress::kPerpendicularNotice);
+    Print(texts->components);
+    Print(texts->plane);
+    return 0;
 }
 
 int RunToAxes(const Arguments& arguments) {
@@ -194,10 +197,7 @@ int RunToAxes(const Arguments& arguments) {
     const stress::StressComponents components = ReadComponents(values);
     const stress::UserAxes axes = ReadAxes(values);
     if (values.failed()) return values.Report();
-    const auto texts = stress::Sig3ToAxesTexts(components, axes);
-    if (!texts) return Fail(texts.error());
-    PrintAxesTexts(*texts);
-    return 0;
+    return PrintAxesTexts(stress::Sig3ToAxesTexts(components, axes));
 }
 
 int RunFromAxes(const Arguments& arguments) {
@@ -211,10 +211,7 @@ int RunFromAxes(const Arguments& arguments) {
     components.tauzx = values.Double("tauzx");
     const stress::UserAxes axes = ReadAxes(values);
     if (values.failed()) return values.Report();
-    const auto texts = stress::Sig3FromAxesTexts(components, axes);
-    if (!texts) return Fail(texts.error());
-    PrintAxesTexts(*texts);
-    return 0;
+    return PrintAxesTexts(stress::Sig3FromAxesTexts(components, axes));
 }
 
 int RunFromPrincipal(const Arguments& arguments) {
