@@ -34,23 +34,13 @@ void Print(const stress::NamedTexts& texts) {
 }
 
 stress::StressComponents ReadComponents(OptionValues& values) {
-    stress::StressComponents c;
-    c.sigE = values.Double("sigE");
-    c.sigN = values.Double("sigN");
-    c.sigV = values.Double("sigV");
-    c.tauEN = values.Double("tauEN");
-    c.tauNV = values.Double("tauNV");
-    c.tauVE = values.Double("tauVE");
-    return c;
+    return {values.Double("sigE"),  values.Double("sigN"),  values.Double("sigV"),
+            values.Double("tauEN"), values.Double("tauNV"), values.Double("tauVE")};
 }
 
 stress::UserAxes ReadAxes(OptionValues& values) {
-    stress::UserAxes axes;
-    axes.x.phai = values.Double("x-phai");
-    axes.x.theta = values.Double("x-theta");
-    axes.y.phai = values.Double("y-phai");
-    axes.y.theta = values.Double("y-theta");
-    return axes;
+    return {{values.Double("x-phai"), values.Double("x-theta")},
+            {values.Double("y-phai"), values.Double("y-theta")}};
 }
 
 // The choices of the stereographic plot; a message for a word that is not one of them.
@@ -202,13 +192,9 @@ int RunToAxes(const Arguments& arguments) {
 
 int RunFromAxes(const Arguments& arguments) {
     OptionValues values(arguments);
-    stress::AxesComponents components;
-    components.sigx = values.Double("sigx");
-    components.sigy = values.Double("sigy");
-    components.sigz = values.Double("sigz");
-    components.tauxy = values.Double("tauxy");
-    components.tauyz = values.Double("tauyz");
-    components.tauzx = values.Double("tauzx");
+    const stress::AxesComponents components{values.Double("sigx"),  values.Double("sigy"),
+                                            values.Double("sigz"),  values.Double("tauxy"),
+                                            values.Double("tauyz"), values.Double("tauzx")};
     const stress::UserAxes axes = ReadAxes(values);
     if (values.failed()) return values.Report();
     return PrintAxesTexts(stress::Sig3FromAxesTexts(components, axes));
