@@ -57,11 +57,12 @@ std::string Lines(const QJsonArray& lines) {
 
 void AddOptions(const QJsonArray& options, const std::string& inputName,
                 std::vector<Option>& into) {
+    constexpr std::string_view kInputMark = "{input}";
     for (const QJsonValue& value : options) {
         const QJsonObject option = value.toObject();
         std::string help = Text(option["help"]);
-        if (const auto at = help.find("{input}"); at != std::string::npos) {
-            help.replace(at, 7, inputName);
+        if (const auto at = help.find(kInputMark); at != std::string::npos) {
+            help.replace(at, kInputMark.size(), inputName);
         }
         into.push_back(
             {Text(option["name"]), Text(option["value"]), help, Text(option["default"])});
@@ -87,12 +88,16 @@ numtext::Result<std::vector<CommandSpec>> LoadCommandSpecs() {
                          Lines(command["help"].toArray()),
                          Text(command["positionals"]),
                          {}};
-        const std::string inputName = spec.positionals.substr(0, spec.positionals.find('.'));
-        AddOptions(command["options"].toArray(), inputName, spec.options);
-        AddOptions(shared[command["sharedOptions"].toString()].toArray(), inputName, spec.options);
+        AddOptions(command["options"].toArray(), InputName(spec), spec.options);
+        AddOptions(shared[command["sharedOptions"].toString()].toArray(), InputName(spec),
+                   spec.options);
         specs.push_back(std::move(spec));
     }
     return specs;
+}
+
+std::string InputName(const CommandSpec& spec) {
+    return spec.positionals.substr(0, spec.positionals.find('.'));
 }
 
 std::string Usage(const CommandSpec& spec) {

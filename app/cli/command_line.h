@@ -33,9 +33,13 @@ struct CommandSpec {
 
 // The specs of commands.json, built into the program, in the order 'tamsu-cli --help' lists
 // them. A command's "sharedOptions" names a group of options put after its own. An option's
-// help may say {input} for the command's positionals without the dots ("RAW" for "RAW..."). Fails
-// only when the built-in file is not valid JSON.
+// help may say {input} for the command's InputName. Fails only when the built-in file is not
+// valid JSON.
 numtext::Result<std::vector<CommandSpec>> LoadCommandSpecs();
+
+// What the command's messages call its input files: its positionals without the dots, "RAW"
+// for "RAW...".
+std::string InputName(const CommandSpec& spec);
 
 class Arguments {
 public:

@@ -110,7 +110,7 @@ std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spe
                                                           int& exitCode) {
     LabSeriesOptionValues values;
     values.inputs = arguments.positionals();
-    const std::string inputName = spec.positionals.substr(0, spec.positionals.find('.'));
+    const std::string inputName = InputName(spec);
     const bool single = values.inputs.size() == 1;
     exitCode = 2;
     if (values.inputs.empty()) {
