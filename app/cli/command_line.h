@@ -90,6 +90,11 @@ private:
 // One output line: the name, a tab, the text. With --json the fields of a result set are held
 // and written as one JSON object on one line, each name a key and each text a string.
 void PrintField(std::string_view name, std::string_view text);
+// PrintField for each of `lines`, each holding a name and a text.
+template <class Lines>
+void PrintFields(const Lines& lines) {
+    for (const auto& line : lines) PrintField(line.name, line.text);
+}
 // Starts the next result set of a command that prints several (one per input file): in text
 // a blank line stands between sets; in JSON the set before is written.
 void NextResultSet();

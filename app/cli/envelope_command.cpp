@@ -44,9 +44,7 @@ int RunEnvelope(const CommandSpec& spec, const Arguments& arguments) {
     std::cerr << notes;
 
     const envelope::EnvelopeFit fit = envelope::FitEnvelope(pairs, *rock);
-    for (const envelope::ResultText& line : envelope::ResultTexts(fit, envelope::TextStyle::Cli)) {
-        PrintField(line.name, line.text);
-    }
+    PrintFields(envelope::ResultTexts(fit, envelope::TextStyle::Cli));
     if (!fit.ok()) std::cerr << fit.messages() << '\n';
     if (both) {
         if (const int failed = WritePicture(*both, envelope::BothPictures(pairs, fit), files)) {

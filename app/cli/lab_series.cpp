@@ -112,13 +112,12 @@ std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spe
     values.inputs = arguments.positionals();
     const std::string inputName = InputName(spec);
     const bool single = values.inputs.size() == 1;
-    exitCode = 2;
     if (values.inputs.empty()) {
-        Refuse(spec, "give at least one " + inputName + " file");
+        exitCode = Refuse(spec, "give at least one " + inputName + " file");
         return std::nullopt;
     }
     if (arguments.Has("output") && !single) {
-        Refuse(spec, "--output is allowed only with a single " + inputName + " file");
+        exitCode = Refuse(spec, "--output is allowed only with a single " + inputName + " file");
         return std::nullopt;
     }
     // --picture, the name every drawing subcommand takes, is another name of --curves.
@@ -134,10 +133,9 @@ std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spe
     pictures.ReadScale("--curves", ScaleLimit::OneToEight, {&values.curves});
     if ((exitCode = pictures.exitCode()) != 0) return std::nullopt;
 
-    exitCode = 1;
     const auto range = ReadFitRange(arguments.Value("fit-range"));
     if (!range) {
-        Fail(range.error());
+        exitCode = Fail(range.error());
         return std::nullopt;
     }
     values.fitRange = *range;
@@ -152,15 +150,15 @@ std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spe
         for (const auto* files : {&values.inputs, &values.plotFiles}) {
             for (const std::string& file : *files) {
                 if (numtext::NameTheSameFile(file, *values.summary)) {
-                    Fail("--summary: \"" + *values.summary + "\" is " + file +
-                         ", an input or plot file: choose another name. Nothing was read or "
-                         "written.");
+                    exitCode =
+                        Fail("--summary: \"" + *values.summary + "\" is " + file +
+                             ", an input or plot file: choose another name. Nothing was read or "
+                             "written.");
                     return std::nullopt;
                 }
             }
         }
     }
-    exitCode = 0;
     return values;
 }
 

@@ -6,12 +6,6 @@
 
 namespace cli {
 
-namespace {
-void Print(const stress::NamedTexts& texts) {
-    for (const stress::NamedText& text : texts) PrintField(text.name, text.text);
-}
-}  // namespace
-
 int RunSig2(const CommandSpec& spec, const Arguments& arguments) {
     OptionValues values(arguments);
     const stress::PlaneStress stress{values.Double("sigx"), values.Double("sigy"),
@@ -33,8 +27,8 @@ int RunSig2(const CommandSpec& spec, const Arguments& arguments) {
             stress::PlaneMohrPicture(stress, turn ? std::optional(alpha) : std::nullopt);
         if (const int status = WritePicture(*mohr, drawing)) return status;
     }
-    Print(*principal);
-    if (turn) Print(*turned);
+    PrintFields(*principal);
+    if (turn) PrintFields(*turned);
     return 0;
 }
 

@@ -29,10 +29,6 @@ const char* const kAxesComponentOptions[] = {"sigx", "sigy", "sigz", "tauxy", "t
 const char* const kPrincipalOptions[] = {"s1",      "s1-phai",  "s1-theta", "s2",
                                          "s2-phai", "s2-theta", "s3"};
 
-void Print(const stress::NamedTexts& texts) {
-    for (const stress::NamedText& text : texts) PrintField(text.name, text.text);
-}
-
 stress::StressComponents ReadComponents(OptionValues& values) {
     return {values.Double("sigE"),  values.Double("sigN"),  values.Double("sigV"),
             values.Double("tauEN"), values.Double("tauNV"), values.Double("tauVE")};
@@ -167,8 +163,8 @@ int RunPrincipal(const CommandSpec& spec, const Arguments& arguments) {
             result->s1.value, result->s2.value, result->s3.value, request->line);
         if (const int status = WritePicture(*request->mohr, drawing)) return status;
     }
-    Print(stress::Sig3PrincipalTexts(*result));
-    if (invariants) Print(*invariants);
+    PrintFields(stress::Sig3PrincipalTexts(*result));
+    if (invariants) PrintFields(*invariants);
     if (fs) PrintField(fs->name, fs->text);
     return 0;
 }
@@ -177,8 +173,8 @@ int RunPrincipal(const CommandSpec& spec, const Arguments& arguments) {
 int PrintAxesTexts(const numtext::Result<stress::Sig3AxesTexts>& texts) {
     if (!texts) return Fail(texts.error());
     if (!texts->perpendicular) PrintField("notice", stress::kPerpendicularNotice);
-    Print(texts->components);
-    Print(texts->plane);
+    PrintFields(texts->components);
+    PrintFields(texts->plane);
     return 0;
 }
 
@@ -210,7 +206,7 @@ int RunFromPrincipal(const Arguments& arguments) {
     if (values.failed()) return values.Report();
     const auto texts = stress::Sig3FromPrincipalTexts(s1, s1Axis, s2, s2Axis, s3);
     if (!texts) return Fail(texts.error());
-    Print(*texts);
+    PrintFields(*texts);
     return 0;
 }
 
