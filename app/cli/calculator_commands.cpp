@@ -6,22 +6,15 @@
 
 namespace cli {
 
-int RunQuadratic(Words words) {
-    static const CommandSpec spec{"quadratic",
-                                  "Roots of a x^2 + b x + c = 0. Prints x1, x2, message.",
-                                  "",
-                                  {{"a", "A", "a", ""}, {"b", "B", "b", ""}, {"c", "C", "c", ""}}};
-    int exitCode = 0;
-    const auto arguments = ParseArguments(spec, words, exitCode);
-    if (!arguments) return exitCode;
-    OptionValues values(*arguments);
+int RunQuadratic(const CommandSpec&, const Arguments& arguments) {
+    OptionValues values(arguments);
     const double a = values.Double("a");
     const double b = values.Double("b");
     const double c = values.Double("c");
     if (values.failed()) return values.Report();
     // The window refuses a = 0 and keeps its fields, so this is a refused value here too.
     const auto roots = calculators::SolveQuadratic(a, b, c);
-    if (!roots) return Fail("--a \"" + arguments->Value("a") + "\": " + roots.error());
+    if (!roots) return Fail("--a \"" + arguments.Value("a") + "\": " + roots.error());
     const calculators::QuadraticTexts texts = calculators::ShowQuadratic(*roots);
     PrintField("x1", texts.x1);
     PrintField("x2", texts.x2);
@@ -29,43 +22,21 @@ int RunQuadratic(Words words) {
     return 0;
 }
 
-int RunCfai(Words words) {
-    static const CommandSpec spec{
-        "cfai",
-        "Cohesion and friction angle from the uniaxial strength qu and the slope k of the\n"
-        "failure line. Prints cohesion, friction-angle.",
-        "",
-        {{"qu", "Q", "uniaxial compressive strength", ""},
-         {"slope", "K", "slope of the failure line", ""}}};
-    int exitCode = 0;
-    const auto arguments = ParseArguments(spec, words, exitCode);
-    if (!arguments) return exitCode;
-    OptionValues values(*arguments);
+int RunCfai(const CommandSpec&, const Arguments& arguments) {
+    OptionValues values(arguments);
     const float qu = values.Single("qu");
     const float slope = values.Single("slope");
     if (values.failed()) return values.Report();
     const auto result = calculators::CohesionAndFriction(qu, slope);
-    if (!result) return Fail("--slope \"" + arguments->Value("slope") + "\": " + result.error());
+    if (!result) return Fail("--slope \"" + arguments.Value("slope") + "\": " + result.error());
     const calculators::CohesionTexts texts = calculators::ShowCohesion(*result);
     PrintField("cohesion", texts.cohesion);
     PrintField("friction-angle", texts.frictionAngle);
     return 0;
 }
 
-int RunPermeability(Words words) {
-    static const CommandSpec spec{
-        "permeability",
-        "Permeability of a cylindrical specimen from a steady-flow test. Prints permeability.",
-        "",
-        {{"viscosity", "V", "viscosity in Pa.s", "0.890e-3"},
-         {"flow-rate", "Q", "flow rate in ml/min", ""},
-         {"dp", "P", "pressure difference in MPa", ""},
-         {"dx", "L", "length in cm", ""},
-         {"diameter", "D", "diameter in cm", ""}}};
-    int exitCode = 0;
-    const auto arguments = ParseArguments(spec, words, exitCode);
-    if (!arguments) return exitCode;
-    OptionValues values(*arguments);
+int RunPermeability(const CommandSpec&, const Arguments& arguments) {
+    OptionValues values(arguments);
     const calculators::PermeabilityInput input{values.Single("viscosity"),
                                                values.Single("flow-rate"), values.Single("dp"),
                                                values.Single("dx"), values.Single("diameter")};

@@ -1,5 +1,9 @@
 #include "app/cli/command_line.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -37,11 +41,70 @@ std::vector<std::string> Arguments::Values(std::string_view name) const {
     return values;
 }
 
+namespace {
+
+std::string Text(const QJsonValue& value) { return value.toString().toStdString(); }
+
+// The help of a command: its lines, one a JSON string.
+std::string Lines(const QJsonArray& lines) {
+    std::string text;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += Text(lines[i]);
+    }
+    return text;
+}
+
+void AddOptions(const QJsonArray& options, const std::string& inputName,
+                std::vector<Option>& into) {
+    constexpr std::string_view kInputMark = "{input}";
+    for (const QJsonValue& value : options) {
+        const QJsonObject option = value.toObject();
+        std::string help = Text(option["help"]);
+        if (const auto at = help.find(kInputMark); at != std::string::npos) {
+            help.replace(at, kInputMark.size(), inputName);
+        }
+        into.push_back(
+            {Text(option["name"]), Text(option["value"]), help, Text(option["default"])});
+    }
+}
+
+}  // namespace
+
+numtext::Result<std::vector<CommandSpec>> LoadCommandSpecs() {
+    QFile file(QStringLiteral(":/cli/commands.json"));
+    if (!file.open(QIODevice::ReadOnly)) return numtext::Failure{"commands.json is not built in"};
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (document.isNull()) {
+        return numtext::Failure{"commands.json: " + error.errorString().toStdString()};
+    }
+    const QJsonObject shared = document["sharedOptions"].toObject();
+    std::vector<CommandSpec> specs;
+    for (const QJsonValue& value : document["commands"].toArray()) {
+        const QJsonObject command = value.toObject();
+        CommandSpec spec{Text(command["name"]),
+                         Text(command["summary"]),
+                         Lines(command["help"].toArray()),
+                         Text(command["positionals"]),
+                         {}};
+        AddOptions(command["options"].toArray(), InputName(spec), spec.options);
+        AddOptions(shared[command["sharedOptions"].toString()].toArray(), InputName(spec),
+                   spec.options);
+        specs.push_back(std::move(spec));
+    }
+    return specs;
+}
+
+std::string InputName(const CommandSpec& spec) {
+    return spec.positionals.substr(0, spec.positionals.find('.'));
+}
+
 std::string Usage(const CommandSpec& spec) {
     std::string text = "usage: tamsu-cli " + spec.name;
     if (!spec.positionals.empty()) text += " " + spec.positionals;
     if (!spec.options.empty()) text += " [options]";
-    text += "\n" + spec.summary + "\n";
+    text += "\n" + spec.help + "\n";
     if (!spec.options.empty()) text += "options:\n";
     for (const Option& option : spec.options) {
         std::string left = "  --" + option.name;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "numtext/result.h"
+
 namespace cli {
 
 struct Option {
@@ -20,12 +22,24 @@ struct Option {
     std::string defaultValue;  // what Value() gives when the option is absent
 };
 
+// A subcommand as commands.json describes it.
 struct CommandSpec {
     std::string name;
-    std::string summary;
+    std::string summary;      // the line that 'tamsu-cli --help' gives it
+    std::string help;         // what 'tamsu-cli NAME --help' tells before the options
     std::string positionals;  // for the usage line, e.g. "RAW..."; empty when none are taken
     std::vector<Option> options;
 };
+
+// The specs of commands.json, built into the program, in the order 'tamsu-cli --help' lists
+// them. A command's "sharedOptions" names a group of options put after its own. An option's
+// help may say {input} for the command's InputName. Fails only when the built-in file is not
+// valid JSON.
+numtext::Result<std::vector<CommandSpec>> LoadCommandSpecs();
+
+// What the command's messages call its input files: its positionals without the dots, "RAW"
+// for "RAW...".
+std::string InputName(const CommandSpec& spec);
 
 class Arguments {
 public:
@@ -76,6 +90,11 @@ private:
 // One output line: the name, a tab, the text. With --json the fields of a result set are held
 // and written as one JSON object on one line, each name a key and each text a string.
 void PrintField(std::string_view name, std::string_view text);
+// PrintField for each of `lines`, each holding a name and a text.
+template <class Lines>
+void PrintFields(const Lines& lines) {
+    for (const auto& line : lines) PrintField(line.name, line.text);
+}
 // Starts the next result set of a command that prints several (one per input file): in text
 // a blank line stands between sets; in JSON the set before is written.
 void NextResultSet();

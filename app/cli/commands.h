@@ -1,24 +1,22 @@
 #pragma once
-// The subcommands of tamsu-cli. Each takes the words after its name and returns the exit
-// status: 0 done, 1 a bad value or a failed computation, 2 a bad command line.
+// The subcommands of tamsu-cli. The dispatcher has parsed the words after the command's name
+// by its spec (commands.json); each returns the exit status: 0 done, 1 a bad value or a failed
+// computation, 2 a bad command line.
 
-#include <span>
-#include <string>
+#include "app/cli/command_line.h"
 
 namespace cli {
 
-using Words = std::span<const std::string>;
-
-int RunSig2(Words words);
-int RunSig3(Words words);
-int RunQuadratic(Words words);
-int RunCfai(Words words);
-int RunPermeability(Words words);
-int RunLeast(Words words);
-int RunRma(Words words);
-int RunUniaxial(Words words);
-int RunTriaxial(Words words);
-int RunFav(Words words);
-int RunEnvelope(Words words);
+int RunSig2(const CommandSpec& spec, const Arguments& arguments);
+int RunSig3(const CommandSpec& spec, const Arguments& arguments);
+int RunQuadratic(const CommandSpec& spec, const Arguments& arguments);
+int RunCfai(const CommandSpec& spec, const Arguments& arguments);
+int RunPermeability(const CommandSpec& spec, const Arguments& arguments);
+int RunLeast(const CommandSpec& spec, const Arguments& arguments);
+int RunRma(const CommandSpec& spec, const Arguments& arguments);
+int RunUniaxial(const CommandSpec& spec, const Arguments& arguments);
+int RunTriaxial(const CommandSpec& spec, const Arguments& arguments);
+int RunFav(const CommandSpec& spec, const Arguments& arguments);
+int RunEnvelope(const CommandSpec& spec, const Arguments& arguments);
 
 }  // namespace cli

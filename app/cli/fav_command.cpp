@@ -13,89 +13,56 @@
 
 namespace cli {
 
-namespace {
-const CommandSpec kSpec{
-    "fav",
-    "Reads a finite-element result table as \"Load file\" of the fav window does and prints\n"
-    "columns, xmin, xmax, ymin, ymax, max, min and division; with --picture also writes the\n"
-    "picture that the load draws, as a PNG, SVG or PDF. Each --probe X,Y adds a line\n"
-    "probe<TAB>X<TAB>Y<TAB>value, the value of the cell under the point or - where none is.\n"
-    "--profile X1,Y1,X2,Y2 prints instead the CSV distance,x,y,value of evenly spaced samples\n"
-    "along the line (value empty where no cell is), and --picture then draws the profile.\n"
-    "A point on an edge between two cells belongs to the cell right of it or above it.",
-    "FILE",
-    {{"x", "N", "column of x", "1"},
-     {"y", "N", "column of y", "2"},
-     {"z", "N", "column of the coloured value", "3"},
-     {"mesh-size", "M", "cell side, in the file's length unit", "1"},
-     {"vector", "N", "column of directions in degrees; 0 draws no direction bars", "0"},
-     {"arrow-length", "H", "half length of a direction bar, in twips", "100"},
-     {"manual", "", "colour scale from --max and --min instead of the data", ""},
-     {"max", "M", "upper end of the colour scale, with --manual", ""},
-     {"min", "M", "lower end of the colour scale, with --manual", ""},
-     {"colour-map", "MAP", "seed, viridis, viridis-continuous or diverging", "seed"},
-     {"probe", "X,Y", "print the value at this point; may be repeated", ""},
-     {"profile", "X1,Y1,X2,Y2", "print the values along this line as CSV", ""},
-     {"samples", "N", "points of the profile, 2 to 1000000", "200"},
-     {"picture", "FILE", "also write the picture; .png, .svg or .pdf", ""},
-     {"png", "OUT.png", "also write the picture as a PNG image (older name)", ""},
-     {"scale", "K", "a PNG K times larger, 1 to 8", "1"}}};
-
-}  // namespace
-
-int RunFav(Words words) {
-    int exitCode = 0;
-    const auto arguments = ParseArguments(kSpec, words, exitCode);
-    if (!arguments) return exitCode;
-    if (arguments->positionals().size() != 1) return Refuse(kSpec, "give exactly one FILE");
+int RunFav(const CommandSpec& spec, const Arguments& arguments) {
+    if (arguments.positionals().size() != 1) return Refuse(spec, "give exactly one FILE");
 
     femview::PlotTexts texts;
-    texts.x = arguments->Value("x");
-    texts.y = arguments->Value("y");
-    texts.z = arguments->Value("z");
-    texts.meshSize = arguments->Value("mesh-size");
-    texts.manualScale = arguments->Has("manual");
-    texts.max = arguments->Value("max");
-    texts.min = arguments->Value("min");
-    texts.vector = arguments->Value("vector");
-    texts.arrowLength = arguments->Value("arrow-length");
-    texts.colourMap = arguments->Value("colour-map");
-    exitCode = 0;
-    std::optional<PictureRequest> picture = ReadPictureRequest(*arguments, "png", exitCode);
-    if (exitCode != 0) return exitCode;
-    exitCode = ReadPictureScale(kSpec, *arguments, "--picture", ScaleLimit::OneToEight, {&picture});
-    if (exitCode != 0) return exitCode;
+    texts.x = arguments.Value("x");
+    texts.y = arguments.Value("y");
+    texts.z = arguments.Value("z");
+    texts.meshSize = arguments.Value("mesh-size");
+    texts.manualScale = arguments.Has("manual");
+    texts.max = arguments.Value("max");
+    texts.min = arguments.Value("min");
+    texts.vector = arguments.Value("vector");
+    texts.arrowLength = arguments.Value("arrow-length");
+    texts.colourMap = arguments.Value("colour-map");
+    PictureOptions pictures(spec, arguments);
+    std::optional<PictureRequest> picture = pictures.ReadWithPng("png");
+    pictures.ReadScale("--picture", ScaleLimit::OneToEight, {&picture});
+    if (pictures.failed()) return pictures.exitCode();
 
     const femview::PlotFieldNames names{"--x",         "--y",   "--z",      "--mesh-size",
                                         "--max",       "--min", "--vector", "--arrow-length",
                                         "--colour-map"};
     const auto inputs = femview::ReadPlotInputs(texts, names);
     if (!inputs) return Fail(inputs.error());
-    const bool profiling = arguments->Has("profile");
-    if (profiling && arguments->Has("probe")) {
-        return Refuse(kSpec, "--profile prints a CSV alone; give --probe without it");
+    const bool profiling = arguments.Has("profile");
+    if (profiling && arguments.Has("probe")) {
+        return Refuse(spec, "--profile prints a CSV alone; give --probe without it");
     }
     std::vector<std::vector<double>> probes;
-    for (const std::string& point : arguments->Values("probe")) {
+    for (const std::string& point : arguments.Values("probe")) {
         const auto probe = femview::ReadCoordinates(point, 2, "--probe", "X,Y");
         if (!probe) return Fail(probe.error());
         probes.push_back(*probe);
     }
     femview::ProfileLine line;
     int samples = femview::kDefaultSamples;
-    exitCode = RefuseWithout(kSpec, *arguments, {"samples"}, profiling, "--profile");
-    if (exitCode != 0) return exitCode;
+    if (const int refused = RefuseWithout(spec, arguments, {"samples"}, profiling, "--profile")) {
+        return refused;
+    }
     if (profiling) {
         const auto ends =
-            femview::ReadCoordinates(arguments->Value("profile"), 4, "--profile", "X1,Y1,X2,Y2");
+            femview::ReadCoordinates(arguments.Value("profile"), 4, "--profile", "X1,Y1,X2,Y2");
         if (!ends) return Fail(ends.error());
         line = {(*ends)[0], (*ends)[1], (*ends)[2], (*ends)[3]};
-        const auto count = femview::ReadSampleCount(arguments->Value("samples"), "--samples");
+        const auto count = femview::ReadSampleCount(arguments.Value("samples"), "--samples");
         if (!count) return Fail(count.error());
         samples = *count;
     }
 
-    const std::string& file = arguments->positionals().front();
+    const std::string& file = arguments.positionals().front();
     auto table = femview::ReadResultFile(file);
     if (!table) return Fail(table.error());
     const auto plan = femview::PlanPlot(*table, *inputs);

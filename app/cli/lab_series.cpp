@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <optional>
+#include <vector>
 
+#include "app/cli/picture_output.h"
 #include "labtest/curves_picture.h"
 #include "labtest/parallel_runs.h"
 #include "labtest/plot_file.h"
@@ -15,6 +18,15 @@
 namespace cli {
 
 namespace {
+
+struct LabSeriesOptionValues {
+    std::vector<std::string> inputs;
+    std::vector<std::string> plotFiles;  // --output, or named as "..." names them
+    labtest::FitRange fitRange;
+    bool more = false;
+    std::optional<std::string> summary;
+    std::optional<PictureRequest> curves;
+};
 
 constexpr const char* kMoreNames[] = {"e-tangent-50", "poisson-tangent-50", "e-secant-50",
                                       "crack-damage-stress", "crack-damage-ratio"};
@@ -74,7 +86,9 @@ private:
 void PrintOutcome(const LabOutput& output, const LabSeriesOptionValues& options, std::size_t input,
                   const labtest::TestRunOutcome& outcome) {
     NextResultSet();
-    if (output.printFile) PrintField("file", options.inputs[input]);
+    if (output.fileLineForOne || options.inputs.size() > 1) {
+        PrintField("file", options.inputs[input]);
+    }
     // Without results the fields of the window keep what they held; nothing is printed.
     if (outcome.resultsReady) {
         for (std::size_t i = 0; i < outcome.results.size(); ++i) {
@@ -90,66 +104,38 @@ void PrintOutcome(const LabOutput& output, const LabSeriesOptionValues& options,
     }
 }
 
-}  // namespace
-
-std::vector<Option> LabSeriesOptions(const std::string& inputName) {
-    return {
-        {"output", "PLT", "plot file, only with a single " + inputName + " file", ""},
-        {"fit-range", "LO,HI", "fit from LO to HI % of the peak", "40,60"},
-        {"more", "",
-         "also print the tangent and secant moduli at 50 % of the peak and the "
-         "crack-damage stress",
-         ""},
-        {"curves", "FILE",
-         "also write the stress-strain curves, only with a single " + inputName +
-             " file; .png, .svg or .pdf",
-         ""},
-        {"picture", "FILE", "the same as --curves", ""},
-        {"scale", "K", "a PNG of the curves K times larger, 1 to 8", "1"},
-        {"summary", "FILE.csv", "also write one CSV row of numbers per file", ""},
-    };
-}
-
+// Reads the shared options. Returns nothing with the exit status in `exitCode` after a refusal.
 std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spec,
                                                           const Arguments& arguments,
                                                           int& exitCode) {
     LabSeriesOptionValues values;
     values.inputs = arguments.positionals();
-    const std::string inputName = spec.positionals.substr(0, spec.positionals.find('.'));
+    const std::string inputName = InputName(spec);
     const bool single = values.inputs.size() == 1;
-    exitCode = 2;
     if (values.inputs.empty()) {
-        Refuse(spec, "give at least one " + inputName + " file");
+        exitCode = Refuse(spec, "give at least one " + inputName + " file");
         return std::nullopt;
     }
     if (arguments.Has("output") && !single) {
-        Refuse(spec, "--output is allowed only with a single " + inputName + " file");
+        exitCode = Refuse(spec, "--output is allowed only with a single " + inputName + " file");
         return std::nullopt;
     }
     // --picture, the name every drawing subcommand takes, is another name of --curves.
-    const auto curves = ReadPictureOption(arguments, "curves", exitCode);
-    if (exitCode != 0) return std::nullopt;
-    const auto picture = ReadPictureOption(arguments, "picture", exitCode);
-    if (exitCode != 0) return std::nullopt;
-    exitCode = 2;
-    if (curves && picture) {
-        Refuse(spec, "give --curves or --picture, not both");
-        return std::nullopt;
-    }
+    PictureOptions pictures(spec, arguments);
+    const auto curves = pictures.Read("curves");
+    const auto picture = pictures.Read("picture");
+    if (curves && picture) pictures.Refuse("give --curves or --picture, not both");
     values.curves = curves ? curves : picture;
     if (values.curves && !single) {
-        Refuse(spec,
-               values.curves->option + " is allowed only with a single " + inputName + " file");
-        return std::nullopt;
+        pictures.Refuse(values.curves->option + " is allowed only with a single " + inputName +
+                        " file");
     }
-    exitCode =
-        ReadPictureScale(spec, arguments, "--curves", ScaleLimit::OneToEight, {&values.curves});
-    if (exitCode != 0) return std::nullopt;
+    pictures.ReadScale("--curves", ScaleLimit::OneToEight, {&values.curves});
+    if ((exitCode = pictures.exitCode()) != 0) return std::nullopt;
 
-    exitCode = 1;
     const auto range = ReadFitRange(arguments.Value("fit-range"));
     if (!range) {
-        Fail(range.error());
+        exitCode = Fail(range.error());
         return std::nullopt;
     }
     values.fitRange = *range;
@@ -164,20 +150,20 @@ std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spe
         for (const auto* files : {&values.inputs, &values.plotFiles}) {
             for (const std::string& file : *files) {
                 if (numtext::NameTheSameFile(file, *values.summary)) {
-                    Fail("--summary: \"" + *values.summary + "\" is " + file +
-                         ", an input or plot file: choose another name. Nothing was read or "
-                         "written.");
+                    exitCode =
+                        Fail("--summary: \"" + *values.summary + "\" is " + file +
+                             ", an input or plot file: choose another name. Nothing was read or "
+                             "written.");
                     return std::nullopt;
                 }
             }
         }
     }
-    exitCode = 0;
     return values;
 }
 
-int RunLabSeries(const CommandSpec& spec, const LabSeriesOptionValues& options,
-                 const LabOutput& output, const LabRun& run) {
+int RunSeries(const CommandSpec& spec, const LabSeriesOptionValues& options,
+              const LabOutput& output, const LabRun& run) {
     const std::size_t count = options.inputs.size();
     std::vector<labtest::TestRunOutcome> outcomes(count);
     std::vector<labtest::SummaryRow> rows;
@@ -217,6 +203,20 @@ int RunLabSeries(const CommandSpec& spec, const LabSeriesOptionValues& options,
         }
     }
     return status;
+}
+
+}  // namespace
+
+int RunLabSeries(const CommandSpec& spec, const Arguments& arguments, const LabOutput& output,
+                 const LabRunReader& readRun) {
+    int exitCode = 0;
+    const auto options = ReadLabSeriesOptions(spec, arguments, exitCode);
+    if (!options) return exitCode;
+    OptionValues values(arguments);
+    const auto run = readRun(values, options->fitRange);
+    if (values.failed()) return values.Report();
+    if (!run) return Fail(run.error());
+    return RunSeries(spec, *options, output, *run);
 }
 
 }  // namespace cli

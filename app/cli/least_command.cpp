@@ -10,20 +10,6 @@
 namespace cli {
 
 namespace {
-const CommandSpec kSpec{
-    "least",
-    "Unweighted least squares B = AX with standard errors on a data file (NLINE and NCOL,\n"
-    "then NLINE rows of NCOL values of A and one of B). Prints x1 ... x6, err1 ... err6 and\n"
-    "message as the window least1 shows them; --fixed for the \"Fixed\" notation. --report\n"
-    "adds the report of the fit: R2, F, and the t value, p value and confidence interval of\n"
-    "each unknown, with six significant digits, \"-\" where a value cannot be computed.",
-    "FILE",
-    {{"fixed", "", "fixed notation ####0.00000 instead of 0.000e+00", ""},
-     {"report", "", "also print the report of the fit", ""},
-     {"level", "L", "confidence level of the report's intervals, between 0 and 1", "0.95"},
-     {"residuals", "FILE.csv", "write k, fitted, residual and standardised residual", ""},
-     {"picture", "FILE", "write the residual plot; .png, .svg or .pdf", ""},
-     {"scale", "K", "a PNG K times larger, 1 to 8", "1"}}};
 
 // The residuals as a whole file or none at all, never over the data file.
 int WriteResiduals(const std::string& path, const std::string& dataFile, const std::string& csv) {
@@ -42,26 +28,21 @@ int WriteResiduals(const std::string& path, const std::string& dataFile, const s
 
 }  // namespace
 
-int RunLeast(Words words) {
-    int exitCode = 0;
-    const auto arguments = ParseArguments(kSpec, words, exitCode);
-    if (!arguments) return exitCode;
-    if (arguments->positionals().size() != 1) return Refuse(kSpec, "give exactly one data FILE");
-    const bool report = arguments->Has("report");
-    if ((exitCode = RefuseWithout(kSpec, *arguments, {"level"}, report, "--report")) != 0) {
-        return exitCode;
-    }
-    std::optional<PictureRequest> picture = ReadPictureOption(*arguments, "picture", exitCode);
-    if (exitCode != 0) return exitCode;
-    exitCode = ReadPictureScale(kSpec, *arguments, "--picture", ScaleLimit::OneToEight, {&picture});
-    if (exitCode != 0) return exitCode;
-    const auto level = regression::ReadConfidenceLevel(arguments->Value("level"), "--level");
+int RunLeast(const CommandSpec& spec, const Arguments& arguments) {
+    if (arguments.positionals().size() != 1) return Refuse(spec, "give exactly one data FILE");
+    const bool report = arguments.Has("report");
+    PictureOptions pictures(spec, arguments);
+    pictures.RefuseWithout({"level"}, report, "--report");
+    std::optional<PictureRequest> picture = pictures.Read("picture");
+    pictures.ReadScale("--picture", ScaleLimit::OneToEight, {&picture});
+    if (pictures.failed()) return pictures.exitCode();
+    const auto level = regression::ReadConfidenceLevel(arguments.Value("level"), "--level");
     if (!level) return Fail(level.error());
-    const bool residuals = arguments->Has("residuals");
+    const bool residuals = arguments.Has("residuals");
 
-    const std::string& dataFile = arguments->positionals().front();
+    const std::string& dataFile = arguments.positionals().front();
     const regression::Notation notation =
-        arguments->Has("fixed") ? regression::Notation::Fixed : regression::Notation::Exponential;
+        arguments.Has("fixed") ? regression::Notation::Fixed : regression::Notation::Exponential;
     const bool statisticsWanted = report || residuals || picture;
     const auto output = regression::RunLeastSquaresTool(
         dataFile, notation, statisticsWanted ? std::optional<double>(*level) : std::nullopt);
@@ -87,7 +68,7 @@ int RunLeast(Words words) {
     }
     if (residuals) {
         const std::string csv = regression::ResidualsCsv(statistics);
-        if (const int status = WriteResiduals(arguments->Value("residuals"), dataFile, csv)) {
+        if (const int status = WriteResiduals(arguments.Value("residuals"), dataFile, csv)) {
             return status;
         }
     }

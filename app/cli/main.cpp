@@ -1,8 +1,8 @@
 // tamsu-cli: the headless companion of tamsu, for batch work and scripts. Each tool is a
 // subcommand that prints, for each result field, its name, a tab and the text the window
-// would show.
+// would show. The subcommands' names, help and options are data: commands.json.
 
-#include <cstring>
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,65 +14,76 @@ namespace {
 
 struct Subcommand {
     const char* name;
-    const char* summary;
-    int (*run)(cli::Words);
+    int (*run)(const cli::CommandSpec&, const cli::Arguments&);
 };
 
 const Subcommand kSubcommands[] = {
-    {"sig2", "plane stress: principal stresses and rotated components", cli::RunSig2},
-    {"sig3", "three-dimensional stress: principal stresses, plot, frame transformations",
-     cli::RunSig3},
-    {"uniaxial", "uniaxial compression test reduction of raw files", cli::RunUniaxial},
-    {"triaxial", "triaxial compression test reduction of dat files", cli::RunTriaxial},
-    {"least", "least squares with standard errors", cli::RunLeast},
-    {"rma", "reduced-major-axis regression of two columns", cli::RunRma},
-    {"fav", "finite-element result table: ranges, colour scale and picture", cli::RunFav},
-    {"envelope", "Mohr–Coulomb and Hoek–Brown envelopes of a series of tests", cli::RunEnvelope},
-    {"quadratic", "roots of a x^2 + b x + c = 0", cli::RunQuadratic},
-    {"cfai", "cohesion and friction angle from qu and the envelope slope", cli::RunCfai},
-    {"permeability", "permeability from a steady-flow test", cli::RunPermeability},
+    {"sig2", cli::RunSig2},
+    {"sig3", cli::RunSig3},
+    {"uniaxial", cli::RunUniaxial},
+    {"triaxial", cli::RunTriaxial},
+    {"least", cli::RunLeast},
+    {"rma", cli::RunRma},
+    {"fav", cli::RunFav},
+    {"envelope", cli::RunEnvelope},
+    {"quadratic", cli::RunQuadratic},
+    {"cfai", cli::RunCfai},
+    {"permeability", cli::RunPermeability},
 };
 
-void PrintUsage(std::ostream& out) {
+void PrintUsage(std::ostream& out, const std::vector<cli::CommandSpec>& specs) {
     out << "usage: tamsu-cli COMMAND [options]\n"
            "Each command prints one line per result: its name, a tab, and the text the\n"
            "tool's window would show; with --json one JSON object per result set instead.\n"
            "'tamsu-cli COMMAND --help' tells its options.\n"
            "commands:\n";
-    for (const Subcommand& command : kSubcommands) {
-        std::string name = command.name;
+    for (const cli::CommandSpec& spec : specs) {
+        std::string name = spec.name;
         name.resize(14, ' ');
-        out << "  " << name << command.summary << "\n";
+        out << "  " << name << spec.summary << "\n";
     }
+}
+
+// Parses the words by the command's spec and runs it; --help and a bad command line end here.
+int Run(const cli::CommandSpec& spec, const Subcommand& subcommand,
+        const std::vector<std::string>& words) {
+    int exitCode = 0;
+    const auto arguments = cli::ParseArguments(spec, words, exitCode);
+    if (!arguments) return exitCode;
+    return subcommand.run(spec, *arguments);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto specs = cli::LoadCommandSpecs();
+    if (!specs) return cli::Fail("tamsu-cli: " + specs.error());
     if (argc < 2) {
-        PrintUsage(std::cerr);
+        PrintUsage(std::cerr, *specs);
         return 2;
     }
     const std::string command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
-        PrintUsage(std::cout);
+        PrintUsage(std::cout, *specs);
         return 0;
     }
     const std::vector<std::string> words(argv + 2, argv + argc);
-    for (const Subcommand& subcommand : kSubcommands) {
-        if (command == subcommand.name) {
-            try {
-                const int status = subcommand.run(words);
-                cli::FinishOutput();
-                return status;
-            } catch (const std::exception& error) {
-                cli::FinishOutput();
-                std::cerr << "tamsu-cli " << command << ": " << error.what() << "\n";
-                return 1;
-            }
-        }
+    const auto spec = std::find_if(specs->begin(), specs->end(),
+                                   [&](const cli::CommandSpec& s) { return s.name == command; });
+    const auto subcommand = std::find_if(std::begin(kSubcommands), std::end(kSubcommands),
+                                         [&](const Subcommand& s) { return s.name == command; });
+    if (spec == specs->end() || subcommand == std::end(kSubcommands)) {
+        std::cerr << "tamsu-cli: unknown command '" << command << "'\n";
+        PrintUsage(std::cerr, *specs);
+        return 2;
     }
-    std::cerr << "tamsu-cli: unknown command '" << command << "'\n";
-    PrintUsage(std::cerr);
-    return 2;
+    try {
+        const int status = Run(*spec, *subcommand, words);
+        cli::FinishOutput();
+        return status;
+    } catch (const std::exception& error) {
+        cli::FinishOutput();
+        std::cerr << "tamsu-cli " << command << ": " << error.what() << "\n";
+        return 1;
+    }
 }

@@ -6,64 +6,66 @@
 
 namespace cli {
 
-std::optional<PictureRequest> ReadPictureRequest(const Arguments& arguments,
-                                                 std::string_view pngOption, int& exitCode) {
-    exitCode = 0;
-    const bool picture = arguments.Has("picture");
-    const bool png = arguments.Has(pngOption);
-    if (!picture && !png) return std::nullopt;
-    if (picture && png) {
-        std::cerr << "tamsu-cli: give --picture or --" << pngOption << ", not both\n";
-        exitCode = 2;
-        return std::nullopt;
-    }
-    PictureRequest request;
-    if (png) {
-        request.option = "--" + std::string(pngOption);
-        request.path = arguments.Value(pngOption);
-        request.format = picture::FileFormat::Png;
-        return request;
-    }
-    return ReadPictureOption(arguments, "picture", exitCode);
-}
-
-std::optional<PictureRequest> ReadPictureOption(const Arguments& arguments, std::string_view option,
-                                                int& exitCode) {
-    exitCode = 0;
-    if (!arguments.Has(option)) return std::nullopt;
+std::optional<PictureRequest> PictureOptions::Read(std::string_view option) {
+    if (failed() || !arguments_.Has(option)) return std::nullopt;
     PictureRequest request;
     request.option = "--" + std::string(option);
-    request.path = arguments.Value(option);
+    request.path = arguments_.Value(option);
     if (!picture::FormatOfName(request.path)) {
         std::cerr << "tamsu-cli: " << request.option << " \"" << request.path
                   << "\": use .png, .svg or .pdf\n";
-        exitCode = 2;
+        exitCode_ = 2;
         return std::nullopt;
     }
     return request;
 }
 
-int ReadPictureScale(const CommandSpec& spec, const Arguments& arguments, std::string_view needs,
-                     ScaleLimit limit,
-                     std::initializer_list<std::optional<PictureRequest>*> pictures) {
+std::optional<PictureRequest> PictureOptions::ReadWithPng(std::string_view pngOption) {
+    if (failed() || !arguments_.Has(pngOption)) return Read("picture");
+    if (arguments_.Has("picture")) {
+        std::cerr << "tamsu-cli: give --picture or --" << pngOption << ", not both\n";
+        exitCode_ = 2;
+        return std::nullopt;
+    }
+    PictureRequest request;
+    request.option = "--" + std::string(pngOption);
+    request.path = arguments_.Value(pngOption);
+    request.format = picture::FileFormat::Png;
+    return request;
+}
+
+void PictureOptions::Refuse(std::string_view why) {
+    if (!failed()) exitCode_ = cli::Refuse(spec_, why);
+}
+
+void PictureOptions::RefuseWithout(std::initializer_list<const char*> options, bool present,
+                                   std::string_view needs) {
+    if (!failed()) exitCode_ = cli::RefuseWithout(spec_, arguments_, options, present, needs);
+}
+
+void PictureOptions::ReadScale(std::string_view needs, ScaleLimit limit,
+                               std::initializer_list<std::optional<PictureRequest>*> pictures) {
+    if (failed()) return;
     const bool asked =
         std::any_of(pictures.begin(), pictures.end(),
                     [](const std::optional<PictureRequest>* p) { return p->has_value(); });
-    if (!asked) return RefuseWithout(spec, arguments, {"scale"}, false, needs);
-    OptionValues values(arguments);
+    if (!asked) return RefuseWithout({"scale"}, false, needs);
+    OptionValues values(arguments_);
     const double scale = values.Double("scale");
-    if (values.failed()) return values.Report();
-    const std::string quoted = "--scale: \"" + arguments.Value("scale") + "\"";
+    if (values.failed()) {
+        exitCode_ = values.Report();
+        return;
+    }
+    const std::string quoted = "--scale: \"" + arguments_.Value("scale") + "\"";
     if (limit == ScaleLimit::OneToEight && !(scale >= 1 && scale <= 8)) {
-        return Fail(quoted + " must be from 1 to 8");
+        exitCode_ = Fail(quoted + " must be from 1 to 8");
+    } else if (limit == ScaleLimit::AboveZeroToTwenty && !(scale > 0 && scale <= 20)) {
+        exitCode_ = Fail(quoted + " must be above 0 and at most 20");
+    } else {
+        for (std::optional<PictureRequest>* picture : pictures) {
+            if (*picture) (*picture)->scale = scale;
+        }
     }
-    if (limit == ScaleLimit::AboveZeroToTwenty && !(scale > 0 && scale <= 20)) {
-        return Fail(quoted + " must be above 0 and at most 20");
-    }
-    for (std::optional<PictureRequest>* picture : pictures) {
-        if (*picture) (*picture)->scale = scale;
-    }
-    return 0;
 }
 
 int WritePicture(const PictureRequest& request, const picture::Drawing& drawing,

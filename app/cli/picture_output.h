@@ -22,30 +22,44 @@ struct PictureRequest {
     double scale = 1;
 };
 
-// The request of --picture or of `pngOption`, or none when neither is given. A name without
-// .png, .svg or .pdf after --picture, or both options at once, is refused with the usage's
-// exit status 2 in `exitCode`; the scale is left for the command to read.
-std::optional<PictureRequest> ReadPictureRequest(const Arguments& arguments,
-                                                 std::string_view pngOption, int& exitCode);
-
-// The request of another option that names a picture file (sig2 and sig3 --mohr), by the
-// extension as --picture; none when it is not given. A bad name is refused as for --picture.
-std::optional<PictureRequest> ReadPictureOption(const Arguments& arguments, std::string_view option,
-                                                int& exitCode);
-
 // How much larger --scale may make a PNG.
 enum class ScaleLimit {
     OneToEight,
     AboveZeroToTwenty,  // sig2 and sig3, as their windows' pictures have always allowed
 };
 
-// Reads --scale into every picture asked for, the one way each subcommand that draws reads
-// it. When none of `pictures` is asked for, a --scale given is refused: "tamsu-cli NAME:
-// option '--scale' needs NEEDS" and the usage, exit status 2. Otherwise a scale that is not a
-// number or lies outside `limit` is refused with one line, exit status 1. Returns 0 when read.
-int ReadPictureScale(const CommandSpec& spec, const Arguments& arguments, std::string_view needs,
-                     ScaleLimit limit,
-                     std::initializer_list<std::optional<PictureRequest>*> pictures);
+// Reads the options that name a command's pictures, and --scale, the one way every command
+// that draws reads them. Like OptionValues it keeps the first refusal: its message is printed
+// at once, its exit status is kept, and every later read gives nothing and refuses nothing.
+class PictureOptions {
+public:
+    PictureOptions(const CommandSpec& spec, const Arguments& arguments)
+        : spec_(spec), arguments_(arguments) {}
+
+    // --OPTION FILE, a PNG, SVG or PDF by the name's extension; none when not given. Another
+    // extension is refused: "tamsu-cli: --OPTION "NAME": use .png, .svg or .pdf", exit status 2.
+    std::optional<PictureRequest> Read(std::string_view option);
+    // --picture FILE as Read() takes it, or the older `pngOption` FILE that writes a PNG whatever
+    // the name. Both at once are refused: "tamsu-cli: give --picture or --PNG, not both", 2.
+    std::optional<PictureRequest> ReadWithPng(std::string_view pngOption);
+    // Refuses the command line as Refuse() and RefuseWithout() do (exit status 2).
+    void Refuse(std::string_view why);
+    void RefuseWithout(std::initializer_list<const char*> options, bool present,
+                       std::string_view needs);
+    // Reads --scale into every picture asked for. When none of `pictures` is asked for, a --scale
+    // given is refused: "option '--scale' needs NEEDS", exit status 2. A scale that is not a
+    // number or lies outside `limit` is refused with one line, exit status 1.
+    void ReadScale(std::string_view needs, ScaleLimit limit,
+                   std::initializer_list<std::optional<PictureRequest>*> pictures);
+
+    bool failed() const { return exitCode_ != 0; }
+    int exitCode() const { return exitCode_; }
+
+private:
+    const CommandSpec& spec_;
+    const Arguments& arguments_;
+    int exitCode_ = 0;
+};
 
 // Writes the drawing as asked, at 96 dpi, never over one of `inputs`. The fonts need a GUI
 // application; without a display it runs on the offscreen platform. Returns the exit status:

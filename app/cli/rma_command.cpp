@@ -8,52 +8,28 @@
 
 namespace cli {
 
-namespace {
-const CommandSpec kSpec{
-    "rma",
-    "Reduced-major-axis regression Y = a X + b of two columns of a table file. Prints\n"
-    "columns (the values per line), a, b and r as the window rma shows them. --report adds,\n"
-    "in double precision on the values as fitted, the test of r, the slope's confidence\n"
-    "interval, the ordinary least-squares line and a test of the slope against B0, with six\n"
-    "significant digits, \"-\" where a value cannot be computed and a message saying why.",
-    "FILE",
-    {{"x", "N", "column of x", "1"},
-     {"y", "N", "column of y", "2"},
-     {"log-x", "", "use log10 of x (rows with x > 0)", ""},
-     {"log-y", "", "use log10 of y (rows with y > 0)", ""},
-     {"report", "", "also print the report of the fit", ""},
-     {"level", "L", "confidence level of the slope interval, between 0 and 1", "0.95"},
-     {"test-slope", "B0", "the slope that the slope test holds the data against", "1"},
-     {"picture", "FILE", "write the scatter plot with both lines; .png, .svg or .pdf", ""},
-     {"scale", "K", "a PNG K times larger, 1 to 8", "1"}}};
-}  // namespace
-
-int RunRma(Words words) {
-    int exitCode = 0;
-    const auto arguments = ParseArguments(kSpec, words, exitCode);
-    if (!arguments) return exitCode;
-    if (arguments->positionals().size() != 1) return Refuse(kSpec, "give exactly one table FILE");
-    const bool report = arguments->Has("report");
-    exitCode = RefuseWithout(kSpec, *arguments, {"level", "test-slope"}, report, "--report");
-    if (exitCode != 0) return exitCode;
-    std::optional<PictureRequest> picture = ReadPictureOption(*arguments, "picture", exitCode);
-    if (exitCode != 0) return exitCode;
-    exitCode = ReadPictureScale(kSpec, *arguments, "--picture", ScaleLimit::OneToEight, {&picture});
-    if (exitCode != 0) return exitCode;
-    OptionValues values(*arguments);
+int RunRma(const CommandSpec& spec, const Arguments& arguments) {
+    if (arguments.positionals().size() != 1) return Refuse(spec, "give exactly one table FILE");
+    const bool report = arguments.Has("report");
+    PictureOptions pictures(spec, arguments);
+    pictures.RefuseWithout({"level", "test-slope"}, report, "--report");
+    std::optional<PictureRequest> picture = pictures.Read("picture");
+    pictures.ReadScale("--picture", ScaleLimit::OneToEight, {&picture});
+    if (pictures.failed()) return pictures.exitCode();
+    OptionValues values(arguments);
     regression::RmaInput input;
     input.xColumn = values.Integer("x");
     input.yColumn = values.Integer("y");
-    input.logX = arguments->Has("log-x");
-    input.logY = arguments->Has("log-y");
+    input.logX = arguments.Has("log-x");
+    input.logY = arguments.Has("log-y");
     regression::RmaReportOptions options;
     options.testSlope = values.Double("test-slope");
     if (values.failed()) return values.Report();
-    const auto level = regression::ReadConfidenceLevel(arguments->Value("level"), "--level");
+    const auto level = regression::ReadConfidenceLevel(arguments.Value("level"), "--level");
     if (!level) return Fail(level.error());
     options.level = *level;
 
-    const std::string& tableFile = arguments->positionals().front();
+    const std::string& tableFile = arguments.positionals().front();
     const auto table = regression::LoadPointTable(tableFile);
     if (!table) return Fail(table.error());
     const auto pairs = regression::SelectPairs(*table, input);

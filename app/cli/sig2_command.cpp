@@ -6,40 +6,17 @@
 
 namespace cli {
 
-namespace {
-const CommandSpec kSpec{
-    "sig2",
-    "Principal stresses of a plane stress state; with --alpha also the components in axes\n"
-    "turned by Alpha degrees. Prints sig1, sig2, alpha [, sigx', sigy', taux'y']. --mohr\n"
-    "writes the Mohr circle as a PNG, SVG or PDF, with the turned axes when --alpha is given.",
-    "",
-    {{"sigx", "X", "sigx", ""},
-     {"sigy", "Y", "sigy", ""},
-     {"tauxy", "T", "tauxy", ""},
-     {"alpha", "A", "Alpha, degrees, for the turned components", ""},
-     {"mohr", "FILE", "write the Mohr circle; .png, .svg or .pdf", ""},
-     {"scale", "N", "a PNG N times larger (above 0, at most 20)", "1"}}};
-
-void Print(const stress::NamedTexts& texts) {
-    for (const stress::NamedText& text : texts) PrintField(text.name, text.text);
-}
-}  // namespace
-
-int RunSig2(Words words) {
-    int exitCode = 0;
-    const auto arguments = ParseArguments(kSpec, words, exitCode);
-    if (!arguments) return exitCode;
-    OptionValues values(*arguments);
+int RunSig2(const CommandSpec& spec, const Arguments& arguments) {
+    OptionValues values(arguments);
     const stress::PlaneStress stress{values.Double("sigx"), values.Double("sigy"),
                                      values.Double("tauxy")};
-    const bool turn = arguments->Has("alpha");
+    const bool turn = arguments.Has("alpha");
     const double alpha = turn ? values.Double("alpha") : 0.0;
     if (values.failed()) return values.Report();
-    std::optional<PictureRequest> mohr = ReadPictureOption(*arguments, "mohr", exitCode);
-    if (exitCode != 0) return exitCode;
-    exitCode =
-        ReadPictureScale(kSpec, *arguments, "--mohr", ScaleLimit::AboveZeroToTwenty, {&mohr});
-    if (exitCode != 0) return exitCode;
+    PictureOptions pictures(spec, arguments);
+    std::optional<PictureRequest> mohr = pictures.Read("mohr");
+    pictures.ReadScale("--mohr", ScaleLimit::AboveZeroToTwenty, {&mohr});
+    if (pictures.failed()) return pictures.exitCode();
 
     const auto principal = stress::Sig2PrincipalTexts(stress);
     if (!principal) return Fail(principal.error());
@@ -50,8 +27,8 @@ int RunSig2(Words words) {
             stress::PlaneMohrPicture(stress, turn ? std::optional(alpha) : std::nullopt);
         if (const int status = WritePicture(*mohr, drawing)) return status;
     }
-    Print(*principal);
-    if (turn) Print(*turned);
+    PrintFields(*principal);
+    if (turn) PrintFields(*turned);
     return 0;
 }
 

@@ -18,58 +18,6 @@ namespace cli {
 
 namespace {
 
-const CommandSpec kSpec{
-    "sig3",
-    "Three-dimensional stress. Without a mode: principal stresses of the E-N-V components,\n"
-    "printing s1, s1-phai, s1-theta, s2, ..., s3-theta; --invariants adds i1, i2, i3, p, j2,\n"
-    "j3, q, tau-oct, tau-max and lode-angle. --picture writes the stereographic plot as a\n"
-    "PNG, SVG or PDF (--plot: the older name, always a PNG); --mohr writes the three Mohr\n"
-    "circles, with a Coulomb line and its factor of safety (printed as fs) when --cohesion\n"
-    "and --friction-angle are given. --to-axes: the components in the x, y, z axes (sigx ...\n"
-    "tauzx) and the principal stresses of the E-N plane (plane-s1, plane-s2, plane-alpha).\n"
-    "--from-axes: the reverse. --from-principal: the E-N-V components from s1, s2, s3 and the\n"
-    "directions of s1 and s2. A 'notice' line tells when the x- and y-axes are not\n"
-    "perpendicular.",
-    "",
-    {{"sigE", "A", "sigE", ""},
-     {"sigN", "B", "sigN", ""},
-     {"sigV", "C", "sigV", ""},
-     {"tauEN", "D", "tauEN", ""},
-     {"tauNV", "E", "tauNV", ""},
-     {"tauVE", "F", "tauVE", ""},
-     {"invariants", "", "also print the ten invariants", ""},
-     {"picture", "FILE", "write the stereographic plot; .png, .svg or .pdf", ""},
-     {"plot", "FILE.png", "write the stereographic plot as a PNG (older name)", ""},
-     {"captions", "all|names|none", "captions of the plot", "all"},
-     {"letters", "enws|xy", "letters of the plot", "enws"},
-     {"net", "equal-angle|equal-area", "the net of the plot", "equal-angle"},
-     {"grid", "", "draw a 10-degree grid of great and small circles on the plot", ""},
-     {"planes", "", "draw the great circles of the three principal planes on the plot", ""},
-     {"mohr", "FILE", "write the three Mohr circles; .png, .svg or .pdf", ""},
-     {"cohesion", "C", "cohesion of a Coulomb line on the Mohr circles", ""},
-     {"friction-angle", "DEG", "friction angle of that line, degrees", ""},
-     {"scale", "N", "a PNG N times larger (above 0, at most 20)", "1"},
-     {"to-axes", "", "components in E-N-V to x, y, z", ""},
-     {"from-axes", "", "components in x, y, z to E-N-V", ""},
-     {"from-principal", "", "principal stresses to components in E-N-V", ""},
-     {"x-phai", "P", "phai of the x-axis, degrees", "0"},
-     {"x-theta", "T", "theta of the x-axis, degrees", "90"},
-     {"y-phai", "P", "phai of the y-axis, degrees", "90"},
-     {"y-theta", "T", "theta of the y-axis, degrees", "90"},
-     {"sigx", "X", "sigx", ""},
-     {"sigy", "Y", "sigy", ""},
-     {"sigz", "Z", "sigz", ""},
-     {"tauxy", "T", "tauxy", ""},
-     {"tauyz", "T", "tauyz", ""},
-     {"tauzx", "T", "tauzx", ""},
-     {"s1", "S", "s1", ""},
-     {"s1-phai", "P", "phai of s1, degrees", ""},
-     {"s1-theta", "T", "theta of s1, degrees", ""},
-     {"s2", "S", "s2", ""},
-     {"s2-phai", "P", "phai of s2, degrees", ""},
-     {"s2-theta", "T", "theta of s2, degrees", ""},
-     {"s3", "S", "s3", ""}}};
-
 enum class Mode { Principal, ToAxes, FromAxes, FromPrincipal };
 
 const char* const kComponentOptions[] = {"sigE", "sigN", "sigV", "tauEN", "tauNV", "tauVE"};
@@ -81,28 +29,14 @@ const char* const kAxesComponentOptions[] = {"sigx", "sigy", "sigz", "tauxy", "t
 const char* const kPrincipalOptions[] = {"s1",      "s1-phai",  "s1-theta", "s2",
                                          "s2-phai", "s2-theta", "s3"};
 
-void Print(const stress::NamedTexts& texts) {
-    for (const stress::NamedText& text : texts) PrintField(text.name, text.text);
-}
-
 stress::StressComponents ReadComponents(OptionValues& values) {
-    stress::StressComponents c;
-    c.sigE = values.Double("sigE");
-    c.sigN = values.Double("sigN");
-    c.sigV = values.Double("sigV");
-    c.tauEN = values.Double("tauEN");
-    c.tauNV = values.Double("tauNV");
-    c.tauVE = values.Double("tauVE");
-    return c;
+    return {values.Double("sigE"),  values.Double("sigN"),  values.Double("sigV"),
+            values.Double("tauEN"), values.Double("tauNV"), values.Double("tauVE")};
 }
 
 stress::UserAxes ReadAxes(OptionValues& values) {
-    stress::UserAxes axes;
-    axes.x.phai = values.Double("x-phai");
-    axes.x.theta = values.Double("x-theta");
-    axes.y.phai = values.Double("y-phai");
-    axes.y.theta = values.Double("y-theta");
-    return axes;
+    return {{values.Double("x-phai"), values.Double("x-theta")},
+            {values.Double("y-phai"), values.Double("y-theta")}};
 }
 
 // The choices of the stereographic plot; a message for a word that is not one of them.
@@ -143,34 +77,30 @@ struct PrincipalRequest {
 };
 
 // Options that only make sense with a picture: refused (exit status 2) without one.
-int RefuseOptionsWithoutPictures(const Arguments& arguments, const PrincipalRequest& request) {
-    const int withoutPlot =
-        RefuseWithout(kSpec, arguments, {"captions", "letters", "net", "grid", "planes"},
-                      request.plot.has_value(), "--picture");
-    if (withoutPlot != 0) return withoutPlot;
-    const int withoutMohr = RefuseWithout(kSpec, arguments, {"cohesion", "friction-angle"},
-                                          request.mohr.has_value(), "--mohr");
-    if (withoutMohr != 0) return withoutMohr;
+void RefuseOptionsWithoutPictures(PictureOptions& pictures, const Arguments& arguments,
+                                  const PrincipalRequest& request) {
+    pictures.RefuseWithout({"captions", "letters", "net", "grid", "planes"},
+                           request.plot.has_value(), "--picture");
+    pictures.RefuseWithout({"cohesion", "friction-angle"}, request.mohr.has_value(), "--mohr");
     if (arguments.Has("cohesion") != arguments.Has("friction-angle")) {
-        return Refuse(kSpec, "give --cohesion and --friction-angle together");
+        pictures.Refuse("give --cohesion and --friction-angle together");
     }
-    return 0;
 }
 
 // Reads the pictures and choices of the principal mode; the exit status of a refusal in
 // `exitCode`, else 0.
-std::optional<PrincipalRequest> ReadPrincipalRequest(const Arguments& arguments,
+std::optional<PrincipalRequest> ReadPrincipalRequest(const CommandSpec& spec,
+                                                     const Arguments& arguments,
                                                      OptionValues& values, int& exitCode) {
     PrincipalRequest request;
     request.invariants = arguments.Has("invariants");
-    request.plot = ReadPictureRequest(arguments, "plot", exitCode);
-    if (exitCode != 0) return std::nullopt;
-    request.mohr = ReadPictureOption(arguments, "mohr", exitCode);
-    if (exitCode != 0) return std::nullopt;
-    if ((exitCode = RefuseOptionsWithoutPictures(arguments, request)) != 0) return std::nullopt;
-    exitCode = ReadPictureScale(kSpec, arguments, "--picture or --mohr",
-                                ScaleLimit::AboveZeroToTwenty, {&request.plot, &request.mohr});
-    if (exitCode != 0) return std::nullopt;
+    PictureOptions pictures(spec, arguments);
+    request.plot = pictures.ReadWithPng("plot");
+    request.mohr = pictures.Read("mohr");
+    RefuseOptionsWithoutPictures(pictures, arguments, request);
+    pictures.ReadScale("--picture or --mohr", ScaleLimit::AboveZeroToTwenty,
+                       {&request.plot, &request.mohr});
+    if ((exitCode = pictures.exitCode()) != 0) return std::nullopt;
 
     if (arguments.Has("cohesion")) {
         request.line =
@@ -200,12 +130,12 @@ std::optional<PrincipalRequest> ReadPrincipalRequest(const Arguments& arguments,
     return request;
 }
 
-int RunPrincipal(const Arguments& arguments) {
+int RunPrincipal(const CommandSpec& spec, const Arguments& arguments) {
     OptionValues values(arguments);
     const stress::StressComponents components = ReadComponents(values);
     if (values.failed()) return values.Report();
     int exitCode = 0;
-    const auto request = ReadPrincipalRequest(arguments, values, exitCode);
+    const auto request = ReadPrincipalRequest(spec, arguments, values, exitCode);
     if (!request) return exitCode;
 
     const auto result = stress::PrincipalStresses3D(components);
@@ -233,16 +163,19 @@ int RunPrincipal(const Arguments& arguments) {
             result->s1.value, result->s2.value, result->s3.value, request->line);
         if (const int status = WritePicture(*request->mohr, drawing)) return status;
     }
-    Print(stress::Sig3PrincipalTexts(*result));
-    if (invariants) Print(*invariants);
+    PrintFields(stress::Sig3PrincipalTexts(*result));
+    if (invariants) PrintFields(*invariants);
     if (fs) PrintField(fs->name, fs->text);
     return 0;
 }
 
-void PrintAxesTexts(const stress::Sig3AxesTexts& texts) {
-    if (!texts.perpendicular) PrintField("notice", stress::kPerpendicularNotice);
-    Print(texts.components);
-    Print(texts.plane);
+// The lines of a transformation between frames, or its failure (exit status 1).
+int PrintAxesTexts(const numtext::Result<stress::Sig3AxesTexts>& texts) {
+    if (!texts) return Fail(texts.error());
+    if (!texts->perpendicular) PrintField("notice", stress::kPerpendicularNotice);
+    PrintFields(texts->components);
+    PrintFields(texts->plane);
+    return 0;
 }
 
 int RunToAxes(const Arguments& arguments) {
@@ -250,27 +183,17 @@ int RunToAxes(const Arguments& arguments) {
     const stress::StressComponents components = ReadComponents(values);
     const stress::UserAxes axes = ReadAxes(values);
     if (values.failed()) return values.Report();
-    const auto texts = stress::Sig3ToAxesTexts(components, axes);
-    if (!texts) return Fail(texts.error());
-    PrintAxesTexts(*texts);
-    return 0;
+    return PrintAxesTexts(stress::Sig3ToAxesTexts(components, axes));
 }
 
 int RunFromAxes(const Arguments& arguments) {
     OptionValues values(arguments);
-    stress::AxesComponents components;
-    components.sigx = values.Double("sigx");
-    components.sigy = values.Double("sigy");
-    components.sigz = values.Double("sigz");
-    components.tauxy = values.Double("tauxy");
-    components.tauyz = values.Double("tauyz");
-    components.tauzx = values.Double("tauzx");
+    const stress::AxesComponents components{values.Double("sigx"),  values.Double("sigy"),
+                                            values.Double("sigz"),  values.Double("tauxy"),
+                                            values.Double("tauyz"), values.Double("tauzx")};
     const stress::UserAxes axes = ReadAxes(values);
     if (values.failed()) return values.Report();
-    const auto texts = stress::Sig3FromAxesTexts(components, axes);
-    if (!texts) return Fail(texts.error());
-    PrintAxesTexts(*texts);
-    return 0;
+    return PrintAxesTexts(stress::Sig3FromAxesTexts(components, axes));
 }
 
 int RunFromPrincipal(const Arguments& arguments) {
@@ -283,24 +206,19 @@ int RunFromPrincipal(const Arguments& arguments) {
     if (values.failed()) return values.Report();
     const auto texts = stress::Sig3FromPrincipalTexts(s1, s1Axis, s2, s2Axis, s3);
     if (!texts) return Fail(texts.error());
-    Print(*texts);
+    PrintFields(*texts);
     return 0;
 }
 
 }  // namespace
 
-int RunSig3(Words words) {
-    int exitCode = 0;
-    const auto arguments = ParseArguments(kSpec, words, exitCode);
-    if (!arguments) return exitCode;
-
+int RunSig3(const CommandSpec& spec, const Arguments& arguments) {
     int modes = 0;
     Mode mode = Mode::Principal;
-    if (arguments->Has("to-axes")) ++modes, mode = Mode::ToAxes;
-    if (arguments->Has("from-axes")) ++modes, mode = Mode::FromAxes;
-    if (arguments->Has("from-principal")) ++modes, mode = Mode::FromPrincipal;
-    if (modes > 1)
-        return Refuse(kSpec, "choose one of --to-axes, --from-axes and --from-principal");
+    if (arguments.Has("to-axes")) ++modes, mode = Mode::ToAxes;
+    if (arguments.Has("from-axes")) ++modes, mode = Mode::FromAxes;
+    if (arguments.Has("from-principal")) ++modes, mode = Mode::FromPrincipal;
+    if (modes > 1) return Refuse(spec, "choose one of --to-axes, --from-axes and --from-principal");
 
     // Each mode refuses the options of the others.
     struct Rule {
@@ -317,21 +235,21 @@ int RunSig3(Words words) {
     const Rule& rule = rules[static_cast<int>(mode)];
     for (const auto options : rule.foreign) {
         for (const char* option : options) {
-            if (arguments->Has(option)) {
+            if (arguments.Has(option)) {
                 return Refuse(
-                    kSpec, std::string("option '--") + option + "' does not go with " + rule.name);
+                    spec, std::string("option '--") + option + "' does not go with " + rule.name);
             }
         }
     }
     switch (mode) {
         case Mode::Principal:
-            return RunPrincipal(*arguments);
+            return RunPrincipal(spec, arguments);
         case Mode::ToAxes:
-            return RunToAxes(*arguments);
+            return RunToAxes(arguments);
         case Mode::FromAxes:
-            return RunFromAxes(*arguments);
+            return RunFromAxes(arguments);
         case Mode::FromPrincipal:
-            return RunFromPrincipal(*arguments);
+            return RunFromPrincipal(arguments);
     }
     return 2;
 }
