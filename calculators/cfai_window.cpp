@@ -23,6 +23,6 @@ void CfaiWindow::goClicked() {
                               slope_);
     }
     const calculators::CohesionTexts texts = calculators::ShowCohesion(*result);
-    cohesion_->setText(QString::fromStdString(texts.cohesion));
-    frictionAngle_->setText(QString::fromStdString(texts.frictionAngle));
+    results_[0]->setText(QString::fromStdString(texts.cohesion));
+    results_[1]->setText(QString::fromStdString(texts.frictionAngle));
 }

@@ -18,7 +18,6 @@ private slots:
 private:
     QLineEdit* const qu_ = Named<QLineEdit>("Text1");
     QLineEdit* const slope_ = Named<QLineEdit>("Text2");
-    QLineEdit* const cohesion_ = Named<QLineEdit>("Text3");
-    QLineEdit* const frictionAngle_ = Named<QLineEdit>("Text4");
+    const std::array<QLineEdit*, 2> results_ = AllNamed<QLineEdit>({"Text3", "Text4"});  // c, phi
     toolkit::Feedback feedback_{this};
 };

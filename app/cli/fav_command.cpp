@@ -16,17 +16,16 @@ namespace cli {
 int RunFav(const CommandSpec& spec, const Arguments& arguments) {
     if (arguments.positionals().size() != 1) return Refuse(spec, "give exactly one FILE");
 
-    femview::PlotTexts texts;
-    texts.x = arguments.Value("x");
-    texts.y = arguments.Value("y");
-    texts.z = arguments.Value("z");
-    texts.meshSize = arguments.Value("mesh-size");
-    texts.manualScale = arguments.Has("manual");
-    texts.max = arguments.Value("max");
-    texts.min = arguments.Value("min");
-    texts.vector = arguments.Value("vector");
-    texts.arrowLength = arguments.Value("arrow-length");
-    texts.colourMap = arguments.Value("colour-map");
+    const femview::PlotTexts texts{.x = arguments.Value("x"),
+                                   .y = arguments.Value("y"),
+                                   .z = arguments.Value("z"),
+                                   .meshSize = arguments.Value("mesh-size"),
+                                   .manualScale = arguments.Has("manual"),
+                                   .max = arguments.Value("max"),
+                                   .min = arguments.Value("min"),
+                                   .vector = arguments.Value("vector"),
+                                   .arrowLength = arguments.Value("arrow-length"),
+                                   .colourMap = arguments.Value("colour-map")};
     PictureOptions pictures(spec, arguments);
     std::optional<PictureRequest> picture = pictures.ReadWithPng("png");
     pictures.ReadScale("--picture", ScaleLimit::OneToEight, {&picture});
