@@ -107,12 +107,26 @@ stress::UserAxes Sig3MainWindow::ReadAxes(toolkit::FieldReader& reader) {
     return {{a[0], a[1]}, {a[2], a[3]}};
 }
 
-void Sig3MainWindow::principalClicked() {
+std::optional<stress::PrincipalStresses> Sig3MainWindow::ReadPrincipal(
+    stress::StressComponents& components) {
     toolkit::FieldReader reader;
-    const stress::StressComponents components = ReadComponents(reader);
-    if (!reader.ok()) return feedback_.Fail(reader);
-    const auto result = stress::PrincipalStresses3D(components);
-    if (!result) return feedback_.Fail(result.error());
+    components = ReadComponents(reader);
+    if (!reader.ok()) {
+        feedback_.Fail(reader);
+        return std::nullopt;
+    }
+    auto result = stress::PrincipalStresses3D(components);
+    if (!result) {
+        feedback_.Fail(result.error());
+        return std::nullopt;
+    }
+    return std::move(*result);
+}
+
+void Sig3MainWindow::principalClicked() {
+    stress::StressComponents components;
+    const auto result = ReadPrincipal(components);
+    if (!result) return;
     stress::ShowTexts(results_, stress::Sig3PrincipalTexts(*result));
     // Invariants beyond a double's range (a cube of huge components) are left empty.
     const auto invariants = stress::Sig3InvariantTexts(components);
@@ -178,12 +192,10 @@ void Sig3MainWindow::clearPlotClicked() { picture_->Clear(); }
 void Sig3MainWindow::copyImageClicked() { picture_->CopyToClipboard(); }
 
 void Sig3MainWindow::mohrClicked() {
-    toolkit::FieldReader reader;
-    const stress::StressComponents components = ReadComponents(reader);
-    if (!reader.ok()) return feedback_.Fail(reader);
-    const auto result = stress::PrincipalStresses3D(components);
-    if (!result) return feedback_.Fail(result.error());
-    ShowMohr(result->s1.value, result->s2.value, result->s3.value, true);
+    stress::StressComponents components;
+    if (const auto result = ReadPrincipal(components)) {
+        ShowMohr(result->s1.value, result->s2.value, result->s3.value, true);
+    }
 }
 
 void Sig3MainWindow::ShowMohr(double s1, double s2, double s3, bool open) {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <array>
+#include <optional>
 
 #include "stress/frame_transform.h"
 #include "stress/principal_stress_3d.h"
@@ -42,6 +43,9 @@ private:
     // Text1 to Text6, and the x- and y-axes; `reader` keeps the first field that holds no number.
     stress::StressComponents ReadComponents(toolkit::FieldReader& reader);
     stress::UserAxes ReadAxes(toolkit::FieldReader& reader);
+    // The components typed, into `components`, and their principal stresses; on a failure,
+    // says which and returns nothing.
+    std::optional<stress::PrincipalStresses> ReadPrincipal(stress::StressComponents& components);
     // The Mohr circles of the components, shown first when `open`, else only when the Mohr
     // window is already open.
     void ShowMohr(double s1, double s2, double s3, bool open);
