@@ -31,31 +31,24 @@ public:
     };
     template <std::size_t N>
     std::array<double, N> Doubles(const Named (&fields)[N]) {
-        std::array<double, N> values{};
-        for (std::size_t i = 0; i < N; ++i) values[i] = Double(fields[i].field, fields[i].name);
-        return values;
+        return Each<double, N>(
+            [&](std::size_t i) { return Double(fields[i].field, fields[i].name); });
     }
     template <std::size_t N>
     std::array<float, N> Singles(const Named (&fields)[N]) {
-        std::array<float, N> values{};
-        for (std::size_t i = 0; i < N; ++i) values[i] = Single(fields[i].field, fields[i].name);
-        return values;
+        return Each<float, N>(
+            [&](std::size_t i) { return Single(fields[i].field, fields[i].name); });
     }
-
     // The same for a window's array of fields, each named by the name at its place in `names`.
     template <std::size_t N>
     std::array<double, N> Doubles(const std::array<QLineEdit*, N>& fields,
                                   const char* const (&names)[N]) {
-        std::array<double, N> values{};
-        for (std::size_t i = 0; i < N; ++i) values[i] = Double(fields[i], names[i]);
-        return values;
+        return Each<double, N>([&](std::size_t i) { return Double(fields[i], names[i]); });
     }
     template <std::size_t N>
     std::array<float, N> Singles(const std::array<QLineEdit*, N>& fields,
                                  const char* const (&names)[N]) {
-        std::array<float, N> values{};
-        for (std::size_t i = 0; i < N; ++i) values[i] = Single(fields[i], names[i]);
-        return values;
+        return Each<float, N>([&](std::size_t i) { return Single(fields[i], names[i]); });
     }
 
     bool ok() const { return faulty_ == nullptr; }
@@ -63,6 +56,13 @@ public:
     const std::string& message() const { return message_; }
 
 private:
+    // The N values that `read` gives for 0 to N - 1, read in that order.
+    template <class Number, std::size_t N, class Read>
+    static std::array<Number, N> Each(Read read) {
+        std::array<Number, N> values{};
+        for (std::size_t i = 0; i < N; ++i) values[i] = read(i);
+        return values;
+    }
     template <class Number>
     Number Keep(const numtext::Result<Number>& value, QLineEdit* field);
 
