@@ -1,7 +1,8 @@
 #pragma once
 // A window built from its design: every control at its place in twips, named by its design
 // name, with its caption or initial text. Decorative lines (the arrows of the design) are
-// drawn by the form itself.
+// drawn by the form itself. A window with a design file has every control of the file made
+// before its own members are initialised, so they may be found by name where they are declared.
 
 #include <QLine>
 #include <QPushButton>
@@ -42,8 +43,8 @@ public:
     bool grewToFit() const { return grewToFit_; }
 
 protected:
-    // The control of the design named `name`, of its class; a missing one is a fault of the
-    // design file and stops the program.
+    // The control named `name`, of its class; a missing one is a fault of the design file and
+    // stops the program.
     template <class Control>
     Control* Named(const QString& name) const {
         auto* control = findChild<Control*>(name);
