@@ -90,8 +90,8 @@ void LabTestWindow::AddMoreResults(int left, int top, int width, int fieldLeft) 
 }
 
 void LabTestWindow::GoOnEnter(QPushButton* go, std::initializer_list<QLineEdit*> fields) {
+    PressOnEnter(go, {inputFile_, plotFile_, diameter_, length_, fitFrom_, fitTo_});
     PressOnEnter(go, fields);
-    PressOnEnter(go, {fitFrom_, fitTo_});
 }
 
 bool LabTestWindow::NamesNoFile(QLineEdit* field, const std::string& label,

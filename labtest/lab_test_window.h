@@ -31,8 +31,9 @@ protected:
     // The group of the loading branch's values; its fields at `fieldLeft` in the window, as
     // the design's result fields are.
     void AddMoreResults(int left, int top, int width, int fieldLeft);
-    // Enter in any of `fields`, or in the fit range, presses "Go!".
-    void GoOnEnter(QPushButton* go, std::initializer_list<QLineEdit*> fields);
+    // Enter in the files, the specimen's size, the fit range or any of the window's own
+    // `fields` presses "Go!".
+    void GoOnEnter(QPushButton* go, std::initializer_list<QLineEdit*> fields = {});
 
     // True, once said, when `field`, labelled `label`, names no file; `hint` says what to do.
     bool NamesNoFile(QLineEdit* field, const std::string& label, const std::string& hint) const;

@@ -18,9 +18,8 @@ TriaxialWindow::TriaxialWindow() : LabTestWindow(QStringLiteral(":/labtest/triax
     datDialog_.SetFilter("dat files (*.dat)|*.dat|All files|*.*|");
     plotDialog_.SetFilter("plt files (*.plt)|*.plt|All files|*.*|");
     GoOnEnter(OnClick("Command3", &TriaxialWindow::goClicked),
-              {inputFile_, plotFile_, diameter_, length_, piston_, loadColumn_, loadCal_,
-               strokeColumn_, strokeCal_, radialColumn_, radialCal_, confiningColumn_,
-               confiningCal_, frequency_, a_, b_, c_, epsl_});
+              {piston_, loadColumn_, loadCal_, strokeColumn_, strokeCal_, radialColumn_, radialCal_,
+               confiningColumn_, confiningCal_, frequency_, a_, b_, c_, epsl_});
     OpenWithCtrlO(OnClick("Command1", &TriaxialWindow::chooseDatFileClicked));
     OnClick("Command2", &TriaxialWindow::choosePlotFileClicked);
     FinishDesign();

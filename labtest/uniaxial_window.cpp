@@ -19,8 +19,7 @@ UniaxialWindow::UniaxialWindow() : LabTestWindow(QStringLiteral(":/labtest/uniax
     AddCurvesAndFitRange(4860, 120);
     AddMoreResults(120, 5880, 4692, 3360);
     dialog_.SetFilter("raw files (*.raw)|*.raw|All files|*.*|");
-    GoOnEnter(OnClick("Command3", &UniaxialWindow::goClicked),
-              {inputFile_, plotFile_, diameter_, length_});
+    GoOnEnter(OnClick("Command3", &UniaxialWindow::goClicked));
     OpenWithCtrlO(OnClick("Command1", &UniaxialWindow::chooseRawFileClicked));
     FinishDesign();
 }

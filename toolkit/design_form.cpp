@@ -177,7 +177,9 @@ void DesignForm::AddDesignControl(const QString& designFile, const QJsonObject& 
     }
     if (!control["enabled"].toBool(true)) made->setEnabled(false);
     if (control.contains("placeholder")) {
-        qobject_cast<QLineEdit*>(made)->setPlaceholderText(control["placeholder"].toString());
+        auto* field = qobject_cast<QLineEdit*>(made);
+        if (!field) BadDesign(designFile, name + QStringLiteral(" takes no placeholder"));
+        field->setPlaceholderText(control["placeholder"].toString());
     }
     if (control["readOnly"].toBool()) {
         if (auto* field = qobject_cast<QLineEdit*>(made)) field->setReadOnly(true);

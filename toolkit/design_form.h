@@ -17,9 +17,9 @@
 #include "picture/surface.h"
 
 class QCheckBox;
-class QJsonObject;
 class QComboBox;
 class QGroupBox;
+class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -35,7 +35,8 @@ public:
     // `widthTwips` × `heightTwips` is the design's outer size, title bar and borders included.
     DesignForm(const QString& name, const QString& caption, int widthTwips, int heightTwips);
     // A window whose name, caption, size, controls and lines come from a design file: a JSON
-    // resource in its tool's folder (see the README's "Designs").
+    // resource in its tool's folder (its keys are described in the README's layout section).
+    // A design file that cannot be read or names an unknown kind stops the program, naming it.
     explicit DesignForm(const QString& designFile);
 
     // True when the design's outer size would have cut a control off and the window grew to
