@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include "tests/support/feedback_checks.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
 #include "toolkit/notice.h"
@@ -29,10 +30,7 @@ private slots:
 namespace {
 // "Text1=1;Text2=-3" types 1 into Text1 and -3 into Text2.
 void TypeAll(QWidget* window, const QString& assignments) {
-    for (const QString& assignment : assignments.split(';')) {
-        const QStringList parts = assignment.split('=');
-        Type(window, qPrintable(parts[0]), parts[1]);
-    }
+    for (const QString& assignment : assignments.split(';')) TypeAssignment(window, assignment);
 }
 }  // namespace
 
@@ -299,9 +297,7 @@ void CalculatorWindowsTest::faultyFieldTakesTheFocus() {
     Click(window, "Command1");
     const QString shown = kind == "quadratic" ? Text(window, "Text6") : toolkit::NoticeText(window);
     QTEST(shown, "message");
-    auto* field = Find<QLineEdit>(window, qPrintable(faulty));
-    QCOMPARE(window->focusWidget(), field);
-    QCOMPARE(field->selectedText(), field->text());
+    QCOMPARE(FocusedAndSelected(window, qPrintable(faulty)), QString());
 }
 
 QTEST_MAIN(CalculatorWindowsTest)

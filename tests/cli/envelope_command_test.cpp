@@ -12,14 +12,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImageReader>
-#include <QTemporaryDir>
 #include <string>
 
 #include "tests/support/cli_runner.h"
+#include "tests/support/scratch_dir.h"
 
+using testing_support::ReadFile;
 using testing_support::RunCli;
+using testing_support::ScratchDir;
+using testing_support::WriteFile;
 
 namespace {
 
@@ -35,12 +37,9 @@ const std::string kMohrCoulombLines =
     "cohesion\t24.5049\n"
     "mc-tension-cutoff\t-23.5435\n";
 
-std::string Write(const QTemporaryDir& dir, const char* name, const char* text) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(text);
-    return path.toStdString();
+std::string Write(const ScratchDir& dir, const char* name, const char* text) {
+    WriteFile(dir / name, text);
+    return (dir / name).string();
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ TEST(EnvelopeCli, RockMassOptions) {
 }
 
 TEST(EnvelopeCli, FailedFitsPrintWhatTheyHaveAndExitWithOne) {
-    QTemporaryDir dir;
+    ScratchDir dir;
     // σ1 = 2·σ3: k = 2 and a = 0; (σ1 − σ3)² = 100, 400 gives σci² = 100 − 30·10 = −200.
     const auto noHoekBrown = RunCli({"envelope", Write(dir, "hb.txt", "10 20\n20 40\n")});
     EXPECT_EQ(noHoekBrown.exitCode, 1);
@@ -114,7 +113,7 @@ TEST(EnvelopeCli, FailedFitsPrintWhatTheyHaveAndExitWithOne) {
 }
 
 TEST(EnvelopeCli, RefusedInputsPrintNothing) {
-    QTemporaryDir dir;
+    ScratchDir dir;
     const std::string bad = Write(dir, "bad.txt", "0 100\n10 5\n");
     const struct {
         std::vector<std::string> words;
@@ -151,18 +150,16 @@ TEST(EnvelopeCli, RefusedInputsPrintNothing) {
 }
 
 TEST(EnvelopeCli, WritesBothPicturesSideBySideAndTheMohrCirclesAlone) {
-    QTemporaryDir dir;
-    const std::string both = dir.filePath("both.png").toStdString();
-    const std::string mohr = dir.filePath("mohr.svg").toStdString();
+    ScratchDir dir;
+    const std::string both = (dir / "both.png").string();
+    const std::string mohr = (dir / "mohr.svg").string();
     const auto run = RunCli({"envelope", kUniaxial, kTriaxial, "--picture", both, "--mohr", mohr});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     // 2 × 7200 by 5040 twips at 15 twips a pixel.
     EXPECT_EQ(QImageReader(QString::fromStdString(both)).size(), QSize(960, 336));
-    QFile svg(QString::fromStdString(mohr));
-    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    const QByteArray page = svg.readAll();
-    EXPECT_TRUE(page.contains("Shear stress"));
-    EXPECT_FALSE(page.contains("σ1 (MPa)"));
+    const std::string page = ReadFile(mohr);
+    EXPECT_NE(page.find("Shear stress"), std::string::npos);
+    EXPECT_EQ(page.find("σ1 (MPa)"), std::string::npos);
 
     const auto scaled = RunCli({"envelope", kTriaxial, kUniaxial, "--mohr", both, "--scale", "2"});
     EXPECT_EQ(scaled.exitCode, 0) << scaled.err;
@@ -172,7 +169,5 @@ TEST(EnvelopeCli, WritesBothPicturesSideBySideAndTheMohrCirclesAlone) {
     const std::string input = Write(dir, "series.png", "0 100\n10 151.4213562373095\n30 230\n");
     const auto refused = RunCli({"envelope", input, "--picture", input});
     EXPECT_EQ(refused.exitCode, 1);
-    QFile kept(QString::fromStdString(input));
-    kept.open(QIODevice::ReadOnly);
-    EXPECT_EQ(kept.readAll(), QByteArray("0 100\n10 151.4213562373095\n30 230\n"));
+    EXPECT_EQ(ReadFile(input), "0 100\n10 151.4213562373095\n30 230\n");
 }

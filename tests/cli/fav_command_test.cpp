@@ -98,13 +98,9 @@ TEST(FavCommand, RefusesBadValues) {
         std::string error;
     };
     const Case cases[] = {
-        {{"fav", kData + "/grid_with_directions.txt", "--x", "a"},
-         1,
-         "--x: \"a\" is not a number\n"},
-        {{"fav", kData + "/grid_with_directions.txt", "--manual"}, 1, "--max is empty\n"},
-        {{"fav", kData + "/grid_with_directions.txt", "--vector", "99"},
-         1,
-         "--vector: column 99 is outside 0 to 50.\n"},
+        {{"fav", kField, "--x", "a"}, 1, "--x: \"a\" is not a number\n"},
+        {{"fav", kField, "--manual"}, 1, "--max is empty\n"},
+        {{"fav", kField, "--vector", "99"}, 1, "--vector: column 99 is outside 0 to 50.\n"},
         {{"fav", kData + "/empty.txt"}, 1, "empty.txt holds no values.\n"},
         {{"fav", kData + "/one_column_of_cells.txt", "--mesh-size", "0"},
          1,

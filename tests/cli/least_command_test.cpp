@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,7 +96,6 @@ TEST(LeastReport, LeavesTheLinesOfTheWindowAsTheyWere) {
 }
 
 TEST(LeastReport, ShowsADashForWhatCannotBeComputed) {
-    const std::set<std::string> noErrors{"x1-t", "x2-t", "x1-p", "x2-p"};
     const DashCase cases[] = {
         // As many observations as unknowns: no degrees of freedom, so no s, F, t or interval.
         {{"least", "data/least/square.txt", "--report"},

@@ -102,7 +102,9 @@ inline void ExpectDashes(const DashCase& c, const char* first) {
     std::set<std::string> dashes;
     for (const auto& [name, value] : report) {
         if (value == "-") dashes.insert(name);
-        if (name == "message") EXPECT_EQ(value, c.message) << c.arguments[1];
+        if (name == "message") {
+            EXPECT_EQ(value, c.message) << c.arguments[1];
+        }
     }
     EXPECT_EQ(dashes, c.dashes) << c.arguments[1];
     ExpectOnlyNumbersAndDashes(report);

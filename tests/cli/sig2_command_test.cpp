@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/support/cli_runner.h"
+#include "tests/support/scratch_dir.h"
 
+using testing_support::ReadFile;
 using testing_support::RunCli;
+using testing_support::ScratchDir;
 
 namespace {
 
@@ -32,17 +32,15 @@ TEST(Sig2Command, PrintsTheWindowTexts) {
 }
 
 TEST(Sig2Command, WritesTheMohrCircle) {
-    const std::string svg = testing::TempDir() + "sig2_mohr.svg";
-    std::remove(svg.c_str());
+    const ScratchDir dir;
+    const std::string svg = (dir / "sig2_mohr.svg").string();
     const auto run = RunCli(
         {"sig2", "--sigx", "10", "--sigy", "20", "--tauxy", "5", "--alpha", "30", "--mohr", svg});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "sig1\t22.07\nsig2\t7.93\nalpha\t67.50\nsigx'\t16.83\nsigy'\t13.17\n"
               "taux'y'\t6.83\n");
-    std::ifstream file(svg);
-    const std::string text((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
+    const std::string text = ReadFile(svg);
     for (const char* label : {"pole", "2θ = 135.00°", "x' (16.83, 6.83)", "σ1 = 22.07"}) {
         EXPECT_NE(text.find(label), std::string::npos) << label;
     }

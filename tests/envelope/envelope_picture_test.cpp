@@ -39,8 +39,8 @@ bool HasText(const RecordingSurface& surface, const std::string& text) {
 
 }  // namespace
 
-// The numbers under the ticks: as many decimals as the step needs, no "-0", and an exponent
-// where plain digits would run long.
+// The numbers under the ticks: as many decimals as the step needs, zero as a plain "0" and
+// never "-0", and an exponent with the step's digits where plain digits would run long.
 TEST(Chart, TickNumbers) {
     const struct {
         ChartAxis x;

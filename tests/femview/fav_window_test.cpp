@@ -64,8 +64,7 @@ void TypeFields(QWidget* window, const QStringList& fields) {
             Find<QRadioButton>(window, "Option1")->setChecked(true);
             continue;
         }
-        const QStringList parts = field.split('=');
-        Type(window, qPrintable(parts[0]), parts[1]);
+        TypeAssignment(window, field);
     }
 }
 
@@ -738,10 +737,7 @@ void FavWindowTest::profileWithoutALineAndEscape() {
     Click(profile, "resampleButton");
     QCOMPARE(NoticeText(profile),
              QString("There is no line yet: Shift-drag across the field in fav to draw one."));
-    profile->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(profile));
-    QTest::keyClick(profile, Qt::Key_Escape);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(PressEscape(profile));
     QVERIFY(!Registry().Find("favProfile"));
 }
 

@@ -780,10 +780,7 @@ void RegressionWindowsTest::reportWindowClosesOnEscape() {
     Click(window, "reportButton");
     QWidget* report = Registry().Find("leastReport");
     QVERIFY(report);
-    report->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(report));
-    QTest::keyClick(report, Qt::Key_Escape);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(PressEscape(report));
     QVERIFY(!Registry().Find("leastReport"));
     QVERIFY(Registry().Find("least1"));
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/feedback_checks.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
 #include "toolkit/picture_box.h"
@@ -177,9 +178,7 @@ void MohrWindowTest::sig3LineFieldsAreChecked() {
         Type(mohr, "frictionAngleField", c.angle);
         Click(mohr, "drawLineButton");
         QCOMPARE(toolkit::NoticeText(mohr), QString(c.notice));
-        auto* faulty = Find<QLineEdit>(mohr, c.faulty);
-        QCOMPARE(mohr->focusWidget(), faulty);
-        QCOMPARE(faulty->selectedText(), faulty->text());
+        QCOMPARE(FocusedAndSelected(mohr, c.faulty), QString());
         QCOMPARE(Text(mohr, "factorOfSafetyField"), QString("1.17321"));
         QCOMPARE(Picture(mohr, "mohrPicture")->image(), before);
     }
@@ -195,10 +194,7 @@ void MohrWindowTest::escapeClosesTheMohrWindows() {
     for (const char* kind : {"sig2Mohr", "sig3Mohr"}) {
         QWidget* mohr = Registry().Find(kind);
         QVERIFY(mohr);
-        mohr->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(mohr));
-        QTest::keyClick(mohr, Qt::Key_Escape);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(PressEscape(mohr));
         QVERIFY2(!Registry().Find(kind), kind);
     }
     // The tool windows stay.

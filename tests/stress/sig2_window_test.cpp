@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "tests/support/feedback_checks.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
 #include "toolkit/notice.h"
@@ -73,9 +74,8 @@ void Sig2WindowTest::badInputKeepsResults() {
     Click(window, "Command3");
     QTEST(toolkit::NoticeText(window), "notice");
     // The field at fault is ready to be typed over.
-    auto* faulty = Find<QLineEdit>(window, field.toLatin1().constData());
-    QCOMPARE(window->focusWidget(), faulty);
-    QCOMPARE(faulty->selectedText(), text);
+    QCOMPARE(FocusedAndSelected(window, field.toLatin1().constData()), QString());
+    QCOMPARE(Text(window, field.toLatin1().constData()), text);
     QCOMPARE(Text(window, "Text4"), QString("34.14"));
     QCOMPARE(Text(window, "Text6"), QString("22.50"));
     QCOMPARE(Text(window, "Text8"), QString("10.00"));

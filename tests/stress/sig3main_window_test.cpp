@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "stress/sig3_help.h"
+#include "tests/support/feedback_checks.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
 #include "toolkit/desktop.h"
@@ -353,9 +354,8 @@ void Sig3MainWindowTest::badInputChangesNothing() {
 
     Click(window, qPrintable(button));
     QCOMPARE(toolkit::NoticeText(window), notice);
-    auto* faulty = Find<QLineEdit>(window, qPrintable(field));
-    QCOMPARE(window->focusWidget(), faulty);
-    QCOMPARE(faulty->selectedText(), text);
+    QCOMPARE(FocusedAndSelected(window, qPrintable(field)), QString());
+    QCOMPARE(Text(window, qPrintable(field)), text);
     QCOMPARE(AllFields(window), before);
     QCOMPARE(Picture(window)->image(), plot);
     QVERIFY(!Registry().Find("Form2"));

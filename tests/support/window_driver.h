@@ -58,6 +58,22 @@ inline QString Text(QWidget* window, const char* field) {
     return Find<QPlainTextEdit>(window, field)->toPlainText();
 }
 
+// "Text4=a" types a into Text4.
+inline void TypeAssignment(QWidget* window, const QString& assignment) {
+    const QStringList parts = assignment.split('=');
+    Type(window, qPrintable(parts[0]), parts[1]);
+}
+
+// Presses Escape in `window` once it is the active window, and lets Qt delete what it closed.
+// False when the window never became active.
+inline bool PressEscape(QWidget* window) {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) return false;
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
 // Unloads every window and lets Qt delete them, so that the next test starts afresh.
 inline void CloseAll() {
     for (QWidget* window : QApplication::topLevelWidgets()) window->close();
