@@ -81,6 +81,15 @@ std::string SummaryCsv(std::span<const char* const> columns, std::span<const Sum
     return text;
 }
 
+std::string CsvLine(std::span<const std::string> cells) {
+    std::string line;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (c > 0) line += ',';
+        AppendCell(line, cells[c]);
+    }
+    return line + "\r\n";
+}
+
 std::string ShortestText(double value) { return Shortest(value); }
 std::string ShortestText(float value) { return Shortest(value); }
 

@@ -24,6 +24,9 @@ struct SummaryRow {
 // row lacks are left empty.
 std::string SummaryCsv(std::span<const char* const> columns, std::span<const SummaryRow> rows);
 
+// One line of such a file: the cells separated by commas, quoted as above, ended by "\r\n".
+std::string CsvLine(std::span<const std::string> cells);
+
 // The shortest text that reads back as the same number; empty for infinity and NaN.
 std::string ShortestText(double value);
 std::string ShortestText(float value);
