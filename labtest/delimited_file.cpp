@@ -277,6 +277,8 @@ std::string QuantityOfName(std::string_view name, std::string_view unit, TestKin
         return "";
     }
     if (displacement) return lateral ? "radial-displacement" : "stroke";
+    // A gauge named only by its place ("Radial") is a displacement when its unit is a length.
+    if (lateral && UnitFactorOf(test, "radial-displacement", unit)) return "radial-displacement";
     if (Has(name, "confining") || Has(name, "cell pressure") || name == "pc" ||
         Has(name, "pressure")) {
         return "confining-pressure";
@@ -617,6 +619,16 @@ ProfileGuess GuessProfile(std::string_view bytes, TestKind test) {
                          return std::find(order.begin(), order.end(), a.quantity) <
                                 std::find(order.begin(), order.end(), b.quantity);
                      });
+    return guess;
+}
+
+numtext::Result<ProfileGuess> GuessProfileOfFile(const std::string& path, TestKind test) {
+    const auto reader = numtext::ItemReader::Open(path);
+    if (!reader) return Failure{reader.error()};
+    ProfileGuess guess = GuessProfile(reader->text(), test);
+    const std::string& name = reader->name();
+    guess.profile.name = name.substr(0, name.rfind('.'));
+    guess.profile.source = name;
     return guess;
 }
 

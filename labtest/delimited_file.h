@@ -99,6 +99,9 @@ struct ProfileGuess {
     std::vector<std::string> unplaced;
 };
 ProfileGuess GuessProfile(std::string_view bytes, TestKind test);
+// The same for a file, read through the shared file reading; the profile is named after the
+// file (run.csv gives "run").
+numtext::Result<ProfileGuess> GuessProfileOfFile(const std::string& path, TestKind test);
 
 // The failure for a guess that left columns unplaced or quantities unmapped, naming them;
 // success for a complete one.

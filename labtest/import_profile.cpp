@@ -278,7 +278,9 @@ numtext::Result<ImportProfile> ProfileFromJson(std::string_view text, const std:
         } else if (key == "delimiter") {
             ok = reading.Choice(value, "delimiter", kDelimiters, profile.delimiter);
         } else if (key == "decimal") {
-            ok = reading.Choice(value, "decimal", kDecimals, profile.decimal);
+            DecimalSign decimal = DecimalSign::Point;
+            ok = reading.Choice(value, "decimal", kDecimals, decimal);
+            profile.decimal = decimal;
         } else if (key == "encoding") {
             ok = reading.Choice(value, "encoding", kEncodings, profile.encoding);
         } else if (key == "header_rows") {
@@ -317,7 +319,8 @@ std::string ProfileToJson(const ImportProfile& profile) {
     json += "  \"name\": " + numtext::JsonQuoted(profile.name) + ",\n";
     json += "  \"test\": \"" + std::string(TestName(profile.test)) + "\",\n";
     json += "  \"delimiter\": \"" + std::string(NameOf(kDelimiters, profile.delimiter)) + "\",\n";
-    json += "  \"decimal\": \"" + std::string(NameOf(kDecimals, profile.decimal)) + "\",\n";
+    json += "  \"decimal\": \"" +
+            std::string(NameOf(kDecimals, profile.decimal.value_or(DecimalSign::Point))) + "\",\n";
     json += "  \"header_rows\": " +
             (profile.headerRows ? std::to_string(*profile.headerRows) : std::string("\"auto\"")) +
             ",\n";
@@ -349,6 +352,7 @@ numtext::Result<ImportProfile> ProfileFromColumnsOption(std::string_view option,
     ImportProfile profile;
     profile.test = test;
     profile.source = "--columns";
+    profile.decimal.reset();
     const auto refOf = [](std::string_view text) {
         ColumnRef column;
         const bool number = !text.empty() && text.size() <= 6 &&

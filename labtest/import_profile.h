@@ -46,7 +46,8 @@ struct ImportProfile {
     std::string name;
     TestKind test = TestKind::Uniaxial;
     Delimiter delimiter = Delimiter::Auto;
-    DecimalSign decimal = DecimalSign::Point;
+    // A file's profile gives it; a one-off mapping (--columns) leaves it to be found.
+    std::optional<DecimalSign> decimal = DecimalSign::Point;
     std::optional<std::size_t> headerRows;  // none: "auto"
     TextEncoding encoding = TextEncoding::Auto;
     std::vector<QuantitySource> columns;
@@ -92,7 +93,7 @@ std::string ProfileToJson(const ImportProfile& profile);
 // A one-off profile from a command line's mapping, "load=3:kN,stroke=2:mm,
 // axial-strain=5:%:negated,circumferential-strain=6+7:µε": quantity=column:unit[:negated],
 // a column being a number or a header name and two joined by '+' giving their mean. The file's
-// other settings are "auto" (decimal: point).
+// other settings, the decimal sign too, are found from the file.
 numtext::Result<ImportProfile> ProfileFromColumnsOption(std::string_view option, TestKind test);
 
 // The file of a saved profile: FOLDER/NAME.json. A name is refused when it could step out of
