@@ -1,7 +1,5 @@
 #include "app/cli/lab_series.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "app/cli/picture_output.h"
+#include "app/cli/progress_line.h"
 #include "labtest/curves_picture.h"
 #include "labtest/delimited_file.h"
 #include "labtest/parallel_runs.h"
@@ -35,40 +34,6 @@ struct LabSeriesOptionValues {
 
 constexpr const char* kMoreNames[] = {"e-tangent-50", "poisson-tangent-50", "e-secant-50",
                                       "crack-damage-stress", "crack-damage-ratio"};
-
-// A line on standard error, rewritten in place, for long series on a terminal. While results
-// are printed it is taken away, so that a terminal showing both never mixes them.
-class Progress {
-public:
-    Progress(const std::string& command, std::size_t total)
-        : command_(command), total_(total), shown_(total > 10 && ::isatty(STDERR_FILENO)) {}
-    ~Progress() { Hide(); }
-
-    void operator()(std::size_t finished) {
-        finished_ = finished;
-        Show();
-    }
-    void Hide() {
-        if (shown_ && width_ > 0)
-            std::cerr << '\r' << std::string(width_, ' ') << '\r' << std::flush;
-        width_ = 0;
-    }
-    void Show() {
-        if (!shown_) return;
-        std::cout << std::flush;
-        const std::string line = "tamsu-cli " + command_ + ": " + std::to_string(finished_) +
-                                 " of " + std::to_string(total_) + " files reduced";
-        width_ = line.size();
-        std::cerr << '\r' << line << std::flush;
-    }
-
-private:
-    std::string command_;
-    std::size_t total_;
-    bool shown_;
-    std::size_t finished_ = 0;
-    std::size_t width_ = 0;  // of the line on the terminal; 0 when none is
-};
 
 void PrintOutcome(const LabOutput& output, const LabSeriesOptionValues& options, std::size_t input,
                   const labtest::TestRunOutcome& outcome) {
@@ -155,7 +120,7 @@ int RunSeries(const CommandSpec& spec, const LabSeriesOptionValues& options,
     std::vector<labtest::TestRunOutcome> outcomes(count);
     std::vector<labtest::SummaryRow> rows;
     int status = 0;
-    Progress progress(spec.name, count);
+    ProgressLine progress(spec.name, count, "files reduced");
     labtest::RunInOrder(
         count, [&](std::size_t i) { outcomes[i] = run(options.inputs[i], options.plotFiles[i]); },
         [&](std::size_t i) {
