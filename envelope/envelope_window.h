@@ -8,15 +8,12 @@
 #include <span>
 #include <vector>
 
+#include "envelope/envelope_fit.h"
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_dialog.h"
 
 class QTableWidget;
-
-namespace envelope {
-struct StressPair;
-}
 
 namespace toolkit {
 class PictureBox;
@@ -31,6 +28,10 @@ class EnvelopeWindow : public toolkit::DesignForm {
     Q_OBJECT
 public:
     EnvelopeWindow();
+
+    // Adds the tests after the last row that holds anything, so that nothing typed is lost,
+    // and says where they came from (`source`, "granite of campaign.csv").
+    void AddTests(const std::vector<envelope::StressPair>& tests, const QString& source);
 
 private slots:
     void addRowClicked();
