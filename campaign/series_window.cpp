@@ -1,5 +1,8 @@
 #include "campaign/series_window.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -32,6 +35,7 @@ using toolkit::Utf8;
 
 namespace {
 
+constexpr int kReductionNice = 10;
 const QColor kFailedRow(255, 225, 225);
 const QColor kResultCell(240, 240, 240);
 
@@ -341,6 +345,10 @@ void SeriesWindow::reduceClicked() {
     auto job = std::make_shared<campaign::Campaign>(campaign_);
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     worker_ = QThread::create([this, job, cancel = cancel_] {
+        // The reduction yields the processor to the window, so that it stays responsive on a
+        // busy machine: on Linux a thread's nice value is its own, and the threads it starts
+        // inherit it.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kReductionNice);
         campaign::ReduceCampaign(
             *job,
             [this, job](std::size_t row) {
