@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
@@ -327,7 +328,10 @@ void SeriesWindow::reduceClicked() {
         return feedback_.Fail(QStringLiteral("A reduction is running: wait for it or Cancel it."));
     }
     const std::string folder = path_.isEmpty() ? "" : Utf8(QFileInfo(path_).absolutePath());
-    auto specimens = campaign::ReadSpecimens(campaign_.table, folder);
+    // The profiles saved by name, where tamsu-cli finds them too.
+    const QString profiles =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/profiles";
+    auto specimens = campaign::ReadSpecimens(campaign_.table, folder, Utf8(profiles));
     if (!specimens) return feedback_.Fail(specimens.error());
     if (specimens->empty()) {
         return feedback_.Fail(
