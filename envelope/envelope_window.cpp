@@ -31,6 +31,7 @@ struct ResultField {
     const char* label;
     const char* unit;
     const char* meaning;  // the field's explanation, before its unit
+    bool wide = false;    // a text without a unit, as wide as a field and its unit
 };
 
 // A group title (none for the first), then one row a result.
@@ -57,7 +58,9 @@ const ResultGroup kResultGroups[] = {
       {"hb-mi", "mi", "",
        "Hoek–Brown constant of the intact rock, fitted to the tests; the published guidance "
        "tables it by rock type, from about 4 (claystone) to about 32 (granite)"},
-      {"hb-r2", "r²", "", "coefficient of determination of the Hoek–Brown regression, 0 to 1"},
+      {"hb-r2", "r²", "",
+       "coefficient of determination of the Hoek–Brown fit, 0 to 1: of the line in (σ1 − σ3)² "
+       "(Linear) or of σ1 itself (Nonlinear)"},
       {"hb-mb", "mb", "", "Hoek–Brown constant of the rock mass, from mi, GSI and D"},
       {"hb-s", "s", "", "Hoek–Brown constant of the rock mass, from GSI and D (1 for intact rock)"},
       {"hb-a", "a", "", "Hoek–Brown exponent of the rock mass, from GSI (0.5 for intact rock)"},
@@ -84,7 +87,8 @@ const ResultGroup kRockMassGroups[] = {
        "deformation modulus of the rock mass (Hoek and Diederichs 2006), with Ei when there is "
        "one, else of GSI and D alone"},
       {"ei", "Ei used", "GPa", "the intact modulus that Erm used; empty when none"},
-      {"ei-source", "Ei from", "", "where Ei came from: typed, the tests' mean E or MR × σci"}}},
+      {"ei-source", "Ei from", "", "where Ei came from: typed, the tests' mean E or MR × σci",
+       true}}},
     {"intervalsTitle",
      "σci and mi at the level",
      {{"hb-sigci-se", "σci standard error", "MPa",
@@ -146,10 +150,14 @@ EnvelopeWindow::EnvelopeWindow() : DesignForm(QStringLiteral(":/envelope/envelop
             for (const ResultField& field : group.fields) {
                 const QString name = field.name;
                 AddLabel(name + "Label", FromUtf8(field.label), left, top + 60, 2040, 252);
-                QLineEdit* shown = AddField(name, "", left + kFieldOffset, top, 1320, 372);
+                QLineEdit* shown =
+                    AddField(name, "", left + kFieldOffset, top,
+                             field.wide ? kUnitOffset + 660 - kFieldOffset : 1320, 372);
                 shown->setReadOnly(true);
-                AddLabel(name + "Unit", FromUtf8(field.unit), left + kUnitOffset, top + 60, 660,
-                         252);
+                if (!field.wide) {
+                    AddLabel(name + "Unit", FromUtf8(field.unit), left + kUnitOffset, top + 60, 660,
+                             252);
+                }
                 const QString unit = *field.unit ? QStringLiteral(", ") + FromUtf8(field.unit)
                                                  : QStringLiteral(", no unit");
                 shown->setToolTip(FromUtf8(field.label) + QStringLiteral(": ") +
@@ -163,7 +171,7 @@ EnvelopeWindow::EnvelopeWindow() : DesignForm(QStringLiteral(":/envelope/envelop
     addResults(kRockMassGroups, 15600, 3480);
     residualTable_ = new QTableWidget(0, 3, this);
     residualTable_->setObjectName("residualTable");
-    residualTable_->setGeometry(toolkit::TwipsRect(15600, 9000, 4140, 2520));
+    residualTable_->setGeometry(toolkit::TwipsRect(15600, 9000, 4140, 2280));
     residualTable_->setHorizontalHeaderLabels({"σ3 (MPa)", "σ1 (MPa)", "Residual"});
     residualTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     residualTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);

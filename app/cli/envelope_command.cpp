@@ -18,8 +18,7 @@ int RunEnvelope(const CommandSpec& spec, const Arguments& arguments) {
     std::optional<PictureRequest> both = pictures.Read("picture");
     std::optional<PictureRequest> mohr = pictures.Read("mohr");
     if (both && mohr && numtext::NameTheSameFile(both->path, mohr->path)) {
-        std::cerr << "tamsu-cli envelope: --picture and --mohr name the same file\n";
-        return 2;
+        return Fail("tamsu-cli envelope: --picture and --mohr name the same file", 2);
     }
     pictures.ReadScale("--picture or --mohr", ScaleLimit::OneToEight, {&both, &mohr});
     if (pictures.failed()) return pictures.exitCode();
@@ -93,7 +92,7 @@ int RunEnvelope(const CommandSpec& spec, const Arguments& arguments) {
 
     const envelope::EnvelopeFit fit = envelope::FitEnvelope(pairs, *rock, settings);
     PrintFields(envelope::ResultTexts(fit, envelope::TextStyle::Cli));
-    if (!fit.ok()) std::cerr << fit.messages() << '\n';
+    if (!fit.ok()) Fail(fit.messages());
     if (const std::string remarks = fit.remarks(); !remarks.empty()) std::cerr << remarks << '\n';
     if (both) {
         if (const int failed = WritePicture(*both, envelope::BothPictures(pairs, fit), files)) {
