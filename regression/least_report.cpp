@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "numtext/csv_text.h"
 #include "regression/distributions.h"
 #include "regression/singular_values.h"
 
@@ -146,15 +147,15 @@ ReportLines LeastReportLines(const LeastStatistics& statistics) {
 }
 
 std::string ResidualsCsv(const LeastStatistics& statistics) {
-    std::string text = "k,fitted,residual,standardised\n";
+    numtext::CsvText csv;
+    csv.Row({"k", "fitted", "residual", "standardised"});
     const bool standardised = statistics.s && *statistics.s > 0;
     for (std::size_t k = 0; k < statistics.residuals.size(); ++k) {
         const double residual = statistics.residuals[k];
-        text += std::to_string(k + 1) + ',' + ShortestText(statistics.fitted[k]) + ',' +
-                ShortestText(residual) + ',' +
-                (standardised ? ShortestText(residual / *statistics.s) : std::string()) + '\n';
+        csv.Row({std::to_string(k + 1), ShortestText(statistics.fitted[k]), ShortestText(residual),
+                 standardised ? ShortestText(residual / *statistics.s) : std::string()});
     }
-    return text;
+    return csv.text();
 }
 
 }  // namespace regression

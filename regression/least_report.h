@@ -56,6 +56,7 @@ ReportLines LeastReportLines(const LeastStatistics& statistics);
 // A CSV file of the residuals: a header line "k,fitted,residual,standardised", then one line
 // an observation, k from 1, with the shortest text that reads back as the same double. The
 // standardised residual is residual ÷ s; its cell is empty when s is 0 or cannot be computed.
+// Lines end in "\r\n".
 std::string ResidualsCsv(const LeastStatistics& statistics);
 
 }  // namespace regression

@@ -15,7 +15,8 @@
 namespace cli {
 
 namespace {
-bool jsonOutput = false;  // --json was given
+bool jsonOutput = false;             // --json was given
+std::ostream* results = &std::cout;  // where the result lines go
 }  // namespace
 
 bool Arguments::Has(std::string_view name) const {
@@ -127,8 +128,18 @@ std::optional<Arguments> ParseArguments(const CommandSpec& spec, std::span<const
         exitCode = Refuse(spec, why);
         return std::nullopt;
     };
+    bool optionsEnded = false;  // after "--" every word is a positional
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
+        if (!optionsEnded && word == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || word.rfind("--", 0) != 0) {
+            if (spec.positionals.empty()) return refuse("unexpected argument '" + word + "'");
+            arguments.positionals_.push_back(word);
+            continue;
+        }
         if (word == "--help" || word == "-h") {
             std::cout << Usage(spec);
             exitCode = 0;
@@ -136,11 +147,6 @@ std::optional<Arguments> ParseArguments(const CommandSpec& spec, std::span<const
         }
         if (word == "--json") {
             jsonOutput = true;
-            continue;
-        }
-        if (word.rfind("--", 0) != 0 || word == "--") {
-            if (spec.positionals.empty()) return refuse("unexpected argument '" + word + "'");
-            arguments.positionals_.push_back(word);
             continue;
         }
         std::string name = word.substr(2);
@@ -194,7 +200,7 @@ namespace {
 // What PrintField holds back under --json: the fields of the current result set.
 struct Output {
     bool started = false;  // a field has been printed
-    std::vector<std::pair<std::string, std::string>> held;
+    std::vector<std::pair<std::string, std::optional<std::string>>> held;  // none: null
 };
 Output output;
 
@@ -243,9 +249,9 @@ void WriteHeldSet() {
     std::string line = "{";
     for (const auto& [name, text] : output.held) {
         if (line.size() > 1) line += ',';
-        line += JsonString(name) + ':' + JsonString(text);
+        line += JsonString(name) + ':' + (text ? JsonString(*text) : std::string("null"));
     }
-    std::cout << line << "}\n";
+    *results << line << "}\n";
     output.held.clear();
 }
 
@@ -256,20 +262,33 @@ void PrintField(std::string_view name, std::string_view text) {
     if (jsonOutput) {
         output.held.emplace_back(name, text);
     } else {
-        std::cout << name << '\t' << text << '\n';
+        *results << name << '\t' << text << '\n';
     }
 }
+
+void PrintNullField(std::string_view name) {
+    output.started = true;
+    if (jsonOutput) {
+        output.held.emplace_back(name, std::nullopt);
+    } else {
+        *results << name << "\t-\n";
+    }
+}
+
+bool JsonOutput() { return jsonOutput; }
 
 void NextResultSet() {
     if (!output.started) return;
     if (jsonOutput) {
         WriteHeldSet();
     } else {
-        std::cout << '\n';
+        *results << '\n';
     }
 }
 
 void FinishOutput() { WriteHeldSet(); }
+
+void PrintResultsToStandardError() { results = &std::cerr; }
 
 int Fail(std::string_view message) {
     std::cerr << message << '\n';

@@ -63,7 +63,7 @@ std::string Usage(const CommandSpec& spec);
 // Parses the words after the subcommand. On --help prints the usage on standard output and
 // sets `exitCode` 0; on an unknown option or a missing value prints the usage on standard
 // error and sets `exitCode` 2. Either way returns nothing. --json, which every subcommand
-// takes, switches the output to JSON.
+// takes, switches the output to JSON. "--" ends the options: every word after it is a file.
 std::optional<Arguments> ParseArguments(const CommandSpec& spec, std::span<const std::string> words,
                                         int& exitCode);
 
@@ -90,6 +90,10 @@ private:
 // One output line: the name, a tab, the text. With --json the fields of a result set are held
 // and written as one JSON object on one line, each name a key and each text a string.
 void PrintField(std::string_view name, std::string_view text);
+// A field without a value: JSON null, or "-" in text.
+void PrintNullField(std::string_view name);
+// Whether --json was given.
+bool JsonOutput();
 // PrintField for each of `lines`, each holding a name and a text.
 template <class Lines>
 void PrintFields(const Lines& lines) {
@@ -100,6 +104,9 @@ void PrintFields(const Lines& lines) {
 void NextResultSet();
 // Writes what is held: with --json the last result set. Called once the command has finished.
 void FinishOutput();
+// Sends the result lines to standard error from now on, for a command whose standard output
+// carries a file's text (--summary -).
+void PrintResultsToStandardError();
 // One line on standard error; returns exit status 1.
 int Fail(std::string_view message);
 
