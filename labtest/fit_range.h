@@ -20,4 +20,11 @@ numtext::Status CheckFitRange(const FitRange& range);
 // "40 % and 60 %", as messages about the range say it.
 std::string FitRangeText(const FitRange& range);
 
+// "LO,HI" as typed on a command line or in a table cell, two numbers in % of the peak with
+// 0 < LO < HI < 100. Messages name the value `name` ("--fit-range"):
+//   --fit-range: "40" is not LO,HI
+//   --fit-range LO: "x" is not a number
+//   --fit-range: "60,40" must be LO,HI with 0 < LO < HI < 100
+numtext::Result<FitRange> ReadFitRange(const std::string& text, const std::string& name);
+
 }  // namespace labtest

@@ -13,7 +13,6 @@
 #include "labtest/plot_file.h"
 #include "labtest/raw_file.h"
 #include "labtest/series_summary.h"
-#include "numtext/field_reading.h"
 #include "numtext/whole_file.h"
 
 namespace cli {
@@ -32,24 +31,6 @@ struct LabSeriesOptionValues {
 
 constexpr const char* kMoreNames[] = {"e-tangent-50", "poisson-tangent-50", "e-secant-50",
                                       "crack-damage-stress", "crack-damage-ratio"};
-
-// --fit-range LO,HI: two numbers in % of the peak, 0 < LO < HI < 100.
-numtext::Result<labtest::FitRange> ReadFitRange(const std::string& text) {
-    const auto comma = text.find(',');
-    if (comma == std::string::npos) {
-        return numtext::Failure{"--fit-range: \"" + text + "\" is not LO,HI"};
-    }
-    const auto from = numtext::TextToDouble(text.substr(0, comma), "--fit-range LO");
-    if (!from) return numtext::Failure{from.error()};
-    const auto to = numtext::TextToDouble(text.substr(comma + 1), "--fit-range HI");
-    if (!to) return numtext::Failure{to.error()};
-    const labtest::FitRange range{*from, *to};
-    if (const numtext::Status valid = labtest::CheckFitRange(range); !valid) {
-        return numtext::Failure{"--fit-range: \"" + text +
-                                "\" must be LO,HI with 0 < LO < HI < 100"};
-    }
-    return range;
-}
 
 // A line on standard error, rewritten in place, for long series on a terminal. While results
 // are printed it is taken away, so that a terminal showing both never mixes them.
@@ -135,7 +116,7 @@ std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spe
     pictures.ReadScale("--curves", ScaleLimit::OneToEight, {&values.curves});
     if ((exitCode = pictures.exitCode()) != 0) return std::nullopt;
 
-    const auto range = ReadFitRange(arguments.Value("fit-range"));
+    const auto range = labtest::ReadFitRange(arguments.Value("fit-range"), "--fit-range");
     if (!range) {
         exitCode = Fail(range.error());
         return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
+#include "numtext/version.h"
 #include "numtext/whole_file.h"
 
 namespace {
@@ -36,7 +37,8 @@ void PrintUsage(std::ostream& out, const std::vector<cli::CommandSpec>& specs) {
     out << "usage: tamsu-cli COMMAND [options]\n"
            "Each command prints one line per result: its name, a tab, and the text the\n"
            "tool's window would show; with --json one JSON object per result set instead.\n"
-           "'tamsu-cli COMMAND --help' tells its options.\n"
+           "'tamsu-cli COMMAND --help' tells its options; 'tamsu-cli --version' which build\n"
+           "this is.\n"
            "commands:\n";
     for (const cli::CommandSpec& spec : specs) {
         std::string name = spec.name;
@@ -68,6 +70,10 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "--help" || command == "-h" || command == "help") {
         PrintUsage(std::cout, *specs);
+        return 0;
+    }
+    if (command == "--version") {
+        std::cout << numtext::VersionText() << "\n";
         return 0;
     }
     const std::vector<std::string> words(argv + 2, argv + argc);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "numtext/version.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
 
@@ -67,7 +68,8 @@ private slots:
 
     void aboutNamesTheVersionAndQt() {
         QWidget* about = OpenFromLauncher("Command4", "about");
-        QCOMPARE(Find<QLabel>(about, "versionLabel")->text(), QString("Version " TAMSU_VERSION));
+        QCOMPARE(Find<QLabel>(about, "versionLabel")->text(),
+                 QString::fromUtf8(numtext::VersionText()));
         QCOMPARE(Find<QLabel>(about, "qtVersionLabel")->text(), QString("Qt ") + qVersion());
     }
 };

@@ -1,0 +1,226 @@
+#include "campaign/campaign.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "campaign/campaign_outputs.h"
+#include "envelope/envelope_fit.h"
+#include "tests/campaign/campaign_fixtures.h"
+#include "tests/support/csv_reader.h"
+
+namespace {
+
+using namespace campaign_testing;
+
+// Hand-worked values of the six specimens. A uniaxial peak load of 70 kN on the area
+// π·d²/4 (π to six decimals, as the reduction takes it) gives
+//   d = 30 mm: 70000 ÷ 706.8584 = 99.0297 MPa;  d = 40 mm: 70000 ÷ 1256.6372 = 55.7042 MPa.
+// The gauges are the same, so E falls with the area too: 50 GPa and 50·(30/40)² = 28.125 GPa.
+constexpr double kUcs30 = 99.0297;
+constexpr double kUcs40 = 55.7042;
+constexpr double kPeakTriaxial = 162.0;  // at σ3 = 10 MPa
+constexpr double kConfining = 10.0;
+
+const campaign::Statistic* StatisticOf(const campaign::Group& group, const std::string& name) {
+    for (const campaign::Statistic& s : group.statistics) {
+        if (s.quantity == name) return &s;
+    }
+    return nullptr;
+}
+
+class SixSpecimens : public testing::Test {
+protected:
+    void SetUp() override {
+        CopyRecordFiles(folder_);
+        campaign_ = Reduced(folder_, ReadFile(Fixture("six_specimens.csv")));
+        ASSERT_EQ(campaign_.outcomes.size(), 6u);
+    }
+    ScratchDir folder_;
+    campaign::Campaign campaign_;
+};
+
+TEST_F(SixSpecimens, RowsReduceAloneAndTheMissingFileFailsNamingLineColumnAndValue) {
+    for (std::size_t i : {0u, 1u, 2u, 3u, 5u}) {
+        EXPECT_TRUE(campaign_.outcomes[i].reduced) << i << ": " << campaign_.outcomes[i].message;
+    }
+    EXPECT_FALSE(campaign_.outcomes[4].reduced);
+    EXPECT_EQ(campaign_.outcomes[4].message, "line 6, column file: \"missing.dat\" does not exist");
+    // Each reduced row wrote the plot file that the single-file command names.
+    EXPECT_TRUE(testing_support::fs::exists(folder_ / "u2.plt"));
+    EXPECT_TRUE(testing_support::fs::exists(folder_ / "t1.plt"));
+}
+
+TEST_F(SixSpecimens, ResultsAreThoseOfTheSingleFileRunsWithTheDerivedValues) {
+    const auto& s1 = campaign_.outcomes[0];
+    const auto& s2 = campaign_.outcomes[1];
+    const auto& s3 = campaign_.outcomes[2];
+    EXPECT_NEAR(*s1.value("ucs_mpa"), kUcs30, 1e-3);
+    EXPECT_NEAR(*s2.value("ucs_mpa"), kUcs40, 1e-3);
+    EXPECT_NEAR(*s2.value("young_gpa"), 28.125, 1e-2);
+    EXPECT_EQ(s2.cells[2], "60");  // length_mm: the command's default
+    EXPECT_NEAR(*s3.value("peak_axial_stress_mpa"), kPeakTriaxial, 1e-3);
+    EXPECT_NEAR(*s3.value("confining_pressure_mpa"), kConfining, 1e-3);
+    EXPECT_EQ(s1.run.results[0], "99.03");
+
+    // 113.1 g in π·(3.0 cm)²/4·6.0 cm = 42.4115 cm³: 2.66673 g/cm³; only S1 gives its mass.
+    EXPECT_NEAR(*s1.value("density_g_cm3"), 2.66673, 1e-5);
+    EXPECT_FALSE(s2.value("density_g_cm3"));
+    // σc50 = σc·(d/50)^0.18: 0.6^0.18 = 0.912150 and 0.8^0.18 = 0.960630.
+    EXPECT_NEAR(*s1.value("ucs50_mpa"), kUcs30 * 0.912150, 1e-3);
+    EXPECT_NEAR(*s2.value("ucs50_mpa"), kUcs40 * 0.960630, 1e-3);
+    EXPECT_FALSE(s3.value("ucs50_mpa"));  // uniaxial rows only
+}
+
+TEST_F(SixSpecimens, StatisticsCountIncludedReducedRowsPerRockTypeAndAllLast) {
+    ASSERT_EQ(campaign_.groups.size(), 3u);
+    EXPECT_EQ(campaign_.groups[0].rockType, "granite");
+    EXPECT_EQ(campaign_.groups[1].rockType, "sandstone");
+    EXPECT_EQ(campaign_.groups[2].rockType, "(all)");
+
+    const campaign::Group& granite = campaign_.groups[0];
+    // UCS of S1 and S2: mean (a + b)/2, sd |a − b|/√2.
+    const campaign::Statistic* ucs = StatisticOf(granite, "ucs_mpa");
+    ASSERT_TRUE(ucs);
+    EXPECT_EQ(ucs->n, 2u);
+    EXPECT_NEAR(ucs->mean, 77.36695, 1e-3);
+    EXPECT_NEAR(*ucs->sd, 30.6355, 1e-3);
+    EXPECT_NEAR(*ucs->cov, 30.6355 / 77.36695, 1e-5);
+    EXPECT_NEAR(ucs->min, kUcs40, 1e-3);
+    EXPECT_NEAR(ucs->max, kUcs30, 1e-3);
+    // E of all three granite tests: 50, 28.125 and 40 GPa; mean 39.375, squared deviations
+    // 112.890625 + 126.5625 + 0.390625 = 239.84375, sd = √(239.84375 ÷ 2) = 10.95089.
+    const campaign::Statistic* young = StatisticOf(granite, "young_gpa");
+    ASSERT_TRUE(young);
+    EXPECT_EQ(young->n, 3u);
+    EXPECT_NEAR(young->mean, 39.375, 1e-2);
+    EXPECT_NEAR(*young->sd, 10.95089, 1e-2);
+
+    // Sandstone: S4 left out, S5 failed, so S6 alone: no deviation.
+    const campaign::Statistic* single = StatisticOf(campaign_.groups[1], "ucs_mpa");
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->n, 1u);
+    EXPECT_NEAR(single->mean, kUcs30, 1e-3);
+    EXPECT_FALSE(single->sd);
+    EXPECT_FALSE(single->cov);
+    EXPECT_EQ(campaign_.groups[1].members, (std::vector<std::size_t>{5}));
+
+    // (all): S1, S2, S3 and S6.
+    EXPECT_EQ(campaign_.groups[2].members, (std::vector<std::size_t>{0, 1, 2, 5}));
+    EXPECT_EQ(StatisticOf(campaign_.groups[2], "ucs_mpa")->n, 3u);
+    EXPECT_FALSE(StatisticOf(campaign_.groups[2], "settings"));
+    EXPECT_FALSE(StatisticOf(granite, "diameter_mm"));
+}
+
+TEST_F(SixSpecimens, EnvelopeOfEachRockTypeWithTwoConfiningPressures) {
+    const campaign::Group& granite = campaign_.groups[0];
+    ASSERT_TRUE(granite.envelope);
+    ASSERT_EQ(granite.tests.size(), 3u);
+    // Least squares through (0, a), (0, b), (10, c): the intercept is (a + b)/2 and the
+    // slope (c − (a + b)/2) ÷ 10.
+    const envelope::MohrCoulombFit& mc = granite.envelope->mohrCoulomb;
+    EXPECT_NEAR(mc.intercept, (kUcs30 + kUcs40) / 2, 1e-3);
+    EXPECT_NEAR(mc.slope, (kPeakTriaxial - (kUcs30 + kUcs40) / 2) / 10, 1e-3);
+    // The Hoek–Brown fit is the Envelope tool's on those three tests.
+    const std::vector<envelope::StressPair> tests = {
+        {0, kUcs30}, {0, kUcs40}, {kConfining, kPeakTriaxial}};
+    const envelope::EnvelopeFit tool = envelope::FitEnvelope(tests, {});
+    EXPECT_NEAR(granite.envelope->hoekBrown.sigci, tool.hoekBrown.sigci, 1e-3);
+    EXPECT_NEAR(granite.envelope->hoekBrown.mi, tool.hoekBrown.mi, 1e-3);
+
+    EXPECT_FALSE(campaign_.groups[1].envelope);
+    EXPECT_EQ(campaign_.groups[1].envelopeMessage,
+              "no envelope: 1 test; an envelope needs two tests with different σ3");
+    EXPECT_FALSE(campaign_.groups[2].envelope);
+}
+
+TEST_F(SixSpecimens, CsvFilesCarryIdentityMessagesAndFullPrecision) {
+    const auto summary = testing_support::ReadCsv(campaign::SummaryCsv(campaign_));
+    ASSERT_EQ(summary.size(), 7u);
+    const auto& header = summary[0];
+    // Identity as given (Diameter is a setting and shows as diameter_mm), then test, message.
+    ASSERT_GE(header.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(header.begin(), header.begin() + 9),
+              (std::vector<std::string>{"specimen", "file", "Borehole", "Rock Type", "mass_g",
+                                        "include", "notes", "test", "message"}));
+    EXPECT_EQ(header.back(), "ucs50_mpa");
+    EXPECT_EQ(summary[2][6], "cored, 40 mm");
+    EXPECT_EQ(summary[5][0], "S5");
+    EXPECT_EQ(summary[5][8], "line 6, column file: \"missing.dat\" does not exist");
+    EXPECT_EQ(summary[5][9], "");
+    const std::size_t ucsColumn =
+        std::find(header.begin(), header.end(), "ucs_mpa") - header.begin();
+    EXPECT_EQ(summary[1][ucsColumn], campaign_.outcomes[0].cells[3]);
+    EXPECT_GT(summary[1][ucsColumn].size(), 6u);  // more digits than the window shows
+
+    const auto statistics = testing_support::ReadCsv(campaign::StatisticsCsv(campaign_));
+    EXPECT_EQ(statistics[0], (std::vector<std::string>{"rock_type", "quantity", "n", "mean", "sd",
+                                                       "cov", "min", "max"}));
+    bool sandstoneUcs = false;
+    for (const auto& row : statistics) {
+        if (row[0] == "sandstone" && row[1] == "ucs_mpa") {
+            sandstoneUcs = true;
+            EXPECT_EQ(row[2], "1");
+            EXPECT_EQ(row[4], "");
+            EXPECT_EQ(row[5], "");
+        }
+    }
+    EXPECT_TRUE(sandstoneUcs);
+    EXPECT_EQ(statistics.back()[0], "(all)");
+
+    const auto envelopes = testing_support::ReadCsv(campaign::EnvelopesCsv(campaign_));
+    ASSERT_EQ(envelopes.size(), 3u);  // the header, granite and sandstone; (all) has none
+    EXPECT_EQ(envelopes[0][1], "tests");
+    EXPECT_EQ(envelopes[1][0], "granite");
+    EXPECT_EQ(envelopes[1][1], "3");
+    EXPECT_EQ(envelopes[2][1], "1");
+    EXPECT_EQ(envelopes[2].back(),
+              "no envelope: 1 test; an envelope needs two tests with different σ3");
+}
+
+// Each bad row fails alone with its line, column and value; the good row beside it reduces.
+TEST(CampaignRows, BadRowsFailAloneNamingLineColumnAndValue) {
+    const struct {
+        const char* row;
+        const char* fault;
+    } cases[] = {
+        {"S1,uniaxial,u2.raw,30",
+         "line 3, column specimen: \"S1\" is the specimen of line 2 as well"},
+        {"S2,biaxial,u2.raw,30", "line 3, column test: \"biaxial\" is not uniaxial or triaxial"},
+        {"S2,uniaxial,u2.raw,3o", "line 3, column diameter: \"3o\" is not a number"},
+        {"S2,uniaxial,sub,30", "line 3, column file: \"sub\" is a folder, not a record file"},
+        {"S2,uniaxial,,30", "line 3, column file is empty"},
+        {"S2,triaxial,u1.raw,",
+         "line 3, column file: \"u1.raw\" is the record file of line 2 "
+         "as well; its plot file would be written twice"},
+        // u2.raw would be reduced into u2.plt, which another row names as its record file.
+        {"S2,uniaxial,u2.raw,30\r\nS3,triaxial,u2.plt,",
+         "line 3, column file: \"u2.raw\" would be reduced into \"" /* folder follows */},
+    };
+    for (const auto& c : cases) {
+        ScratchDir folder;
+        CopyRecordFiles(folder);
+        testing_support::fs::create_directory(folder / "sub");
+        WriteFile(folder / "u2.plt", "1 2 3 4\r\n");
+        const std::string text =
+            std::string("specimen,test,file,diameter\r\nS1,uniaxial,u1.raw,30\r\n") + c.row +
+            "\r\n";
+        const campaign::Campaign result = Reduced(folder, text);
+        ASSERT_GE(result.outcomes.size(), 2u) << c.row;
+        EXPECT_TRUE(result.outcomes[0].reduced) << c.row << ": " << result.outcomes[0].message;
+        EXPECT_FALSE(result.outcomes[1].reduced) << c.row;
+        EXPECT_TRUE(result.outcomes[1].message.starts_with(c.fault))
+            << c.row << ": " << result.outcomes[1].message;
+    }
+}
+
+TEST(CampaignRows, CampaignWithoutARequiredColumnFailsAsAWhole) {
+    const auto table = campaign::ReadCampaignText("specimen,file\r\nS1,u1.raw\r\n", "c.csv");
+    ASSERT_TRUE(table);
+    const auto specimens = campaign::ReadSpecimens(*table, ".");
+    ASSERT_FALSE(specimens);
+    EXPECT_EQ(specimens.error(),
+              "the campaign has no column \"test\"; it needs specimen, test and file");
+}
+
+}  // namespace
