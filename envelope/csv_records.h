@@ -3,7 +3,7 @@
 // by line ends ("\r\n", "\n" or a lone "\r"); a cell in double quotes may hold commas, line
 // ends and quotes written twice. A UTF-8 byte-order mark at the start is skipped, and so are
 // lines with nothing on them. A cell's leading apostrophe before =, +, -, @, a tab or a
-// carriage return, which tamsu writes against spreadsheet formulas, is dropped.
+// line break, which tamsu writes against spreadsheet formulas, is dropped.
 
 #include <cstddef>
 #include <string>

@@ -45,7 +45,7 @@ std::string ReadBack(const std::string& cell) {
 }
 
 bool IsFormulaStart(char c) {
-    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r' || c == '\n';
 }
 
 // The cells of a CSV text as a spreadsheet takes them: quotes removed, nothing else changed.

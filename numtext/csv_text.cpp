@@ -6,8 +6,9 @@ namespace numtext {
 
 namespace {
 
+// A line feed too: readers may give a quoted cell's carriage return back as one.
 bool StartsAFormula(char c) {
-    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r' || c == '\n';
 }
 
 // A text that gets the apostrophe: one that starts a formula, and, so that reading back gives

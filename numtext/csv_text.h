@@ -1,7 +1,7 @@
 #pragma once
 // CSV as tamsu writes it, for spreadsheets: UTF-8, every line ended by "\r\n", cells holding a
 // comma, a quote or a line break quoted with their quotes doubled (RFC 4180). A cell whose text
-// begins with =, +, -, @, a tab or a carriage return and that is not a number gets a leading
+// begins with =, +, -, @, a tab or a line break and that is not a number gets a leading
 // apostrophe, so that a spreadsheet shows it as text instead of running it as a formula (and so
 // does a text whose leading apostrophes stand before such a character, so that each text reads
 // back as it was written); bytes
@@ -35,7 +35,7 @@ private:
 std::string CsvCell(std::string_view text, bool& replacedBytes);
 
 // The text of a cell that CsvText wrote: a leading apostrophe before =, +, -, @, a tab or a
-// carriage return (after any further apostrophes) is dropped.
+// line break (after any further apostrophes) is dropped.
 std::string_view CsvCellText(std::string_view cell);
 
 }  // namespace numtext

@@ -88,7 +88,7 @@ TEST(FavPicture, RefusedNames) {
          2,
          "tamsu-cli: --picture \"field.gif\": use .png, .svg or .pdf"},
         {{"--picture", kField.substr(0, kField.size() - 4) + ".PNG/"}, 2, "use .png, .svg or .pdf"},
-        {{"--png", kField}, 1, "it is an input of this tool"},
+        {{"--png", kField}, 2, "--png \"" + kField + "\" is the input"},
         {{"--picture", missing}, 1, "was not written"},
         {{"--picture", "f.png", "--scale", "9"}, 1, "--scale: \"9\" must be from 1 to 8"},
         {{"--picture", "f.png", "--scale", "0.5"}, 1, "--scale: \"0.5\" must be from 1 to 8"},

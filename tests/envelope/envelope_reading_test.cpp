@@ -54,16 +54,20 @@ TEST(CsvRecords, QuotedCellsLineEndsAndByteOrderMark) {
 // The cells that the writer guards against spreadsheet formulas read back as they were given,
 // and so does a cell that itself begins with an apostrophe.
 TEST(CsvRecords, FormulaCellsComeBackAsWritten) {
-    const std::vector<std::string> cells = {"=1+1", "+x",   "-",       "@A1",    "\tt",
-                                            "\rr",  "-2.5", "'quoted", "'=kept", "plain, \"q\""};
+    const std::vector<std::string> cells = {
+        "=1+1", "+x", "-", "@A1", "\tt", "\rr", "\nn", "-2.5", "'quoted", "'=kept", "plain, \"q\""};
     numtext::CsvText csv;
     csv.Row(cells);
     const auto records = envelope::ReadCsvRecords(csv.text(), "s.csv");
     ASSERT_TRUE(records) << records.error();
     ASSERT_EQ(records->size(), 1u);
-    EXPECT_EQ(records->front().cells, cells);
-    EXPECT_EQ(csv.text(),
-              "'=1+1,'+x,'-,'@A1,'\tt,\"'\rr\",-2.5,'quoted,''=kept,\"plain, \"\"q\"\"\"\r\n");
+    // A line end inside a cell reads back as "\n", the carriage return's too.
+    std::vector<std::string> expected = cells;
+    expected[5] = "\nr";
+    EXPECT_EQ(records->front().cells, expected);
+    EXPECT_EQ(
+        csv.text(),
+        "'=1+1,'+x,'-,'@A1,'\tt,\"'\rr\",\"'\nn\",-2.5,'quoted,''=kept,\"plain, \"\"q\"\"\"\r\n");
 }
 
 TEST(CsvRecords, MalformedQuotesAreNamed) {
