@@ -99,7 +99,7 @@ Specimen ReadRow(const CampaignTable& table, std::size_t row, const fs::path& fo
         return specimen;
     }
     const fs::path given(file);
-    specimen.path = (given.is_absolute() ? given : folder / given).string();
+    specimen.path = (given.is_absolute() || folder.empty() ? given : folder / given).string();
     specimen.plotFile = labtest::PlotFileNameFor(specimen.path);
     std::error_code error;
     const fs::file_status status = fs::status(specimen.path, error);
@@ -123,7 +123,7 @@ numtext::Result<std::vector<Specimen>> ReadSpecimens(const CampaignTable& table,
     }
     std::vector<Specimen> specimens;
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
-        specimens.push_back(ReadRow(table, row, folder.empty() ? fs::path(".") : fs::path(folder)));
+        specimens.push_back(ReadRow(table, row, folder));
     }
 
     // Across rows: one specimen a name, one row a record file, and no plot file over a record.

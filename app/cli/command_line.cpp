@@ -56,6 +56,21 @@ std::string Lines(const QJsonArray& lines) {
     return text;
 }
 
+std::vector<std::string> Choices(const QJsonObject& option) {
+    std::vector<std::string> choices;
+    for (const QJsonValue& choice : option["choices"].toArray()) choices.push_back(Text(choice));
+    const std::string valueName = Text(option["value"]);
+    if (choices.empty() && valueName.find('|') != std::string::npos) {
+        std::size_t from = 0;
+        for (std::size_t bar; (bar = valueName.find('|', from)) != std::string::npos;
+             from = bar + 1) {
+            choices.push_back(valueName.substr(from, bar - from));
+        }
+        choices.push_back(valueName.substr(from));
+    }
+    return choices;
+}
+
 void AddOptions(const QJsonArray& options, const std::string& inputName,
                 std::vector<Option>& into) {
     constexpr std::string_view kInputMark = "{input}";
@@ -65,8 +80,8 @@ void AddOptions(const QJsonArray& options, const std::string& inputName,
         if (const auto at = help.find(kInputMark); at != std::string::npos) {
             help.replace(at, kInputMark.size(), inputName);
         }
-        into.push_back(
-            {Text(option["name"]), Text(option["value"]), help, Text(option["default"])});
+        into.push_back({Text(option["name"]), Text(option["value"]), help, Text(option["default"]),
+                        Choices(option)});
     }
 }
 
@@ -75,8 +90,14 @@ void AddOptions(const QJsonArray& options, const std::string& inputName,
 numtext::Result<std::vector<CommandSpec>> LoadCommandSpecs() {
     QFile file(QStringLiteral(":/cli/commands.json"));
     if (!file.open(QIODevice::ReadOnly)) return numtext::Failure{"commands.json is not built in"};
+    const QByteArray json = file.readAll();
+    return ParseCommandSpecs(std::string_view(json.constData(), json.size()));
+}
+
+numtext::Result<std::vector<CommandSpec>> ParseCommandSpecs(std::string_view json) {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray(json.data(), static_cast<qsizetype>(json.size())), &error);
     if (document.isNull()) {
         return numtext::Failure{"commands.json: " + error.errorString().toStdString()};
     }

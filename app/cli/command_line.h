@@ -20,6 +20,9 @@ struct Option {
     std::string valueName;  // empty for a flag
     std::string help;
     std::string defaultValue;  // what Value() gives when the option is absent
+    // The values the option takes when they are fixed: its "choices" in commands.json, or the
+    // alternatives its value name spells out ("equal-angle|equal-area"); empty otherwise.
+    std::vector<std::string> choices;
 };
 
 // A subcommand as commands.json describes it.
@@ -36,6 +39,9 @@ struct CommandSpec {
 // help may say {input} for the command's InputName. Fails only when the built-in file is not
 // valid JSON.
 numtext::Result<std::vector<CommandSpec>> LoadCommandSpecs();
+// The same from the text of a commands.json, for the tools that make the manual page and the
+// shell completion at the build.
+numtext::Result<std::vector<CommandSpec>> ParseCommandSpecs(std::string_view json);
 
 // What the command's messages call its input files: its positionals without the dots, "RAW"
 // for "RAW...".

@@ -18,5 +18,6 @@ int RunUniaxial(const CommandSpec& spec, const Arguments& arguments);
 int RunTriaxial(const CommandSpec& spec, const Arguments& arguments);
 int RunFav(const CommandSpec& spec, const Arguments& arguments);
 int RunEnvelope(const CommandSpec& spec, const Arguments& arguments);
+int RunSeries(const CommandSpec& spec, const Arguments& arguments);
 
 }  // namespace cli

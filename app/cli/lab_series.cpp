@@ -1,18 +1,23 @@
 #include "app/cli/lab_series.h"
 
-#include <unistd.h>
-
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <vector>
 
 #include "app/cli/output_plan.h"
 #include "app/cli/picture_output.h"
+#include "app/cli/progress_line.h"
 #include "labtest/curves_picture.h"
+#include "labtest/delimited_file.h"
 #include "labtest/parallel_runs.h"
 #include "labtest/plot_file.h"
 #include "labtest/raw_file.h"
+#include "labtest/record_layout.h"
 #include "labtest/series_summary.h"
+#include "numtext/mapped_file.h"
 #include "numtext/whole_file.h"
 
 namespace cli {
@@ -31,40 +36,6 @@ struct LabSeriesOptionValues {
 
 constexpr const char* kMoreNames[] = {"e-tangent-50", "poisson-tangent-50", "e-secant-50",
                                       "crack-damage-stress", "crack-damage-ratio"};
-
-// A line on standard error, rewritten in place, for long series on a terminal. While results
-// are printed it is taken away, so that a terminal showing both never mixes them.
-class Progress {
-public:
-    Progress(const std::string& command, std::size_t total)
-        : command_(command), total_(total), shown_(total > 10 && ::isatty(STDERR_FILENO)) {}
-    ~Progress() { Hide(); }
-
-    void operator()(std::size_t finished) {
-        finished_ = finished;
-        Show();
-    }
-    void Hide() {
-        if (shown_ && width_ > 0)
-            std::cerr << '\r' << std::string(width_, ' ') << '\r' << std::flush;
-        width_ = 0;
-    }
-    void Show() {
-        if (!shown_) return;
-        std::cout << std::flush;
-        const std::string line = "tamsu-cli " + command_ + ": " + std::to_string(finished_) +
-                                 " of " + std::to_string(total_) + " files reduced";
-        width_ = line.size();
-        std::cerr << '\r' << line << std::flush;
-    }
-
-private:
-    std::string command_;
-    std::size_t total_;
-    bool shown_;
-    std::size_t finished_ = 0;
-    std::size_t width_ = 0;  // of the line on the terminal; 0 when none is
-};
 
 void PrintOutcome(const LabOutput& output, const LabSeriesOptionValues& options, std::size_t input,
                   const labtest::TestRunOutcome& outcome) {
@@ -131,6 +102,9 @@ std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spe
     if (arguments.Has("summary")) values.summary = arguments.Value("summary");
 
     OutputPlan plan;
+    if (const std::string profile = arguments.Value("profile"); profile.ends_with(".json")) {
+        plan.Input(profile);
+    }
     for (std::size_t i = 0; i < values.inputs.size(); ++i) {
         plan.Input(values.inputs[i]);
         plan.PlotFile(values.inputs[i], values.plotFiles[i], !arguments.Has("output"));
@@ -148,7 +122,7 @@ int RunSeries(const CommandSpec& spec, const LabSeriesOptionValues& options,
     std::vector<labtest::TestRunOutcome> outcomes(count);
     std::vector<labtest::SummaryRow> rows;
     int status = 0;
-    Progress progress(spec.name, count);
+    ProgressLine progress(spec.name, count, "files reduced");
     if (options.summaryToStream) PrintResultsToStandardError();
     labtest::RunInOrder(
         count, [&](std::size_t i) { outcomes[i] = run(options.inputs[i], options.plotFiles[i]); },
@@ -207,6 +181,81 @@ int RunLabSeries(const CommandSpec& spec, const Arguments& arguments, const LabO
     if (values.failed()) return values.Report();
     if (!run) return Fail(run.error());
     return RunSeries(spec, *options, output, *run);
+}
+
+namespace {
+
+// Where the windows keep their saved profiles, one NAME.json each.
+std::string ProfilesFolder() {
+    if (QCoreApplication::organizationName().isEmpty()) {
+        QCoreApplication::setOrganizationName(QStringLiteral("tamsu"));
+    }
+    if (QCoreApplication::applicationName().isEmpty() ||
+        QCoreApplication::applicationName() == QStringLiteral("tamsu-cli")) {
+        QCoreApplication::setApplicationName(QStringLiteral("tamsu"));
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() +
+           "/profiles";
+}
+
+}  // namespace
+
+labtest::TestRunOutcome FailedRun(std::string message) {
+    labtest::TestRunOutcome outcome;
+    outcome.message = std::move(message);
+    return outcome;
+}
+
+numtext::Result<ProfileOfInput> ReadProfileOptions(const Arguments& arguments,
+                                                   labtest::TestKind test) {
+    using Profile = std::optional<labtest::ImportProfile>;
+    if (arguments.Has("profile") && arguments.Has("columns")) {
+        return numtext::Failure{"give --profile or --columns, not both"};
+    }
+    if (arguments.Has("columns")) {
+        const auto profile = labtest::ProfileFromColumnsOption(arguments.Value("columns"), test);
+        if (!profile) return numtext::Failure{profile.error()};
+        return ProfileOfInput([profile = *profile](const std::string&) -> numtext::Result<Profile> {
+            return Profile(profile);
+        });
+    }
+    if (!arguments.Has("profile")) {
+        return ProfileOfInput(
+            [](const std::string&) -> numtext::Result<Profile> { return Profile(); });
+    }
+    const std::string text = arguments.Value("profile");
+    if (text == "auto") {
+        return ProfileOfInput([test](const std::string& input) -> numtext::Result<Profile> {
+            const auto guess = labtest::GuessProfileOfFile(input, test);
+            if (!guess) return numtext::Failure{guess.error()};
+            if (const numtext::Status complete =
+                    labtest::CheckGuess(*guess, numtext::FileNameOf(input));
+                !complete) {
+                return numtext::Failure{complete.error()};
+            }
+            return Profile(guess->profile);
+        });
+    }
+    const auto layout = labtest::ResolveLayout(text, test, ProfilesFolder());
+    if (!layout) return numtext::Failure{"--profile: " + layout.error()};
+    if (!layout->profile) {
+        return numtext::Failure{"--profile: \"" + text + "\" is a layout; give it with --layout"};
+    }
+    return ProfileOfInput(
+        [profile = *layout->profile](const std::string&) -> numtext::Result<Profile> {
+            return Profile(profile);
+        });
+}
+
+std::optional<int> PrintGuessedProfile(const Arguments& arguments, labtest::TestKind test) {
+    if (!arguments.Has("guess-profile")) return std::nullopt;
+    const std::string file = arguments.Value("guess-profile");
+    const auto guess = labtest::GuessProfileOfFile(file, test);
+    if (!guess) return Fail(guess.error());
+    std::fputs(labtest::ProfileToJson(guess->profile).c_str(), stdout);
+    std::fflush(stdout);
+    const numtext::Status complete = labtest::CheckGuess(*guess, numtext::FileNameOf(file));
+    return complete ? 0 : Fail(complete.error());
 }
 
 }  // namespace cli

@@ -20,17 +20,12 @@ struct Subcommand {
 };
 
 const Subcommand kSubcommands[] = {
-    {"sig2", cli::RunSig2},
-    {"sig3", cli::RunSig3},
-    {"uniaxial", cli::RunUniaxial},
-    {"triaxial", cli::RunTriaxial},
-    {"least", cli::RunLeast},
-    {"rma", cli::RunRma},
-    {"fav", cli::RunFav},
-    {"envelope", cli::RunEnvelope},
-    {"quadratic", cli::RunQuadratic},
-    {"cfai", cli::RunCfai},
-    {"permeability", cli::RunPermeability},
+    {"sig2", cli::RunSig2},         {"sig3", cli::RunSig3},
+    {"uniaxial", cli::RunUniaxial}, {"triaxial", cli::RunTriaxial},
+    {"least", cli::RunLeast},       {"rma", cli::RunRma},
+    {"fav", cli::RunFav},           {"envelope", cli::RunEnvelope},
+    {"series", cli::RunSeries},     {"quadratic", cli::RunQuadratic},
+    {"cfai", cli::RunCfai},         {"permeability", cli::RunPermeability},
 };
 
 void PrintUsage(std::ostream& out, const std::vector<cli::CommandSpec>& specs) {
