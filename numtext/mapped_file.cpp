@@ -117,7 +117,10 @@ Result<InputFile> InputFile::Open(const std::string& path) {
         if (read <= 0) break;
         got += static_cast<std::size_t>(read);
     }
-    if (std::memchr(head, '\0', got) != nullptr) {
+    // UTF-16 text, told by its byte-order mark, holds NUL bytes of its own.
+    const std::string_view start(head, got);
+    const bool utf16 = start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF");
+    if (!utf16 && std::memchr(head, '\0', got) != nullptr) {
         return CannotOpen(path, "it is not a text file (it holds NUL bytes)");
     }
     return file;

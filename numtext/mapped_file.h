@@ -49,7 +49,8 @@ Status CheckOpenable(const std::string& path);
 
 // A data file opened for reading after the checks that every reader shares, so that nothing
 // waits on a pipe or reads without end: the name is no folder, FIFO, device or socket (told
-// before it is opened), and the first 64 KB hold no NUL byte. `size` is the size the system
+// before it is opened), and the first 64 KB hold no NUL byte unless it starts with a UTF-16
+// byte-order mark. `size` is the size the system
 // gives: a reader reads that much and no more.
 class InputFile {
 public:

@@ -70,6 +70,13 @@ TEST(MappedFile, RefusesInputsThatAreNoTextFiles) {
         EXPECT_NE(MappedFile::Open(path).error().find(why), std::string::npos) << path;
         EXPECT_NE(ItemReader::Open(path).error().find(why), std::string::npos) << path;
     }
+    // UTF-16 text holds NUL bytes of its own; its byte-order mark tells it from a binary file.
+    const auto utf16 = Scratch("utf16.txt", std::string("\xFF\xFE"
+                                                        "1\0 \0"
+                                                        "2\0\n\0",
+                                                        10));
+    EXPECT_TRUE(MappedFile::Open(utf16.string()).ok());
+    std::filesystem::remove(utf16);
     std::filesystem::remove(fifo);
     std::filesystem::remove(nul);
     std::filesystem::remove(sparse);
