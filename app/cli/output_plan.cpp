@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 
 #include "labtest/plot_file.h"
 #include "numtext/same_file.h"
@@ -97,8 +96,7 @@ std::string OutputPlan::Refusal(bool force) const {
 int OutputPlan::Check(const CommandSpec& spec, bool force) const {
     const std::string refusal = Refusal(force);
     if (refusal.empty()) return 0;
-    std::cerr << "tamsu-cli " << spec.name << ": " << refusal << ". Nothing was read or written.\n";
-    return 2;
+    return Fail("tamsu-cli " + spec.name + ": " + refusal + ". Nothing was read or written.", 2);
 }
 
 }  // namespace cli
