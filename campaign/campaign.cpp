@@ -305,6 +305,7 @@ void Summarise(Group& group, const std::vector<SpecimenOutcome>& outcomes) {
 
 void FitGroup(Group& group, const std::vector<Specimen>& specimens,
               const std::vector<SpecimenOutcome>& outcomes) {
+    std::vector<double> uniaxialModuli;  // GPa: the rock mass's Ei is their mean
     for (std::size_t member : group.members) {
         const SpecimenOutcome& outcome = outcomes[member];
         const auto ucs = outcome.value("ucs_mpa");
@@ -312,6 +313,7 @@ void FitGroup(Group& group, const std::vector<Specimen>& specimens,
         const auto peak = outcome.value("peak_axial_stress_mpa");
         if (specimens[member].settings.kind == TestKind::Uniaxial && ucs) {
             group.tests.push_back({0, *ucs});
+            if (const auto young = outcome.value("young_gpa")) uniaxialModuli.push_back(*young);
         } else if (confining && peak) {
             group.tests.push_back({*confining, *peak});
         }
@@ -329,7 +331,9 @@ void FitGroup(Group& group, const std::vector<Specimen>& specimens,
                                 "; an envelope needs two tests with different σ3";
         return;
     }
-    group.envelope = envelope::FitEnvelope(group.tests, envelope::RockMass{});
+    envelope::RockMass rock;
+    envelope::TakeMeanModulus(rock, uniaxialModuli);
+    group.envelope = envelope::FitEnvelope(group.tests, rock);
     group.envelopeMessage = group.envelope->note();
 }
 

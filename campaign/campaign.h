@@ -89,8 +89,9 @@ struct Group {
     // The tests (σ3, σ1) of the members: a triaxial test's confining pressure and peak axial
     // stress, a uniaxial test's 0 and UCS.
     std::vector<envelope::StressPair> tests;
-    std::optional<envelope::EnvelopeFit> envelope;  // fitted with GSI 100 and D 0
-    std::string envelopeMessage;                    // why there is none, or what the fit said
+    // Fitted with GSI 100 and D 0; the rock mass's Ei is the mean E of the uniaxial members.
+    std::optional<envelope::EnvelopeFit> envelope;
+    std::string envelopeMessage;  // why there is none, or what the fit said
 };
 
 // Each rock type in the order of its first counted specimen, then kAllRockTypes, which gets

@@ -127,6 +127,12 @@ TEST_F(SixSpecimens, EnvelopeOfEachRockTypeWithTwoConfiningPressures) {
     const envelope::EnvelopeFit tool = envelope::FitEnvelope(tests, {});
     EXPECT_NEAR(granite.envelope->hoekBrown.sigci, tool.hoekBrown.sigci, 1e-3);
     EXPECT_NEAR(granite.envelope->hoekBrown.mi, tool.hoekBrown.mi, 1e-3);
+    // Ei is the mean E of the uniaxial members S1 and S2 (the triaxial S3 is confined):
+    // (50 + 28.125) ÷ 2 = 39.0625 GPa. At GSI 100 and D 0, Erm = Ei (0.02 + 1 ÷ (1 +
+    // e^((60 − 100) ÷ 11))) = 39062.5 × 0.994329 = 38841 MPa.
+    ASSERT_TRUE(granite.envelope->hoekBrown.intactModulus);
+    EXPECT_NEAR(*granite.envelope->hoekBrown.intactModulus, 39062.5, 10);
+    EXPECT_NEAR(granite.envelope->hoekBrown.erm, 38841, 15);
 
     EXPECT_FALSE(campaign_.groups[1].envelope);
     EXPECT_EQ(campaign_.groups[1].envelopeMessage,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "tests/campaign/campaign_fixtures.h"
@@ -97,8 +98,18 @@ TEST_F(SeriesCli, EachRockTypesEnvelopeIsTheEnvelopeToolsFitOfItsTests) {
                               summary[3][column("confining_pressure_mpa")] + " " +
                               summary[3][column("peak_axial_stress_mpa")] + "\n";
     WriteFile(folder_ / "granite.txt", table);
-    const auto tool = RunCli({"envelope", In("granite.txt")});
+    // The rock mass's Ei is the mean E of the uniaxial S1 and S2; the command is given it.
+    const double meanYoung =
+        (std::stod(summary[1][column("young_gpa")]) + std::stod(summary[2][column("young_gpa")])) /
+        2;
+    char ei[32];
+    std::snprintf(ei, sizeof ei, "%.17g", meanYoung);
+    auto tool = RunCli({"envelope", In("granite.txt"), "--ei", ei});
     ASSERT_EQ(tool.exitCode, 0) << tool.err;
+    const std::string typed = "ei-source\tEi typed\n";
+    const auto typedAt = tool.out.find(typed);
+    ASSERT_NE(typedAt, std::string::npos) << tool.out;
+    tool.out.replace(typedAt, typed.size(), "ei-source\tmean E of 2 uniaxial tests\n");
     EXPECT_NE(run.out.find(tool.out + "envelope-message\tBoth envelopes fitted to 3 tests.\n"),
               std::string::npos)
         << tool.out;
