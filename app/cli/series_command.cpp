@@ -4,9 +4,11 @@
 
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
+#include "app/cli/picture_output.h"
 #include "app/cli/progress_line.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_outputs.h"
+#include "campaign/campaign_report.h"
 #include "labtest/plot_file.h"
 #include "numtext/same_file.h"
 
@@ -26,27 +28,37 @@ const CsvOutput kOutputs[] = {
     {"envelopes", "envelopes file", campaign::EnvelopesCsv},
 };
 
+// Every option that names an output, in the order in which they are checked against each other.
+const char* const kOutputOptions[] = {"summary", "statistics", "envelopes", "report"};
+
 // Why an output may not take its name: it is the campaign, a record or plot file, or another
 // output; empty when it may.
-std::string OutputClash(const Arguments& arguments, const CsvOutput& output,
+std::string OutputClash(const Arguments& arguments, std::string_view option,
                         const std::vector<std::string>& inputs) {
-    const std::string name = arguments.Value(output.option);
+    const std::string name = arguments.Value(option);
+    const std::string given = "--" + std::string(option) + ": \"" + name + "\"";
     for (const std::string& input : inputs) {
         if (numtext::NameTheSameFile(input, name)) {
-            return std::string("--") + output.option + ": \"" + name + "\" is " + input +
+            return given + " is " + input +
                    ", the campaign or one of its record or plot files: choose another name. "
                    "Nothing was read or written.";
         }
     }
-    for (const CsvOutput& other : kOutputs) {
-        if (&other == &output) break;
-        if (arguments.Has(other.option) &&
-            numtext::NameTheSameFile(arguments.Value(other.option), name)) {
-            return std::string("--") + output.option + ": \"" + name + "\" is also --" +
-                   other.option + ": choose another name. Nothing was read or written.";
+    for (const char* other : kOutputOptions) {
+        if (other == option) break;
+        if (arguments.Has(other) && numtext::NameTheSameFile(arguments.Value(other), name)) {
+            return given + " is also --" + other +
+                   ": choose another name. Nothing was read or written.";
         }
     }
     return {};
+}
+
+// The page size of --page: a4 or letter.
+std::optional<picture::PageSize> PageSizeNamed(const std::string& name) {
+    if (name == "a4") return picture::PageSize::A4;
+    if (name == "letter") return picture::PageSize::Letter;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,6 +66,14 @@ std::string OutputClash(const Arguments& arguments, const CsvOutput& output,
 int RunSeries(const CommandSpec& spec, const Arguments& arguments) {
     if (arguments.positionals().size() != 1) {
         return Refuse(spec, "give one campaign file");
+    }
+    const bool report = arguments.Has("report");
+    if (const int refused = RefuseWithout(spec, arguments, {"title", "page"}, report, "--report")) {
+        return refused;
+    }
+    const auto pageSize = PageSizeNamed(arguments.Value("page"));
+    if (!pageSize) {
+        return Refuse(spec, "--page: \"" + arguments.Value("page") + "\" is not a4 or letter");
     }
     const std::string path = arguments.positionals().front();
     const auto table = campaign::ReadCampaignFile(path);
@@ -74,9 +94,9 @@ int RunSeries(const CommandSpec& spec, const Arguments& arguments) {
         if (!specimen.path.empty()) inputs.push_back(specimen.path);
         if (!specimen.plotFile.empty()) inputs.push_back(specimen.plotFile);
     }
-    for (const CsvOutput& output : kOutputs) {
-        if (!arguments.Has(output.option)) continue;
-        if (const std::string clash = OutputClash(arguments, output, inputs); !clash.empty()) {
+    for (const char* option : kOutputOptions) {
+        if (!arguments.Has(option)) continue;
+        if (const std::string clash = OutputClash(arguments, option, inputs); !clash.empty()) {
             return Fail(clash);
         }
     }
@@ -106,6 +126,16 @@ int RunSeries(const CommandSpec& spec, const Arguments& arguments) {
             labtest::WriteWholeFile(arguments.Value(output.option), output.what,
                                     [&text](const labtest::PlotSink& sink) { sink(text); });
         if (!written) status = Fail(written.error());
+    }
+    if (report) {
+        campaign::ReportSettings settings;
+        settings.title = arguments.Value("title");
+        settings.campaignPath = path;
+        settings.date = campaign::TodayText();
+        settings.pageSize = *pageSize;
+        const int written = WriteDocument("--report", campaign::ReportDocument(series, settings),
+                                          arguments.Value("report"), inputs);
+        if (written != 0) status = written;
     }
     return status;
 }
