@@ -210,6 +210,18 @@ void EnvelopeWindow::AppendRows(const QList<QStringList>& rows) {
     }
 }
 
+void EnvelopeWindow::AddTests(const std::vector<envelope::StressPair>& tests,
+                              const QString& source) {
+    QList<QStringList> rows;
+    for (const envelope::StressPair& pair : tests) {
+        rows.append(
+            {FromUtf8(envelope::CellText(pair.sigma3)), FromUtf8(envelope::CellText(pair.sigma1))});
+    }
+    AppendRows(rows);
+    feedback_.Say(FromUtf8(envelope::TestCount(tests.size())) + " of " + source +
+                  " added to the table.");
+}
+
 void EnvelopeWindow::loadClicked() {
     if (!dialog_.Show(this)) {
         return feedback_.Fail(QStringLiteral("No file was chosen: the table is as it was."));

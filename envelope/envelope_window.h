@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
+#include <vector>
 
+#include "envelope/envelope_fit.h"
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_dialog.h"
@@ -22,6 +24,10 @@ class EnvelopeWindow : public toolkit::DesignForm {
     Q_OBJECT
 public:
     EnvelopeWindow();
+
+    // Adds the tests after the last row that holds anything, so that nothing typed is lost,
+    // and says where they came from (`source`, "granite of campaign.csv").
+    void AddTests(const std::vector<envelope::StressPair>& tests, const QString& source);
 
 private slots:
     void addRowClicked();

@@ -3,8 +3,9 @@
 // fields and the message are formatted in both notations.
 //
 // Checked beyond the sanitizers: a file problem always has a message; results exist exactly
-// for the solved statuses and are finite; no field shows an empty text, "inf" or "nan"; the
-// reader and the tool agree on whether the file can be read.
+// for the solved statuses and are finite; the fields of the NCOL unknowns show a number or "-",
+// never an empty text, "inf" or "nan", and the fields beyond NCOL stay empty; the reader and
+// the tool agree on whether the file can be read.
 
 #include <cmath>
 #include <cstdint>
@@ -17,7 +18,7 @@
 
 namespace {
 
-void CheckOutput(const regression::LeastToolOutput& output, bool readable) {
+void CheckOutput(const regression::LeastToolOutput& output, bool readable, std::size_t ncol) {
     fuzz::Check(output.fileProblem == !readable, "the tool and the reader disagree");
     if (output.fileProblem) {
         fuzz::Check(!output.message.empty(), "a file problem without a message");
@@ -31,8 +32,14 @@ void CheckOutput(const regression::LeastToolOutput& output, bool readable) {
         fuzz::Check(!output.message.empty(), "no solution and no message");
         return;
     }
-    for (const std::string& text : output.x) fuzz::CheckShownNumber(text, "x field");
-    for (const std::string& text : output.err) fuzz::CheckShownNumber(text, "Err field");
+    for (std::size_t j = 0; j < output.x.size(); ++j) {
+        if (j >= ncol) {
+            fuzz::Check(output.x[j].empty() && output.err[j].empty(), "a field beyond NCOL");
+        } else if (output.x[j] != "-" || output.err[j] != "-") {
+            fuzz::CheckShownNumber(output.x[j], "x field");
+            fuzz::CheckShownNumber(output.err[j], "Err field");
+        }
+    }
     fuzz::CheckShownText(output.message, "Message field");
 }
 
@@ -71,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (const auto notation : {regression::Notation::Exponential, regression::Notation::Fixed}) {
-        CheckOutput(regression::RunLeastSquaresTool(path, notation), read.ok());
+        CheckOutput(regression::RunLeastSquaresTool(path, notation), read.ok(),
+                    read ? read->ncol : 0);
     }
     return 0;
 }

@@ -84,19 +84,10 @@ numtext::Status CheckTriaxialSettings(const TriaxialSettings& settings) {
 
 namespace {
 
-// Reads and converts the records; the settings have been checked.
-numtext::Result<TriaxialSeries> ConvertRecords(numtext::ItemReader& reader,
-                                               const TriaxialSettings& settings) {
-    const Constants k = ConvertSettings(settings);
-    const long loadColumn = ColumnOf(settings.load);
-    const long strokeColumn = ColumnOf(settings.stroke);
-    const long radialColumn = ColumnOf(settings.radial);
-    const long confiningColumn = ColumnOf(settings.confining);
-
-    const auto headerLines = SkipHeaderLines(reader);
-    if (!headerLines) return numtext::Failure{headerLines.error()};
+// A series with its slot 0, ready for records.
+TriaxialSeries EmptySeries(const Constants& k, std::size_t headerLines) {
     TriaxialSeries series;
-    series.headerLines = *headerLines;
+    series.headerLines = headerLines;
     series.epsl = k.epsl;
     for (auto* v :
          {&series.confining, &series.axialStress, &series.axialStrain, &series.radialStrain}) {
@@ -104,36 +95,53 @@ numtext::Result<TriaxialSeries> ConvertRecords(numtext::ItemReader& reader,
     }
     series.time.assign(1, 0.0f);
     series.load.assign(1, 0.0f);
+    return series;
+}
 
-    // Item 0 is never read and stays 0, so column 0 reads 0.
+// Converts the next record, items 1 to 4 of `item`; item 0 is never read and stays 0, so
+// column 0 reads 0.
+void AddRecord(TriaxialSeries& series, const Constants& k, const TriaxialSettings& settings,
+               const std::array<long, 4>& columns, const std::array<float, kItems + 1>& item) {
+    const auto [loadColumn, strokeColumn, radialColumn, confiningColumn] = columns;
+    const std::size_t n = series.time.size();
+    const float time = static_cast<float>(n - 1) / k.frequency;
+    // A reading times its calibration is in the label's unit (kN, mm, mm, MPa).
+    const double stroke =
+        static_cast<double>(item[strokeColumn] * settings.stroke.calibration) / 1000;
+    const double radial =
+        static_cast<double>(item[radialColumn] * settings.radial.calibration) / 1000;
+    const float load = item[loadColumn] * settings.load.calibration * 1000.0f;
+    const double confining =
+        static_cast<double>(item[confiningColumn] * settings.confining.calibration) * 1000000;
+    const double axialStress = confining + (load - k.pistonArea * confining) / k.specimenArea;
+    const double axialStrain = stroke / k.length - k.a * axialStress;
+    const double radialStrain = k.b * radial / k.diameter - k.c * confining;
+
+    series.time.push_back(time);
+    series.load.push_back(load);
+    series.confining.push_back(confining);
+    series.axialStress.push_back(axialStress);
+    series.axialStrain.push_back(axialStrain);
+    series.radialStrain.push_back(radialStrain);
+}
+
+// Reads and converts the records; the settings have been checked.
+numtext::Result<TriaxialSeries> ConvertRecords(numtext::ItemReader& reader,
+                                               const TriaxialSettings& settings) {
+    const Constants k = ConvertSettings(settings);
+    const std::array<long, 4> columns = {ColumnOf(settings.load), ColumnOf(settings.stroke),
+                                         ColumnOf(settings.radial), ColumnOf(settings.confining)};
+    const auto headerLines = SkipHeaderLines(reader);
+    if (!headerLines) return numtext::Failure{headerLines.error()};
+    TriaxialSeries series = EmptySeries(k, *headerLines);
     std::array<float, kItems + 1> item{};
     while (!reader.AtEnd()) {
-        const std::size_t n = series.time.size();
         const numtext::Status read = ReadRecord(reader, std::span<float>(item).subspan(1), 0);
         if (!read) {
             return numtext::Failure{
                 LocateFailure(reader.text(), reader.name(), kItems, 0, read.error())};
         }
-
-        const float time = static_cast<float>(n - 1) / k.frequency;
-        // A reading times its calibration is in the label's unit (kN, mm, mm, MPa).
-        const double stroke =
-            static_cast<double>(item[strokeColumn] * settings.stroke.calibration) / 1000;
-        const double radial =
-            static_cast<double>(item[radialColumn] * settings.radial.calibration) / 1000;
-        const float load = item[loadColumn] * settings.load.calibration * 1000.0f;
-        const double confining =
-            static_cast<double>(item[confiningColumn] * settings.confining.calibration) * 1000000;
-        const double axialStress = confining + (load - k.pistonArea * confining) / k.specimenArea;
-        const double axialStrain = stroke / k.length - k.a * axialStress;
-        const double radialStrain = k.b * radial / k.diameter - k.c * confining;
-
-        series.time.push_back(time);
-        series.load.push_back(load);
-        series.confining.push_back(confining);
-        series.axialStress.push_back(axialStress);
-        series.axialStrain.push_back(axialStrain);
-        series.radialStrain.push_back(radialStrain);
+        AddRecord(series, k, settings, columns, item);
     }
     return series;
 }
@@ -157,6 +165,32 @@ numtext::Result<TriaxialSeries> ReadDatFile(const std::string& path,
     auto reader = numtext::ItemReader::Open(path);
     if (!reader) return numtext::Failure{reader.error()};
     return ConvertRecords(*reader, settings);
+}
+
+numtext::Result<TriaxialSeries> ConvertProfiledRecords(const ProfiledRecords& records,
+                                                       const TriaxialSettings& settings) {
+    // The profile puts the channels in items 1 to 4, in the units of their labels; the
+    // calibration fields still apply.
+    TriaxialSettings placed = settings;
+    placed.load.column = 1.0f;
+    placed.stroke.column = 2.0f;
+    placed.radial.column = 3.0f;
+    placed.confining.column = 4.0f;
+    if (const numtext::Status valid = CheckTriaxialSettings(placed); !valid) {
+        return numtext::Failure{valid.error()};
+    }
+    if (records.stride != kItems) {
+        return numtext::Failure{"the profile is not one of a triaxial test"};
+    }
+    const Constants k = ConvertSettings(placed);
+    TriaxialSeries series = EmptySeries(k, records.shape.headerRows);
+    std::array<float, kItems + 1> item{};
+    for (std::size_t at = 0; at < records.values.size(); at += kItems) {
+        std::copy_n(records.values.begin() + static_cast<std::ptrdiff_t>(at), kItems,
+                    item.begin() + 1);
+        AddRecord(series, k, placed, {1, 2, 3, 4}, item);
+    }
+    return series;
 }
 
 }  // namespace labtest

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "labtest/delimited_file.h"
 #include "numtext/item_reader.h"
 #include "numtext/result.h"
 
@@ -60,5 +61,11 @@ numtext::Result<TriaxialSeries> ReadDatRecords(numtext::ItemReader& reader,
                                                const TriaxialSettings& settings);
 numtext::Result<TriaxialSeries> ReadDatFile(const std::string& path,
                                             const TriaxialSettings& settings);
+
+// Converts records read through a triaxial profile (load in kN, stroke and radial displacement
+// in mm, confining pressure in MPa); the column fields are not used, the calibration fields
+// apply on top. Fails for a bad setting, as ReadDatRecords.
+numtext::Result<TriaxialSeries> ConvertProfiledRecords(const ProfiledRecords& records,
+                                                       const TriaxialSettings& settings);
 
 }  // namespace labtest

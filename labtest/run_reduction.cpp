@@ -1,6 +1,7 @@
 #include "labtest/run_reduction.h"
 
 #include "labtest/plot_file.h"
+#include "labtest/record_layout.h"
 #include "labtest/record_reader.h"
 #include "labtest/series_summary.h"
 #include "labtest/triaxial_plot.h"
@@ -55,13 +56,24 @@ std::string WithHeaderLines(std::string message, std::size_t headerLines) {
     return note.empty() ? message : message + "; " + note;
 }
 
+numtext::Result<TriaxialSeries> ReadTriaxialFile(const TriaxialRun& run) {
+    if (!run.profile) return ReadDatFile(run.datFile, run.settings);
+    if (run.profile->test != TestKind::Triaxial) {
+        return numtext::Failure{run.profile->source + " is not a profile of a triaxial test"};
+    }
+    const auto records = ReadProfiledFile(run.datFile, *run.profile);
+    if (!records) return numtext::Failure{records.error()};
+    return ConvertProfiledRecords(*records, run.settings);
+}
+
 }  // namespace
 
 TestRunOutcome RunUniaxialTest(const UniaxialRun& run) {
     if (const numtext::Status ready = CheckRun(run.rawFile, run.plotFile, run.fitRange); !ready) {
         return Failed(ready.error());
     }
-    const auto raw = ReadRawFile(run.rawFile, run.layout);
+    const RecordLayout layout{run.layout, run.profile};
+    const auto raw = ReadUniaxialFile(run.rawFile, layout);
     if (!raw) return Failed(raw.error());
     const RawRecords& records = raw->records;
     const auto reduction =
@@ -76,7 +88,7 @@ TestRunOutcome RunUniaxialTest(const UniaxialRun& run) {
                        numtext::FormatNumber(r.criticalCompressive, "#0.00000"),
                        numtext::FormatNumber(r.criticalTensile, "#0.00000")};
     AddCurve(outcome, UniaxialCurve(records, r, run.fitRange));
-    outcome.summaryCells = {LayoutName(run.layout),
+    outcome.summaryCells = {LayoutText(layout),
                             ShortestText(run.diameter),
                             ShortestText(run.length),
                             ShortestText(r.ucs),
@@ -99,7 +111,7 @@ TestRunOutcome RunTriaxialTest(const TriaxialRun& run) {
     if (const numtext::Status ready = CheckRun(run.datFile, run.plotFile, run.fitRange); !ready) {
         return Failed(ready.error());
     }
-    const auto series = ReadDatFile(run.datFile, run.settings);
+    const auto series = ReadTriaxialFile(run);
     if (!series) return Failed(series.error());
     const auto reduction = ReduceTriaxial(*series, run.datFile, run.fitRange);
     if (!reduction) return Failed(reduction.error());

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "labtest/dat_file.h"
 #include "labtest/fit_range.h"
+#include "labtest/import_profile.h"
 #include "labtest/raw_file.h"
 #include "labtest/stress_strain.h"
 
@@ -38,6 +40,8 @@ struct UniaxialRun {
     float length = 60.0f;    // mm
     RawLayout layout = RawLayout::NewMerlin;
     FitRange fitRange;
+    // A delimited export is read through its profile instead of the layout.
+    std::optional<ImportProfile> profile = std::nullopt;
 };
 
 // Results shown: UCS and E "####0.00", ν "####0.000", the critical strains "#0.00000".
@@ -53,6 +57,9 @@ struct TriaxialRun {
     std::string plotFile;
     TriaxialSettings settings;
     FitRange fitRange;
+    // A delimited export is read through its profile: the column fields are not used, the
+    // calibration fields still apply.
+    std::optional<ImportProfile> profile = std::nullopt;
 };
 
 // Results shown: peak strength, E and ν "####0.00", the critical strains "#0.00000".

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "regression/distributions.h"
 #include "regression/singular_values.h"
@@ -54,27 +55,40 @@ std::string ShortestText(double value) {
 
 }  // namespace
 
-LeastStatistics ComputeLeastStatistics(const LeastSquaresData& data, const LeastSquaresResult& fit,
+std::optional<double> ConditionNumber(const LeastSquaresData& data) {
+    const std::vector<double> singular = SingularValues(data.nline, data.ncol, data.a);
+    if (singular.empty()) return std::nullopt;
+    return Quotient(singular.front(), singular.back());
+}
+
+LeastStatistics ComputeLeastStatistics(const LeastSquaresData& data, const QrFit& fit,
                                        double level) {
     LeastStatistics statistics;
     const std::size_t n = data.nline;
     const std::size_t m = data.ncol;
+    const std::vector<double>& x = fit.solution.x;
     statistics.n = n;
     statistics.unknowns = m;
-    statistics.dof = n - m;
+    statistics.rank = fit.rank;
+    statistics.dof = n - fit.rank;
     statistics.centred = IsCentred(data);
 
     double sse = 0;
+    double squaresOfB = 0;
     for (std::size_t k = 0; k < n; ++k) {
         double fitted = 0;
-        for (std::size_t j = 0; j < m; ++j) fitted += data.a[k * m + j] * fit.x[j];
+        for (std::size_t j = 0; j < m; ++j) fitted += data.a[k * m + j] * x[j];
         statistics.fitted.push_back(fitted);
         statistics.residuals.push_back(data.b[k] - fitted);
         sse += statistics.residuals.back() * statistics.residuals.back();
+        squaresOfB += data.b[k] * data.b[k];
     }
     const double dof = static_cast<double>(statistics.dof);
     const double c = statistics.centred ? 1 : 0;
     const double sst = TotalSquares(data.b, statistics.centred);
+    const double roundingLevel =
+        static_cast<double>(n) * std::numeric_limits<double>::epsilon() * std::sqrt(squaresOfB);
+    statistics.exact = sse <= roundingLevel * roundingLevel;
     statistics.sse = IfFinite(sse);
     if (statistics.sse) {
         if (dof > 0) statistics.s = IfFinite(std::sqrt(sse / dof));
@@ -85,10 +99,11 @@ LeastStatistics ComputeLeastStatistics(const LeastSquaresData& data, const Least
             IfFinite(1 - (1 - *statistics.r2) * (static_cast<double>(n) - c) / dof);
     }
     // A model of the constant alone explains nothing beyond the mean: it has no F. Nor has a
-    // fit without R², whose B does not vary. The fit never leaves more than SST unexplained;
-    // only rounding could, and that is no negative F.
-    const double modelDof = static_cast<double>(m) - c;
-    if (statistics.r2 && modelDof > 0 && dof > 0) {
+    // fit without R², whose B does not vary, nor one whose residuals are rounding noise. The
+    // fit never leaves more than SST unexplained; only rounding could, and that is no
+    // negative F.
+    const double modelDof = static_cast<double>(fit.rank) - c;
+    if (statistics.r2 && modelDof > 0 && dof > 0 && !statistics.exact) {
         statistics.f = Quotient(std::max(0.0, sst - sse) / modelDof, sse / dof);
         if (statistics.f) statistics.fP = FisherUpperTail(*statistics.f, modelDof, dof);
     }
@@ -97,19 +112,32 @@ LeastStatistics ComputeLeastStatistics(const LeastSquaresData& data, const Least
         dof > 0 ? StudentQuantile((1 + level) / 2, dof) : std::nullopt;
     for (std::size_t j = 0; j < m; ++j) {
         UnknownStatistics unknown;
-        unknown.estimate = fit.x[j];
-        unknown.error = fit.e[j];
-        if (dof > 0) unknown.t = Quotient(unknown.estimate, unknown.error);
-        if (unknown.t) unknown.p = StudentTwoSidedP(*unknown.t, dof);
-        if (quantile) {
-            unknown.low = IfFinite(unknown.estimate - *quantile * unknown.error);
-            unknown.high = IfFinite(unknown.estimate + *quantile * unknown.error);
+        unknown.determined =
+            std::find(fit.dependent.begin(), fit.dependent.end(), j) == fit.dependent.end();
+        unknown.estimate = x[j];
+        unknown.error = fit.solution.e[j];
+        if (unknown.determined) {
+            if (dof > 0 && !statistics.exact) {
+                unknown.t = Quotient(unknown.estimate, unknown.error);
+            }
+            if (unknown.t) unknown.p = StudentTwoSidedP(*unknown.t, dof);
+            if (quantile) {
+                unknown.low = IfFinite(unknown.estimate - *quantile * unknown.error);
+                unknown.high = IfFinite(unknown.estimate + *quantile * unknown.error);
+            }
         }
         statistics.unknown.push_back(unknown);
     }
 
-    const std::vector<double> singular = SingularValues(n, m, data.a);
-    if (!singular.empty()) statistics.conditionNumber = Quotient(singular.front(), singular.back());
+    for (std::size_t k = 0; k < n; ++k) {
+        const double h = k < fit.leverage.size() ? fit.leverage[k] : 1;
+        std::optional<double> studentised;
+        if (statistics.s && *statistics.s > 0 && h < 1) {
+            studentised = IfFinite(statistics.residuals[k] / (*statistics.s * std::sqrt(1 - h)));
+        }
+        statistics.studentised.push_back(studentised);
+    }
+    statistics.conditionNumber = ConditionNumber(data);
     return statistics;
 }
 
@@ -142,17 +170,17 @@ ReportLines LeastReportLines(const LeastStatistics& statistics) {
         lines.push_back({name(j, "high"), ReportNumber(unknown[j].high)});
     }
     lines.push_back({"condition-number", ReportNumber(statistics.conditionNumber)});
+    lines.push_back({"condition-kind", "columns as given"});
     return lines;
 }
 
 std::string ResidualsCsv(const LeastStatistics& statistics) {
-    std::string text = "k,fitted,residual,standardised\n";
-    const bool standardised = statistics.s && *statistics.s > 0;
+    std::string text = "k,fitted,residual,studentised\n";
     for (std::size_t k = 0; k < statistics.residuals.size(); ++k) {
-        const double residual = statistics.residuals[k];
+        const std::optional<double>& studentised = statistics.studentised[k];
         text += std::to_string(k + 1) + ',' + ShortestText(statistics.fitted[k]) + ',' +
-                ShortestText(residual) + ',' +
-                (standardised ? ShortestText(residual / *statistics.s) : std::string()) + '\n';
+                ShortestText(statistics.residuals[k]) + ',' +
+                (studentised ? ShortestText(*studentised) : std::string()) + '\n';
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "regression/least_tool.h"
 
+#include <algorithm>
+
 #include "numtext/number_format.h"
 #include "regression/least_file.h"
 
@@ -7,6 +9,17 @@ namespace regression {
 
 const char* NotationPattern(Notation notation) {
     return notation == Notation::Fixed ? "####0.00000" : "0.000e+00";
+}
+
+std::string DependentColumnMessage(std::size_t unknown) {
+    const std::string name = "x" + std::to_string(unknown);
+    return "column " + name + " depends on the columns before it: unknown " + name +
+           " cannot be determined";
+}
+
+std::string IllConditionedMessage(double conditionNumber) {
+    return "ill-conditioned (condition number " + ReportNumber(conditionNumber) +
+           "): centre or scale the columns";
 }
 
 LeastToolOutput RunLeastSquaresTool(const std::string& path, Notation notation,
@@ -18,25 +31,32 @@ LeastToolOutput RunLeastSquaresTool(const std::string& path, Notation notation,
         output.message = data.error();
         return output;
     }
-    // The solver turns B into the residuals; the report needs B as read.
-    std::vector<double> workSpace = data->b;
-    const LeastSquaresResult solution = SolveLeastSquares<double>(
-        data->nline, data->ncol, std::span<const double>(data->a), std::span<double>(workSpace));
+    const QrFit fit = SolveByPivotedQr(data->nline, data->ncol, data->a, data->b);
+    const LeastSquaresResult& solution = fit.solution;
     output.status = solution.status;
     output.message = solution.message;
     if (solution.status != SolveStatus::Solved &&
         solution.status != SolveStatus::SolvedWithoutErrors) {
         return output;
     }
-    // The six pairs always show j = 1 … 6; beyond NCOL the values are unset, shown as zero.
+    auto addToMessage = [&](const std::string& more) {
+        output.message += (output.message.empty() ? "" : "; ") + more;
+    };
+    for (const std::size_t column : fit.dependent) addToMessage(DependentColumnMessage(column + 1));
+    const std::optional<double> conditionNumber = ConditionNumber(*data);
+    if (fit.dependent.empty() && conditionNumber && *conditionNumber > kIllConditioned) {
+        addToMessage(IllConditionedMessage(*conditionNumber));
+    }
+    // Fields beyond NCOL stay empty; a dependent unknown shows "-".
     const char* pattern = NotationPattern(notation);
-    for (std::size_t j = 0; j < output.x.size(); ++j) {
-        const bool solved = j < solution.x.size();
-        output.x[j] = numtext::FormatNumber(solved ? solution.x[j] : 0.0, pattern);
-        output.err[j] = numtext::FormatNumber(solved ? solution.e[j] : 0.0, pattern);
+    for (std::size_t j = 0; j < solution.x.size() && j < output.x.size(); ++j) {
+        const bool dependent =
+            std::find(fit.dependent.begin(), fit.dependent.end(), j) != fit.dependent.end();
+        output.x[j] = dependent ? "-" : numtext::FormatNumber(solution.x[j], pattern);
+        output.err[j] = dependent ? "-" : numtext::FormatNumber(solution.e[j], pattern);
     }
     output.hasResults = true;
-    if (reportLevel) output.statistics = ComputeLeastStatistics(*data, solution, *reportLevel);
+    if (reportLevel) output.statistics = ComputeLeastStatistics(*data, fit, *reportLevel);
     return output;
 }
 

@@ -1,5 +1,6 @@
 #include "regression/reduced_major_axis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -26,9 +27,6 @@ numtext::Status CheckColumn(const char* axis, std::int16_t column, std::size_t c
     }
     return {};
 }
-
-// Every stored quantity is a single; the step before it was computed in double.
-float Stored(double value) { return static_cast<float>(value); }
 
 }  // namespace
 
@@ -89,19 +87,29 @@ numtext::Result<UsedPairs> SelectPairs(const PointTable& table, const RmaInput& 
     return pairs;
 }
 
+std::vector<double> PlottedValues(const std::vector<float>& values, bool log) {
+    std::vector<double> plotted;
+    for (const float value : values) {
+        plotted.push_back(log ? std::log10(static_cast<double>(value)) : value);
+    }
+    return plotted;
+}
+
+std::optional<double> Correlation(const numtext::CentredMoments& m) {
+    if (!(m.sxx > 0 && m.syy > 0)) return std::nullopt;
+    // One root of the product, which keeps r = 1 exact for points exactly on a line, unless
+    // the product overflows.
+    const double product = m.sxx * m.syy;
+    const double scale =
+        std::isfinite(product) ? std::sqrt(product) : std::sqrt(m.sxx) * std::sqrt(m.syy);
+    return std::clamp(m.sxy / scale, -1.0, 1.0);
+}
+
 numtext::Result<RmaFit> FitReducedMajorAxis(const PointTable& table, const RmaInput& input) {
     const auto pairs = SelectPairs(table, input);
     if (!pairs) return numtext::Failure{pairs.error()};
-    const float lambda = Stored(std::log(10.0));
-
-    std::vector<float> xs;
-    std::vector<float> ys;
-    for (std::size_t k = 0; k < pairs->x.size(); ++k) {
-        const float x = pairs->x[k];
-        const float y = pairs->y[k];
-        xs.push_back(input.logX ? Stored(std::log(static_cast<double>(x)) / lambda) : x);
-        ys.push_back(input.logY ? Stored(std::log(static_cast<double>(y)) / lambda) : y);
-    }
+    const std::vector<double> xs = PlottedValues(pairs->x, input.logX);
+    const std::vector<double> ys = PlottedValues(pairs->y, input.logY);
     const std::size_t n = xs.size();
     if (n < 2) {
         std::string condition;
@@ -117,50 +125,17 @@ numtext::Result<RmaFit> FitReducedMajorAxis(const PointTable& table, const RmaIn
         return numtext::Failure{(n == 1 ? "only 1 row " : "no rows ") + condition +
                                 "; at least 2 are needed"};
     }
-    const double count = static_cast<double>(n);
-
-    float sumX = 0.0f;
-    float sumY = 0.0f;
-    for (std::size_t k = 0; k < n; ++k) {
-        sumX = Stored(static_cast<double>(sumX) + xs[k]);
-        sumY = Stored(static_cast<double>(sumY) + ys[k]);
-    }
-    const float meanX = Stored(sumX / count);
-    const float meanY = Stored(sumY / count);
-
-    float sxx = 0.0f;
-    float syy = 0.0f;
-    for (std::size_t k = 0; k < n; ++k) {
-        const double dx = static_cast<double>(xs[k]) - meanX;
-        const double dy = static_cast<double>(ys[k]) - meanY;
-        sxx = Stored(sxx + dx * dx);
-        syy = Stored(syy + dy * dy);
-    }
-    const float sx = Stored(std::sqrt(sxx / count));
-    const float sy = Stored(std::sqrt(syy / count));
-    if (!std::isfinite(sx) || !std::isfinite(sy)) {
-        return numtext::Failure{"the values are too large for single precision"};
-    }
-    if (sx == 0.0f) return numtext::Failure{"all used x values are equal: the slope is undefined"};
-    if (sy == 0.0f) return numtext::Failure{"all used y values are equal: the slope is undefined"};
-    float a = Stored(static_cast<double>(sy) / sx);
-
-    float q = 0.0f;
-    for (std::size_t k = 0; k < n; ++k) {
-        const float zx = Stored((static_cast<double>(xs[k]) - meanX) / sx);
-        const float zy = Stored((static_cast<double>(ys[k]) - meanY) / sy);
-        q = Stored(q + static_cast<double>(zx) * zy);
-    }
-    // The slope takes the sign of the correlation. r is Q ÷ n, the correlation coefficient
-    // of the standardised values (standardised with the deviations ÷ n).
-    if (q < 0.0f) a = -a;
+    const numtext::CentredMoments m = numtext::CentredMomentsOf(xs, ys);
+    if (m.sxx == 0) return numtext::Failure{"all used x values are equal: the slope is undefined"};
+    if (m.syy == 0) return numtext::Failure{"all used y values are equal: the slope is undefined"};
     RmaFit fit;
-    fit.a = a;
-    fit.b = Stored(meanY - static_cast<double>(a) * meanX);
-    fit.r = Stored(q / count);
+    fit.r = Correlation(m).value_or(0);
+    // The slope takes the sign of the correlation; r = 0 counts as positive.
+    fit.a = (fit.r < 0 ? -1 : 1) * std::sqrt(m.syy / m.sxx);
+    fit.b = m.meanY - fit.a * m.meanX;
     fit.used = n;
-    if (!std::isfinite(fit.a) || !std::isfinite(fit.b) || !std::isfinite(fit.r)) {
-        return numtext::Failure{"the values are too large for single precision"};
+    if (!std::isfinite(fit.a) || !std::isfinite(fit.b)) {
+        return numtext::Failure{"the values are too large for double precision"};
     }
     return fit;
 }

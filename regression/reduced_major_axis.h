@@ -1,14 +1,16 @@
 #pragma once
 // Reduced-major-axis regression Y = a·X + b of two columns of a table file: the slope is the
 // ratio of the two standard deviations, signed like the correlation, and the line passes
-// through the two means. Every quantity is held in single precision; each step is computed
-// in double and rounded to single when it is stored.
+// through the two means. The values are read as singles; everything after is computed in
+// double precision from sums of centred values, as the report computes it.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "numtext/centred_moments.h"
 #include "numtext/result.h"
 #include "numtext/table_file.h"
 
@@ -56,14 +58,21 @@ struct UsedPairs {
 numtext::Result<UsedPairs> SelectPairs(const PointTable& table, const RmaInput& input);
 
 struct RmaFit {
-    float a = 0.0f;  // slope, negative when the correlation is
-    float b = 0.0f;  // intercept
-    float r = 0.0f;  // Pearson correlation coefficient Q ÷ n, signed like the slope
+    double a = 0;  // slope, negative when the correlation is
+    double b = 0;  // intercept
+    double r = 0;  // Pearson's correlation coefficient, signed like the slope
     std::size_t used = 0;
 };
 
+// The values as plotted and fitted: log10 (in double) of a column whose Log is ticked.
+std::vector<double> PlottedValues(const std::vector<float>& values, bool log);
+
+// Pearson's r of the moments, held within -1 to 1 against rounding; none when a variable does
+// not vary.
+std::optional<double> Correlation(const numtext::CentredMoments& moments);
+
 // Fails with a message naming the problem: a column outside 1 to the loaded column count,
-// fewer than two usable rows, all used X (or Y) equal, or results too large for a single.
+// fewer than two usable rows, or all used X (or Y) equal.
 numtext::Result<RmaFit> FitReducedMajorAxis(const PointTable& table, const RmaInput& input);
 
 // The texts of the result fields: a and b with "0.000E+00", r with "#.###".

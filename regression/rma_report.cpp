@@ -12,27 +12,8 @@ namespace {
 
 using Moments = numtext::CentredMoments;
 
-// Pearson's r, held within -1 to 1 against rounding; none when a variable does not vary.
-std::optional<double> Correlation(const Moments& m) {
-    if (!(m.sxx > 0 && m.syy > 0)) return std::nullopt;
-    // One root of the product, which keeps r = 1 exact for points exactly on a line, unless
-    // the product overflows.
-    const double product = m.sxx * m.syy;
-    const double scale =
-        std::isfinite(product) ? std::sqrt(product) : std::sqrt(m.sxx) * std::sqrt(m.syy);
-    return std::clamp(m.sxy / scale, -1.0, 1.0);
-}
-
 bool Finite(const Moments& m) {
     return std::isfinite(m.sxx) && std::isfinite(m.syy) && std::isfinite(m.sxy);
-}
-
-std::vector<double> Plotted(const std::vector<float>& values, bool log) {
-    std::vector<double> plotted;
-    for (const float value : values) {
-        plotted.push_back(log ? std::log10(static_cast<double>(value)) : value);
-    }
-    return plotted;
 }
 
 std::string Pairs(std::size_t n) {
@@ -46,8 +27,8 @@ RmaStatistics ComputeRmaStatistics(const UsedPairs& pairs, const RmaInput& input
                                    const RmaReportOptions& options) {
     RmaStatistics s;
     s.n = pairs.x.size();
-    s.x = Plotted(pairs.x, input.logX);
-    s.y = Plotted(pairs.y, input.logY);
+    s.x = PlottedValues(pairs.x, input.logX);
+    s.y = PlottedValues(pairs.y, input.logY);
     s.testSlope = options.testSlope;
     const double n = static_cast<double>(s.n);
     std::vector<std::string> why;
@@ -75,13 +56,22 @@ RmaStatistics ComputeRmaStatistics(const UsedPairs& pairs, const RmaInput& input
         s.olsIntercept = m.meanY - *s.olsSlope * m.meanX;
     }
     const double dof = n - 2;
+    // With r = 0 the slope has no sign: neither its interval nor a test of it means anything.
+    const bool signless = s.r && *s.r == 0;
+    // The slope test compares magnitudes: it cannot test a B0 on the other side of zero.
+    const bool oppositeSign = s.r && *s.r * options.testSlope < 0;
+    if (s.r && dof > 0 && signless) {
+        why.push_back("r is 0: the slope's sign is undefined, and so are its interval and test");
+    } else if (s.r && dof > 0 && oppositeSign) {
+        why.push_back(kOppositeSignMessage);
+    }
     if (s.r && dof > 0) {
         if (std::fabs(*s.r) < 1) {
             s.rP = StudentTwoSidedP(*s.r * std::sqrt(dof) / std::sqrt(1 - *s.r2), dof);
         } else {
             why.push_back("the points lie on a straight line (|r| = 1): r-p is undefined");
         }
-        if (const auto f = FisherQuantile(options.level, 1, dof)) {
+        if (const auto f = FisherQuantile(options.level, 1, dof); f && !signless) {
             const double q = *f * (1 - *s.r2) / dof;
             const double one = *s.slope * (std::sqrt(q + 1) - std::sqrt(q));
             const double other = *s.slope * (std::sqrt(q + 1) + std::sqrt(q));
@@ -98,8 +88,9 @@ RmaStatistics ComputeRmaStatistics(const UsedPairs& pairs, const RmaInput& input
         along.push_back(s.y[k] + s.testSlope * s.x[k]);
     }
     const Moments test = s.n > 0 ? numtext::CentredMomentsOf(residuals, along) : Moments{};
-    if (s.n >= 2 && Finite(test)) s.testR = Correlation(test);
-    if (dof > 0) {
+    const bool testable = !signless && !oppositeSign;
+    if (s.n >= 2 && Finite(test) && testable) s.testR = Correlation(test);
+    if (dof > 0 && testable) {
         if (!Finite(test)) {
             why.push_back("B0*x is too large for double precision: the slope test is undefined");
         } else if (!s.testR) {

@@ -14,6 +14,9 @@
 
 namespace regression {
 
+inline constexpr const char* kOppositeSignMessage =
+    "B0 has the opposite sign to r: the slope's sign is tested by r's own test";
+
 struct RmaReportOptions {
     double level = 0.95;     // of the slope interval, 0 < L < 1
     double testSlope = 1.0;  // B0, the slope that the slope test holds the data against
@@ -36,6 +39,8 @@ struct RmaStatistics {
     std::optional<double> olsSlope;  // of y on x
     std::optional<double> olsIntercept;
     double testSlope = 1.0;
+    // The slope test (Warton et al. 2006) compares |b| with |B0|: none when B0 has the sign
+    // opposite to r's, or r is 0 (then the slope interval is none too).
     std::optional<double> testR;  // correlation of y − B0·x with y + B0·x
     std::optional<double> testF;  // (n − 2)·r² ÷ (1 − r²)
     std::optional<double> testP;  // upper tail of F(1, n − 2)

@@ -1,5 +1,8 @@
 #include "app/cli/lab_series.h"
 
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -7,10 +10,13 @@
 #include "app/cli/picture_output.h"
 #include "app/cli/progress_line.h"
 #include "labtest/curves_picture.h"
+#include "labtest/delimited_file.h"
 #include "labtest/parallel_runs.h"
 #include "labtest/plot_file.h"
 #include "labtest/raw_file.h"
+#include "labtest/record_layout.h"
 #include "labtest/series_summary.h"
+#include "numtext/mapped_file.h"
 #include "numtext/same_file.h"
 
 namespace cli {
@@ -163,6 +169,81 @@ int RunLabSeries(const CommandSpec& spec, const Arguments& arguments, const LabO
     if (values.failed()) return values.Report();
     if (!run) return Fail(run.error());
     return RunSeries(spec, *options, output, *run);
+}
+
+namespace {
+
+// Where the windows keep their saved profiles, one NAME.json each.
+std::string ProfilesFolder() {
+    if (QCoreApplication::organizationName().isEmpty()) {
+        QCoreApplication::setOrganizationName(QStringLiteral("tamsu"));
+    }
+    if (QCoreApplication::applicationName().isEmpty() ||
+        QCoreApplication::applicationName() == QStringLiteral("tamsu-cli")) {
+        QCoreApplication::setApplicationName(QStringLiteral("tamsu"));
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() +
+           "/profiles";
+}
+
+}  // namespace
+
+labtest::TestRunOutcome FailedRun(std::string message) {
+    labtest::TestRunOutcome outcome;
+    outcome.message = std::move(message);
+    return outcome;
+}
+
+numtext::Result<ProfileOfInput> ReadProfileOptions(const Arguments& arguments,
+                                                   labtest::TestKind test) {
+    using Profile = std::optional<labtest::ImportProfile>;
+    if (arguments.Has("profile") && arguments.Has("columns")) {
+        return numtext::Failure{"give --profile or --columns, not both"};
+    }
+    if (arguments.Has("columns")) {
+        const auto profile = labtest::ProfileFromColumnsOption(arguments.Value("columns"), test);
+        if (!profile) return numtext::Failure{profile.error()};
+        return ProfileOfInput([profile = *profile](const std::string&) -> numtext::Result<Profile> {
+            return Profile(profile);
+        });
+    }
+    if (!arguments.Has("profile")) {
+        return ProfileOfInput(
+            [](const std::string&) -> numtext::Result<Profile> { return Profile(); });
+    }
+    const std::string text = arguments.Value("profile");
+    if (text == "auto") {
+        return ProfileOfInput([test](const std::string& input) -> numtext::Result<Profile> {
+            const auto guess = labtest::GuessProfileOfFile(input, test);
+            if (!guess) return numtext::Failure{guess.error()};
+            if (const numtext::Status complete =
+                    labtest::CheckGuess(*guess, numtext::FileNameOf(input));
+                !complete) {
+                return numtext::Failure{complete.error()};
+            }
+            return Profile(guess->profile);
+        });
+    }
+    const auto layout = labtest::ResolveLayout(text, test, ProfilesFolder());
+    if (!layout) return numtext::Failure{"--profile: " + layout.error()};
+    if (!layout->profile) {
+        return numtext::Failure{"--profile: \"" + text + "\" is a layout; give it with --layout"};
+    }
+    return ProfileOfInput(
+        [profile = *layout->profile](const std::string&) -> numtext::Result<Profile> {
+            return Profile(profile);
+        });
+}
+
+std::optional<int> PrintGuessedProfile(const Arguments& arguments, labtest::TestKind test) {
+    if (!arguments.Has("guess-profile")) return std::nullopt;
+    const std::string file = arguments.Value("guess-profile");
+    const auto guess = labtest::GuessProfileOfFile(file, test);
+    if (!guess) return Fail(guess.error());
+    std::fputs(labtest::ProfileToJson(guess->profile).c_str(), stdout);
+    std::fflush(stdout);
+    const numtext::Status complete = labtest::CheckGuess(*guess, numtext::FileNameOf(file));
+    return complete ? 0 : Fail(complete.error());
 }
 
 }  // namespace cli

@@ -5,11 +5,13 @@
 // written at the end.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "app/cli/command_line.h"
 #include "labtest/fit_range.h"
+#include "labtest/import_profile.h"
 #include "labtest/run_reduction.h"
 #include "numtext/result.h"
 
@@ -40,5 +42,25 @@ using LabRunReader =
 // the summary or the picture failed, else 0.
 int RunLabSeries(const CommandSpec& spec, const Arguments& arguments, const LabOutput& output,
                  const LabRunReader& readRun);
+
+// The profile each input is read through, from --profile FILE.json|NAME|auto and --columns:
+// none when neither is given (the legacy layout); with "auto" the one its header row
+// proposes, or a failure that names the columns it could not place.
+using ProfileOfInput =
+    std::function<numtext::Result<std::optional<labtest::ImportProfile>>(const std::string& input)>;
+
+// Reads --profile and --columns for a test; fails for both given, a profile that can't be
+// read or is another test's, and a bad column map. NAME is a profile saved by the windows:
+// NAME.json in profiles/ under the application's data folder.
+numtext::Result<ProfileOfInput> ReadProfileOptions(const Arguments& arguments,
+                                                   labtest::TestKind test);
+
+// With --guess-profile FILE: prints the profile that FILE's header row proposes, as JSON, and
+// returns the exit status: 0, or 1 when a column could not be placed (the message on standard
+// error names them) or the file can't be read. Without it returns nothing.
+std::optional<int> PrintGuessedProfile(const Arguments& arguments, labtest::TestKind test);
+
+// The run of a file whose profile could not be found: its message, and no results.
+labtest::TestRunOutcome FailedRun(std::string message);
 
 }  // namespace cli

@@ -12,8 +12,12 @@ const char* const kResultNames[] = {"peak-strength", "young", "poisson", "critic
 }  // namespace
 
 int RunTriaxial(const CommandSpec& spec, const Arguments& arguments) {
-    const auto readRun = [](OptionValues& values,
-                            const labtest::FitRange& fitRange) -> numtext::Result<LabRun> {
+    if (const auto guessed = PrintGuessedProfile(arguments, labtest::TestKind::Triaxial)) {
+        return *guessed;
+    }
+    const auto readRun = [&arguments](
+                             OptionValues& values,
+                             const labtest::FitRange& fitRange) -> numtext::Result<LabRun> {
         labtest::TriaxialRun run;
         labtest::TriaxialSettings& s = run.settings;
         s.diameter = values.Double("diameter");
@@ -29,12 +33,18 @@ int RunTriaxial(const CommandSpec& spec, const Arguments& arguments) {
         s.radial = {values.Single("radial-column"), values.Single("radial-cal")};
         s.confining = {values.Single("pc-column"), values.Single("pc-cal")};
         run.fitRange = fitRange;
-        return LabRun([run](const std::string& input, const std::string& plotFile) {
-            labtest::TriaxialRun file = run;
-            file.datFile = input;
-            file.plotFile = plotFile;
-            return labtest::RunTriaxialTest(file);
-        });
+        const auto profileOf = ReadProfileOptions(arguments, labtest::TestKind::Triaxial);
+        if (!profileOf) return numtext::Failure{profileOf.error()};
+        return LabRun(
+            [run, profileOf = *profileOf](const std::string& input, const std::string& plotFile) {
+                labtest::TriaxialRun file = run;
+                file.datFile = input;
+                file.plotFile = plotFile;
+                const auto profile = profileOf(input);
+                if (!profile) return FailedRun(profile.error());
+                file.profile = *profile;
+                return labtest::RunTriaxialTest(file);
+            });
     };
     // One file prints as it always has; in a series each block says whose it is.
     return RunLabSeries(spec, arguments,

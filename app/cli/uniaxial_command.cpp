@@ -13,6 +13,9 @@ const char* const kResultNames[] = {"ucs", "young", "poisson", "critical-compres
 }  // namespace
 
 int RunUniaxial(const CommandSpec& spec, const Arguments& arguments) {
+    if (const auto guessed = PrintGuessedProfile(arguments, labtest::TestKind::Uniaxial)) {
+        return *guessed;
+    }
     const auto readRun = [&arguments](
                              OptionValues& values,
                              const labtest::FitRange& fitRange) -> numtext::Result<LabRun> {
@@ -27,12 +30,18 @@ int RunUniaxial(const CommandSpec& spec, const Arguments& arguments) {
                                     "\" is not new-merlin, old-merlin or bluehill"};
         }
         run.layout = *known;
-        return LabRun([run](const std::string& input, const std::string& plotFile) {
-            labtest::UniaxialRun file = run;
-            file.rawFile = input;
-            file.plotFile = plotFile;
-            return labtest::RunUniaxialTest(file);
-        });
+        const auto profileOf = ReadProfileOptions(arguments, labtest::TestKind::Uniaxial);
+        if (!profileOf) return numtext::Failure{profileOf.error()};
+        return LabRun(
+            [run, profileOf = *profileOf](const std::string& input, const std::string& plotFile) {
+                labtest::UniaxialRun file = run;
+                file.rawFile = input;
+                file.plotFile = plotFile;
+                const auto profile = profileOf(input);
+                if (!profile) return FailedRun(profile.error());
+                file.profile = *profile;
+                return labtest::RunUniaxialTest(file);
+            });
     };
     return RunLabSeries(spec, arguments, {kResultNames, labtest::UniaxialSummaryColumns()},
                         readRun);

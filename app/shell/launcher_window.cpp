@@ -60,6 +60,7 @@ LauncherWindow::LauncherWindow() : DesignForm("Main", "tamsu", 2484, 3600) {
         {"Command7", "Exit", 120, 2520, 1095, 372, nullptr},
         {"Command4", "About", 1320, 2520, 1092, 372, "about"},
         {"envelopeButton", "Envelope", 120, 3000, 1092, 372, "envelope"},
+        {"seriesButton", "Series", 1320, 3000, 1092, 372, "series"},
     };
     for (const Tool& tool : tools) {
         QPushButton* button = AddButton(tool.name, QString::fromUtf8(tool.caption), tool.left,
@@ -96,6 +97,9 @@ LauncherWindow::LauncherWindow() : DesignForm("Main", "tamsu", 2484, 3600) {
         {"envelopeButton",
          "Envelope: Mohr-Coulomb and Hoek-Brown failure envelopes from the peak stresses "
          "of several tests"},
+        {"seriesButton",
+         "Series: a campaign of specimens reduced together, with statistics and envelopes per "
+         "rock type"},
     });
     // IPAPGothic stands in where "ＭＳ Ｐゴシック" is not installed.
     QFont small(QStringList{QString::fromUtf8("ＭＳ Ｐゴシック"), "MS PGothic", "IPAPGothic"});

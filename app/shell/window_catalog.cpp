@@ -5,6 +5,7 @@
 #include "calculators/cfai_window.h"
 #include "calculators/permeability_window.h"
 #include "calculators/quadratic_window.h"
+#include "campaign/series_window.h"
 #include "envelope/envelope_window.h"
 #include "femview/fav_window.h"
 #include "femview/profile_window.h"
@@ -47,4 +48,5 @@ void RegisterWindows() {
     Add<CfaiWindow>("cfai");
     Add<PermeabilityWindow>("permeability");
     Add<EnvelopeWindow>("envelope");
+    Add<SeriesWindow>("series");
 }

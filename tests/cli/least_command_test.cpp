@@ -26,22 +26,22 @@ TEST(LeastCli, PrintsTheTwelveFieldsAndTheMessage) {
         std::string out;
     };
     const Case cases[] = {
+        // The fields beyond NCOL stay empty.
         {{"least", "data/least/line.txt"},
-         "x1\t2.500e+00\nx2\t-6.667e-01\nx3\t0.000e+00\nx4\t0.000e+00\nx5\t0.000e+00\n"
-         "x6\t0.000e+00\nerr1\t2.887e-01\nerr2\t6.236e-01\nerr3\t0.000e+00\nerr4\t0.000e+00\n"
-         "err5\t0.000e+00\nerr6\t0.000e+00\nmessage\t\n"},
+         "x1\t2.500e+00\nx2\t-6.667e-01\nx3\t\nx4\t\nx5\t\nx6\t\nerr1\t2.887e-01\n"
+         "err2\t6.236e-01\nerr3\t\nerr4\t\nerr5\t\nerr6\t\nmessage\t\n"},
         {{"least", "--fixed", "data/least/line_one_line.txt"},
-         "x1\t2.50000\nx2\t-0.66667\nx3\t0.00000\nx4\t0.00000\nx5\t0.00000\nx6\t0.00000\n"
-         "err1\t0.28868\nerr2\t0.62361\nerr3\t0.00000\nerr4\t0.00000\nerr5\t0.00000\n"
-         "err6\t0.00000\nmessage\t\n"},
+         "x1\t2.50000\nx2\t-0.66667\nx3\t\nx4\t\nx5\t\nx6\t\nerr1\t0.28868\nerr2\t0.62361\n"
+         "err3\t\nerr4\t\nerr5\t\nerr6\t\nmessage\t\n"},
         {{"least", "data/least/square.txt", "--fixed"},
-         "x1\t2.00000\nx2\t1.00000\nx3\t0.00000\nx4\t0.00000\nx5\t0.00000\nx6\t0.00000\n"
-         "err1\t0.00000\nerr2\t0.00000\nerr3\t0.00000\nerr4\t0.00000\nerr5\t0.00000\n"
-         "err6\t0.00000\nmessage\tCan't calculate errors!\n"},
-        {{"least", "data/least/exact.txt"},
-         "x1\t2.000e+00\nx2\t0.000e+00\nx3\t0.000e+00\nx4\t0.000e+00\nx5\t0.000e+00\n"
-         "x6\t0.000e+00\nerr1\t0.000e+00\nerr2\t0.000e+00\nerr3\t0.000e+00\nerr4\t0.000e+00\n"
-         "err5\t0.000e+00\nerr6\t0.000e+00\nmessage\t\n"},
+         "x1\t2.00000\nx2\t1.00000\nx3\t\nx4\t\nx5\t\nx6\t\nerr1\t0.00000\nerr2\t0.00000\n"
+         "err3\t\nerr4\t\nerr5\t\nerr6\t\nmessage\tCan't calculate errors!\n"},
+        // An all-zero column: its unknown prints "-", B = 1, 2, 3 by x2 alone gives the mean 2
+        // and the error √(2 ÷ 2) ÷ √3.
+        {{"least", "data/least/zero_column.txt"},
+         "x1\t-\nx2\t2.000e+00\nx3\t\nx4\t\nx5\t\nx6\t\nerr1\t-\nerr2\t5.774e-01\n"
+         "err3\t\nerr4\t\nerr5\t\nerr6\t\nmessage\tcolumn x1 depends on the columns before "
+         "it: unknown x1 cannot be determined\n"},
     };
     for (const Case& c : cases) {
         const auto run = RunCli(c.arguments);
@@ -57,11 +57,6 @@ TEST(LeastCli, SolverMessagesLeaveTheFieldsEmpty) {
     const auto tooFew = RunCli({"least", "data/least/too_few.txt"});
     EXPECT_EQ(tooFew.exitCode, 1);
     EXPECT_EQ(tooFew.out, empty + "message\tNLINE IS LESS THAN NCOL SOLUTION WAS NOT OBTAINED\n");
-    const auto singular = RunCli({"least", "data/least/zero_column.txt"});
-    EXPECT_EQ(singular.exitCode, 1);
-    EXPECT_EQ(singular.out, empty +
-                                "message\tThe normal equations are singular: unknown x1 "
-                                "cannot be determined.\n");
 }
 
 TEST(LeastCli, FileProblemsGoToStandardError) {
@@ -122,11 +117,17 @@ TEST(LeastReport, ShowsADashForWhatCannotBeComputed) {
          ""},
     };
     for (const DashCase& c : cases) ExpectDashes(c, "n");
-    // The intervals of a fit on a line have no width.
+    // The intervals of a fit on a line have no width beyond rounding.
     const Lines exact = Split(RunCli({"least", "data/least/exact.txt", "--report"}).out);
-    const Lines wanted{{"x1-low", "2"}, {"x1-high", "2"}, {"x2-low", "0"}, {"x2-high", "0"}};
-    for (const auto& line : wanted) {
-        EXPECT_NE(std::find(exact.begin(), exact.end(), line), exact.end()) << line.first;
+    const std::pair<const char*, double> wanted[] = {
+        {"x1-low", 2}, {"x1-high", 2}, {"x2-low", 0}, {"x2-high", 0}};
+    for (const auto& [name, value] : wanted) {
+        const auto line = std::find_if(exact.begin(), exact.end(),
+                                       [&](const auto& printed) { return printed.first == name; });
+        ASSERT_NE(line, exact.end()) << name;
+        const auto number = Number(line->second);
+        ASSERT_TRUE(number) << name << " " << line->second;
+        EXPECT_NEAR(*number, value, 1e-13) << name;
     }
 }
 
@@ -135,19 +136,17 @@ TEST(LeastReport, WritesTheResidualsAsCsv) {
     ASSERT_TRUE(folder.isValid());
     const std::string csv = folder.filePath("residuals.csv").toStdString();
     // The line through (1, 2), (2, 4), (3, 7): fitted 2.5k − 2/3 = 11/6, 26/6, 41/6; residuals
-    // 1/6, −1/3, 1/6; s = √(1/6 ÷ 1) = 0.408248, so the standardised residuals are √(1/6),
-    // −2·√(1/6) and √(1/6).
+    // 1/6, −1/3, 1/6; s = √(1/6 ÷ 1) = 0.408248; leverage 1/3 + (k − 2)²/2 = 5/6, 1/3, 5/6,
+    // so the studentised residuals e ÷ (s·√(1 − h)) are 1, −1 and 1.
     const auto run = RunCli({"least", "data/least/line.txt", "--residuals", csv});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.find("n\t"), std::string::npos);  // no report without --report
     std::ifstream in(csv);
     std::string header;
     std::getline(in, header);
-    EXPECT_EQ(header, "k,fitted,residual,standardised");
-    const double root = std::sqrt(1.0 / 6);
-    const double wanted[3][4] = {{1, 11.0 / 6, 1.0 / 6, root},
-                                 {2, 26.0 / 6, -1.0 / 3, -2 * root},
-                                 {3, 41.0 / 6, 1.0 / 6, root}};
+    EXPECT_EQ(header, "k,fitted,residual,studentised");
+    const double wanted[3][4] = {
+        {1, 11.0 / 6, 1.0 / 6, 1}, {2, 26.0 / 6, -1.0 / 3, -1}, {3, 41.0 / 6, 1.0 / 6, 1}};
     for (const auto& row : wanted) {
         std::string line;
         ASSERT_TRUE(std::getline(in, line));
@@ -160,7 +159,7 @@ TEST(LeastReport, WritesTheResidualsAsCsv) {
             EXPECT_NEAR(*number, value, 1e-12) << line;
         }
     }
-    // No degrees of freedom, no s: the standardised cells stay empty.
+    // No degrees of freedom, no s: the studentised cells stay empty.
     const auto square = RunCli({"least", "data/least/square.txt", "--residuals", csv});
     ASSERT_EQ(square.exitCode, 0) << square.err;
     std::ifstream squareIn(csv);

@@ -81,7 +81,9 @@ inline ExpectedReport ReadExpected(const std::string& folder, const std::string&
 // No report line may show a number that is not finite.
 inline void ExpectOnlyNumbersAndDashes(const Lines& report) {
     for (const auto& [name, value] : report) {
-        if (name == "message" || name == "r2-kind" || value == "-") continue;
+        if (name == "message" || name == "r2-kind" || name == "condition-kind" || value == "-") {
+            continue;
+        }
         const auto number = Number(value);
         EXPECT_TRUE(number && std::isfinite(*number)) << name << "\t" << value;
     }

@@ -135,3 +135,20 @@ TEST(TriaxialCli, CurvesAsAnSvgPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TriaxialCli, ReadsAnExportThroughItsColumnsWithTheCalibrationOnTop) {
+    // Load in N and pressure in kPa become the labels' kN and MPa; the default calibrations
+    // (-30, -1, 0.04, 10) then apply as to a dat file's readings.
+    testing_support::ScratchDir dir;
+    const std::string csv = dir.Copy("elastic_triaxial_semicolon.csv", "t.csv");
+    const auto run = testing_support::RunCli(
+        {"triaxial", csv, "--columns",
+         "load=Load (N):N,stroke=2:µm,radial-displacement=3:mm,confining-pressure=Pc (kPa):kPa"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(testing_support::ReadFile(dir / "t.plt"),
+              testing_support::ReadFile(testing_support::Fixture("elastic_triaxial.plt")));
+}
+
+}  // namespace

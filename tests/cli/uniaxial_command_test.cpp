@@ -216,3 +216,79 @@ TEST(UniaxialCli, CurvesArePicturesOfTheirExtension) {
 }
 
 }  // namespace
+
+namespace {
+
+// The export of tests/labtest/data that holds elastic_new_merlin.raw's records with title
+// rows, semicolons, decimal commas, kN and µε.
+const char* const kSemicolonProfile = R"j({"name": "frame-b", "test": "uniaxial",
+  "delimiter": "semicolon", "decimal": "comma",
+  "columns": {"time": {"column": 1, "unit": "s"}, "stroke": {"column": 2, "unit": "mm"},
+    "axial-strain": {"column": "Axial strain (µε)", "unit": "µε"},
+    "circumferential-strain": {"column": 4, "unit": "µε"},
+    "load": {"column": "Load (kN)", "unit": "kN"}}}
+)j";
+
+TEST(UniaxialCli, ReadsAnExportThroughAProfileFileOrASavedName) {
+    ScratchDir dir;
+    const std::string csv = dir.Copy("elastic_semicolon.csv", "e.csv");
+    WriteFile(dir / "frame-b.json", kSemicolonProfile);
+    const auto byFile = RunCli({"uniaxial", csv, "--profile", dir / "frame-b.json"});
+    EXPECT_EQ(byFile.exitCode, 0) << byFile.err;
+    EXPECT_EQ(byFile.out, Block(csv, dir / "e.plt was created; skipped 3 header lines"));
+    EXPECT_EQ(ReadFile(dir / "e.plt"), ReadFile(Data("elastic_uniaxial.plt")));
+
+    // A saved profile is NAME.json in profiles/ under the data folder, tamsu/tamsu in
+    // XDG_DATA_HOME on Linux.
+    std::filesystem::create_directories(dir / "data/tamsu/tamsu/profiles");
+    WriteFile(dir / "data/tamsu/tamsu/profiles/frame-b.json", kSemicolonProfile);
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((dir / "data").string()));
+    std::filesystem::remove(dir / "e.plt");
+    const auto byName =
+        RunCli({"uniaxial", csv, "--profile", "frame-b", "--summary", dir / "s.csv"});
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(byName.exitCode, 0) << byName.err;
+    EXPECT_EQ(ReadFile(dir / "e.plt"), ReadFile(Data("elastic_uniaxial.plt")));
+    EXPECT_EQ(ReadCsv(ReadFile(dir / "s.csv")).at(1).at(2), "frame-b");  // the layout column
+}
+
+TEST(UniaxialCli, ColumnsAndTheAutomaticMapping) {
+    ScratchDir dir;
+    const std::string csv = dir.Copy("elastic_extra.csv", "x.csv");
+    // Extra columns: the automatic mapping names those it could not place and writes nothing.
+    const auto guessed = RunCli({"uniaxial", csv, "--profile", "auto"});
+    EXPECT_EQ(guessed.exitCode, 1);
+    EXPECT_EQ(guessed.out,
+              "file\t" + csv +
+                  "\nmessage\tx.csv: the columns can't all be mapped from the header; not placed: "
+                  "column 2 \"Comment\", column 5 \"Temperature / C\". Give a profile (--profile) "
+                  "or the columns (--columns).\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.plt"));
+
+    const auto mapped = RunCli({"uniaxial", csv, "--columns",
+                                "load=Load / N:N:negated,stroke=8:mm,axial-strain=6:%,"
+                                "circumferential-strain=3+7:%,time=4:s"});
+    EXPECT_EQ(mapped.exitCode, 0) << mapped.err;
+    EXPECT_EQ(ReadFile(dir / "x.plt"), ReadFile(Data("elastic_uniaxial.plt")));
+
+    const auto both = RunCli({"uniaxial", csv, "--columns", "load=1:N", "--profile", "auto"});
+    EXPECT_EQ(both.exitCode, 1);
+    EXPECT_EQ(both.err, "give --profile or --columns, not both\n");
+}
+
+TEST(UniaxialCli, GuessProfilePrintsAProfileThatReadsTheFile) {
+    ScratchDir dir;
+    const std::string csv = dir.Copy("elastic_utf16.txt", "u.txt");
+    const auto guess = RunCli({"uniaxial", "--guess-profile", csv});
+    EXPECT_EQ(guess.exitCode, 0) << guess.err;
+    EXPECT_NE(guess.out.find("\"circumferential-strain\": {\"column\": \"Lateral strain [%]\", "
+                             "\"unit\": \"%\"}"),
+              std::string::npos)
+        << guess.out;
+    WriteFile(dir / "u.json", guess.out);
+    const auto run = RunCli({"uniaxial", csv, "--profile", dir / "u.json"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFile(dir / "u.plt"), ReadFile(Data("elastic_uniaxial.plt")));
+}
+
+}  // namespace

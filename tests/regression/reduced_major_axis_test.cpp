@@ -231,11 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitErrorCase{"AllLogXEqual",
                                    "10 2\n10 4\n-10 6\n",
                                    {1, 2, true, false},
-                                   "all used x values are equal: the slope is undefined"},
-                      FitErrorCase{"SquaresOverflowSingle",
-                                   "1e30 1\n-1e30 2\n1e30 3\n",
-                                   {1, 2, false, false},
-                                   "the values are too large for single precision"}),
+                                   "all used x values are equal: the slope is undefined"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST(Distributions, GiveNothingOutsideTheirDomain) {
 //   B0 -0.262323073774029    sd 0.232818234301152
 //   residual SD 0.884796396144373, R-squared 0.999993745883712,
 //   residual SS 26.6173985294224, F 5436385.54079785 (1 and 34 degrees of freedom).
-// The solver's normal equations square the condition number (about 855): ten digits remain.
+// QR keeps the columns' condition number (about 855): twelve digits remain.
 TEST(LeastReport, MatchesTheCertifiedValuesOfNorris) {
     const auto output = regression::RunLeastSquaresTool("data/least/norris.txt",
                                                         regression::Notation::Exponential, 0.95);
@@ -152,20 +152,19 @@ TEST(LeastReport, MatchesTheCertifiedValuesOfNorris) {
 }
 
 TEST(LeastReport, HasNoConditionNumberForDependentColumns) {
-    // The second column is twice the first: the smallest singular value is 0. (The solver
-    // would call these normal equations singular; the fit here is made up.)
+    // The second column is twice the first: the smallest singular value is 0.
     regression::LeastSquaresData data;
     data.nline = 3;
     data.ncol = 2;
     data.a = {1, 2, 2, 4, 3, 6};
     data.b = {1, 2, 3};
-    regression::LeastSquaresResult fit;
-    fit.status = regression::SolveStatus::Solved;
-    fit.x = {1, 0};
-    fit.e = {0, 0};
+    const regression::QrFit fit = regression::SolveByPivotedQr(3, 2, data.a, data.b);
+    ASSERT_EQ(fit.dependent, std::vector<std::size_t>{1});
     const auto statistics = regression::ComputeLeastStatistics(data, fit, 0.95);
     EXPECT_FALSE(statistics.conditionNumber);
-    EXPECT_EQ(regression::LeastReportLines(statistics).back().value, "-");
+    const auto lines = regression::LeastReportLines(statistics);
+    EXPECT_EQ(lines.at(lines.size() - 2).name, "condition-number");
+    EXPECT_EQ(lines.at(lines.size() - 2).value, "-");
 }
 
 // The centre of each marker ring, in order, and the two-point lines, in order.
@@ -265,6 +264,71 @@ TEST(RmaReport, MatchesTheFivePairsWorkedOutByHand) {
     EXPECT_NEAR(*half.testR, 0.78086881, 1e-8);
     EXPECT_NEAR(*half.testF, 4.6875, 1e-12);
     EXPECT_NEAR(*half.testP, 0.11900720, 1e-7);
+}
+
+// The slope test compares |b| with |B0|: against −0.5 it would give the p of +0.5 (0.119,
+// which reads as agreement with a slope of the other sign). It prints nothing instead.
+TEST(RmaReport, SlopeTestRefusesAB0OfTheOtherSign) {
+    const regression::RmaInput input;
+    for (const double b0 : {-0.5, -1.0}) {
+        const auto s = regression::ComputeRmaStatistics(kFive, input, {0.95, b0});
+        EXPECT_FALSE(s.testR) << b0;
+        EXPECT_FALSE(s.testF) << b0;
+        EXPECT_FALSE(s.testP) << b0;
+        EXPECT_EQ(s.message, regression::kOppositeSignMessage) << b0;
+        // The rest of the report does not depend on B0.
+        EXPECT_NEAR(*s.slopeLow, 0.38597538, 1e-8);
+        EXPECT_NEAR(*s.rP, 0.10408804, 1e-8);
+    }
+    // A falling set (y mirrored) against a negative B0 is tested as the rising one against +B0.
+    const regression::UsedPairs falling{{1, 2, 3, 4, 5}, {-2, -1, -4, -3, -5}};
+    const auto mirrored = regression::ComputeRmaStatistics(falling, input, {0.95, -0.5});
+    ASSERT_TRUE(mirrored.testP) << mirrored.message;
+    EXPECT_NEAR(*mirrored.testP, 0.11900720, 1e-7);
+}
+
+// (1, 1), (2, 2), (3, 2), (4, 1): x̄ = 2.5, ȳ = 1.5, Sxy = 0.75 − 0.25 + 0.25 − 0.75 = 0.
+TEST(RmaReport, ZeroCorrelationLeavesTheSlopeWithoutSign) {
+    const regression::UsedPairs pairs{{1, 2, 3, 4}, {1, 2, 2, 1}};
+    const auto s = regression::ComputeRmaStatistics(pairs, {}, {0.95, 1.0});
+    ASSERT_TRUE(s.r);
+    EXPECT_EQ(*s.r, 0);
+    EXPECT_FALSE(s.slopeLow);
+    EXPECT_FALSE(s.slopeHigh);
+    EXPECT_FALSE(s.testR);
+    EXPECT_FALSE(s.testP);
+    EXPECT_EQ(s.message, "r is 0: the slope's sign is undefined, and so are its interval and test");
+    // The test of r itself stands: t = 0, p = 1.
+    EXPECT_NEAR(*s.rP, 1, 1e-15);
+}
+
+// Eight pairs far from the origin, x = 1000000 + k/8 and y = 2000000 + (1, 2, 3, 4, 3, 6, 5, 6)/4
+// for k = 0 … 7, exact in single precision. By hand, in units of 1/64: Sxx = Σ(k − 3.5)² = 42,
+// Syy = 94 and Sxy = 58, so r = 58 ÷ √(42·94) = 0.923080 and the RMA slope is √(94 ÷ 42) =
+// 1.496026, through x̄ = 1000000.4375 and ȳ = 2000000.9375. Single-precision sums gave the
+// window r = .741 and a slope of 1.595.
+TEST(Rma, WindowAndReportAgreeOnDataFarFromTheOrigin) {
+    const auto table = regression::LoadPointTable("data/rma/offset.txt");
+    ASSERT_TRUE(table) << table.error();
+    const regression::RmaInput input;
+    const auto fit = regression::FitReducedMajorAxis(*table, input);
+    ASSERT_TRUE(fit) << fit.error();
+    const double r = 58 / std::sqrt(42.0 * 94);
+    const double slope = std::sqrt(94.0 / 42);
+    const double intercept = 2000000.9375 - slope * 1000000.4375;
+    EXPECT_NEAR(fit->r, r, 1e-12);
+    EXPECT_NEAR(fit->a, slope, 1e-12);
+    EXPECT_NEAR(fit->b, intercept, 1e-6);
+    const auto texts = regression::FormatRmaFit(*fit);
+    EXPECT_EQ(texts.a, "1.496E+00");
+    EXPECT_EQ(texts.b, "5.040E+05");
+    EXPECT_EQ(texts.r, ".923");
+    const auto pairs = regression::SelectPairs(*table, input);
+    ASSERT_TRUE(pairs);
+    const auto s = regression::ComputeRmaStatistics(*pairs, input, {});
+    EXPECT_EQ(*s.r, fit->r);
+    EXPECT_EQ(*s.slope, fit->a);
+    EXPECT_EQ(*s.intercept, fit->b);
 }
 
 TEST(RmaReport, TakesLogsInDoublePrecision) {

@@ -44,9 +44,9 @@ QStringList ResultTexts(QWidget* window) {
     return texts;
 }
 
-const QStringList kLineExponential{"2.500e+00", "-6.667e-01", "0.000e+00", "0.000e+00",
-                                   "0.000e+00", "0.000e+00",  "2.887e-01", "6.236e-01",
-                                   "0.000e+00", "0.000e+00",  "0.000e+00", "0.000e+00"};
+// The fields beyond NCOL stay empty.
+const QStringList kLineExponential{"2.500e+00", "-6.667e-01", "", "", "", "",
+                                   "2.887e-01", "6.236e-01",  "", "", "", ""};
 
 QWidget* OpenLeast() { return OpenFromLauncher("Command2", "least1"); }
 QWidget* OpenRma() { return OpenFromLauncher("Command9", "rma"); }
@@ -172,22 +172,24 @@ void RegressionWindowsTest::leastFits_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("line, exponential") << "least/line.txt" << false << kLineExponential << "";
     QTest::newRow("line, fixed") << "least/line.txt" << true
-                                 << QStringList{"2.50000", "-0.66667", "0.00000", "0.00000",
-                                                "0.00000", "0.00000",  "0.28868", "0.62361",
-                                                "0.00000", "0.00000",  "0.00000", "0.00000"}
+                                 << QStringList{"2.50000", "-0.66667", "", "", "", "",
+                                                "0.28868", "0.62361",  "", "", "", ""}
                                  << "";
     QTest::newRow("all on one line")
         << "least/line_one_line.txt" << false << kLineExponential << "";
     QTest::newRow("as many rows as unknowns")
-        << "least/square.txt" << false
-        << QStringList{"2.000e+00", "1.000e+00", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00",
-                       "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00", "0.000e+00"}
+        << "least/square.txt" << false << QStringList{"2.000e+00", "1.000e+00", "", "", "", "",
+                                                      "0.000e+00", "0.000e+00", "", "", "", ""}
         << "Can't calculate errors!";
     QTest::newRow("on a line, fixed")
         << "least/exact.txt" << true
-        << QStringList{"2.00000", "0.00000", "0.00000", "0.00000", "0.00000", "0.00000",
-                       "0.00000", "0.00000", "0.00000", "0.00000", "0.00000", "0.00000"}
+        << QStringList{"2.00000", "0.00000", "", "", "", "", "0.00000", "0.00000", "", "", "", ""}
         << "";
+    // An all-zero column: B = 1, 2, 3 by x2 alone, the mean 2 with error √(2 ÷ 2) ÷ √3.
+    QTest::newRow("dependent column")
+        << "least/zero_column.txt" << false
+        << QStringList{"-", "2.000e+00", "", "", "", "", "-", "5.774e-01", "", "", "", ""}
+        << "column x1 depends on the columns before it: unknown x1 cannot be determined";
 }
 
 void RegressionWindowsTest::leastFits() {
@@ -244,9 +246,6 @@ void RegressionWindowsTest::leastProblemsKeepTheResults_data() {
     QTest::newRow("fewer rows than unknowns")
         << "least/too_few.txt"
         << "NLINE IS LESS THAN NCOL SOLUTION WAS NOT OBTAINED";
-    QTest::newRow("zero pivot")
-        << "least/zero_column.txt"
-        << "The normal equations are singular: unknown x1 cannot be determined.";
     QTest::newRow("missing file") << "least/missing.txt"
                                   << QString("cannot open \"%1\": No such file or directory")
                                          .arg(Fixture("least/missing.txt"));
@@ -555,7 +554,7 @@ void RegressionWindowsTest::leastReportShowsTextAndResidualPlot() {
     const QString text = ReportText("leastReport");
     QVERIFY2(text.startsWith("n\t36\nunknowns\t2\ndof\t34\n"), qPrintable(text));
     QVERIFY(text.contains("\ns\t0.884796\nr2\t0.999994\n"));
-    QVERIFY(text.endsWith("\ncondition-number\t855.223\n"));
+    QVERIFY(text.endsWith("\ncondition-number\t855.223\ncondition-kind\tcolumns as given\n"));
     auto* text_ = Find<QPlainTextEdit>(report, "reportText");
     QVERIFY(text_->isReadOnly());
     QVERIFY(text_->textInteractionFlags() & Qt::TextSelectableByKeyboard);

@@ -28,7 +28,9 @@ bool FiniteText(const std::string& text) {
 
 void ExpectSound(const regression::ReportLines& lines, const std::string& what) {
     for (const regression::ReportLine& line : lines) {
-        if (line.name == "message" || line.name == "r2-kind" || line.value == "-") continue;
+        if (line.name == "message" || line.name == "r2-kind" || line.name == "condition-kind" ||
+            line.value == "-")
+            continue;
         EXPECT_TRUE(FiniteText(line.value)) << what << ": " << line.name << "\t" << line.value;
     }
 }
@@ -82,10 +84,9 @@ TEST(ReportExtremes, LeastGivesNoNanInfinityOrCrash) {
             data.a.push_back(extremes.Count(0, 3) == 0 ? 1.0 : extremes.Double());
         }
         for (std::size_t k = 0; k < data.nline; ++k) data.b.push_back(extremes.Double());
-        std::vector<double> work = data.b;
-        const auto fit = regression::SolveLeastSquares<double>(data.nline, data.ncol, data.a, work);
-        if (fit.status != regression::SolveStatus::Solved &&
-            fit.status != regression::SolveStatus::SolvedWithoutErrors) {
+        const auto fit = regression::SolveByPivotedQr(data.nline, data.ncol, data.a, data.b);
+        if (fit.solution.status != regression::SolveStatus::Solved &&
+            fit.solution.status != regression::SolveStatus::SolvedWithoutErrors) {
             continue;
         }
         const std::string what = "least round " + std::to_string(round);
