@@ -79,17 +79,22 @@ const Label kLabels[] = {
     {"hb-friction-angle", "equivalent friction angle φ′", "°"},
 };
 
-const Label& LabelOf(const std::string& name) {
-    static const Label unknown{"", "", ""};
+struct Wording {
+    std::string label;
+    std::string unit;
+};
+
+// The label and unit of a name; a name without a label stands for itself, without a unit.
+Wording LabelOf(const std::string& name) {
     for (const Label& label : kLabels) {
-        if (name == label.name) return label;
+        if (name == label.name) return {label.label, label.unit};
     }
-    return unknown;
+    return {name, ""};
 }
 
 // "UCS, MPa", or the label alone for a quantity without a unit.
-std::string WithUnit(const Label& label) {
-    return *label.unit ? std::string(label.label) + ", " + label.unit : label.label;
+std::string WithUnit(const Wording& wording) {
+    return wording.unit.empty() ? wording.label : wording.label + ", " + wording.unit;
 }
 
 // The SHA-256 of a file, or "-" and why there is none.
@@ -314,8 +319,8 @@ void AddSpecimenPage(picture::Document& document, const Campaign& campaign, std:
             if (!text.text.empty()) messages += (messages.empty() ? "" : "\n") + text.text;
             continue;
         }
-        const Label& label = LabelOf(text.name);
-        if (!*label.name) continue;  // the specimen and its test, shown above
+        if (text.name == "specimen" || text.name == "test") continue;  // shown above
+        const Wording label = LabelOf(text.name);
         // The derived values that the specimen does not have: no mass given, or not uniaxial.
         const bool derived = text.name == "density-g-cm3" || text.name == "ucs50-mpa";
         if (derived && text.text.empty()) continue;
@@ -372,7 +377,7 @@ void AddEnvelopePage(picture::Document& document, const Campaign& campaign, cons
     std::vector<std::array<std::string, 3>> mohrCoulomb, hoekBrown;
     for (const auto& result : results) {
         const std::string name = result.name;
-        const Label& label = LabelOf(name);
+        const Wording label = LabelOf(name);
         (name.rfind("hb-", 0) == 0 ? hoekBrown : mohrCoulomb)
             .push_back({label.label, result.text, label.unit});
     }
