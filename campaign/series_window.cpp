@@ -1,5 +1,8 @@
 #include "campaign/series_window.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
@@ -32,6 +36,7 @@ using toolkit::Utf8;
 
 namespace {
 
+constexpr int kReductionNice = 10;
 const QColor kFailedRow(255, 225, 225);
 const QColor kResultCell(240, 240, 240);
 
@@ -323,7 +328,10 @@ void SeriesWindow::reduceClicked() {
         return feedback_.Fail(QStringLiteral("A reduction is running: wait for it or Cancel it."));
     }
     const std::string folder = path_.isEmpty() ? "" : Utf8(QFileInfo(path_).absolutePath());
-    auto specimens = campaign::ReadSpecimens(campaign_.table, folder);
+    // The profiles saved by name, where tamsu-cli finds them too.
+    const QString profiles =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/profiles";
+    auto specimens = campaign::ReadSpecimens(campaign_.table, folder, Utf8(profiles));
     if (!specimens) return feedback_.Fail(specimens.error());
     if (specimens->empty()) {
         return feedback_.Fail(
@@ -341,6 +349,10 @@ void SeriesWindow::reduceClicked() {
     auto job = std::make_shared<campaign::Campaign>(campaign_);
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     worker_ = QThread::create([this, job, cancel = cancel_] {
+        // The reduction yields the processor to the window, so that it stays responsive on a
+        // busy machine: on Linux a thread's nice value is its own, and the threads it starts
+        // inherit it.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kReductionNice);
         campaign::ReduceCampaign(
             *job,
             [this, job](std::size_t row) {

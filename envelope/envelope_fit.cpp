@@ -92,33 +92,25 @@ MohrCoulombFit FitMohrCoulomb(std::span<const StressPair> pairs) {
     return fit;
 }
 
-HoekBrownFit FitHoekBrown(std::span<const StressPair> pairs, const RockMass& rock) {
+HoekBrownFit FitHoekBrown(std::span<const StressPair> pairs, const RockMass& rock,
+                          const FitSettings& settings) {
     HoekBrownFit fit;
     if (pairs.size() < 2 || !TwoDifferentMinorStresses(pairs)) {
         fit.message = kTooFewTests;
         return fit;
     }
-    // (σ1 − σ3)² = σci²·s + mi·σci·σ3 for intact rock: a straight line in σ3 whose intercept
-    // is σci² and whose slope is mi·σci.
-    const LineFit line = FitPairs(pairs, [](const StressPair& p) {
-        const double deviator = p.sigma1 - p.sigma3;
-        return deviator * deviator;
-    });
-    if (!AllFinite({line.intercept, line.slope})) {
-        fit.message = "no Hoek–Brown fit: the stresses are too large to add up";
+    IntactFit intact = FitIntact(pairs, settings);
+    fit.sigci = intact.sigci;
+    fit.mi = intact.mi;
+    fit.r2 = intact.r2;
+    if (!intact.ok) {
+        fit.message = std::move(intact.message);
         return fit;
     }
-    if (!(line.intercept > 0)) {
-        fit.message = "no Hoek–Brown fit: σci² = " + Text6g(line.intercept) + " ≤ 0";
-        return fit;
-    }
-    fit.sigci = std::sqrt(line.intercept);
-    fit.mi = line.slope / fit.sigci;
-    fit.r2 = line.r2;
-    if (!(fit.mi > 0)) {
-        fit.message = "no Hoek–Brown fit: mi = " + Text6g(fit.mi) + " ≤ 0";
-        return fit;
-    }
+    fit.sigciUncertainty = intact.sigciUncertainty;
+    fit.miUncertainty = intact.miUncertainty;
+    fit.uncertaintyNote = std::move(intact.uncertaintyNote);
+    fit.residuals = std::move(intact.residuals);
     DeriveRockMass(fit, rock);
     fit.ok = true;
     return fit;
@@ -134,7 +126,8 @@ void DeriveRockMass(HoekBrownFit& fit, const RockMass& rock) {
     fit.ucsMass = fit.sigci * std::pow(fit.s, fit.a);
     fit.tensile = MassCriterion(fit).tensile();
 
-    fit.sigma3Max = rock.sigma3Max.value_or(fit.sigci / 4);
+    fit.sigmaCm = GlobalStrength(fit.sigci, fit.mb, fit.s, fit.a);
+    fit.sigma3Max = Sigma3MaxOf(rock, fit.sigci, fit.sigmaCm);
     const double a = fit.a, s = fit.s, mb = fit.mb;
     const double sigma3n = fit.sigma3Max / fit.sigci;
     const double power = std::pow(s + mb * sigma3n, a - 1);
@@ -143,6 +136,69 @@ void DeriveRockMass(HoekBrownFit& fit, const RockMass& rock) {
     fit.cohesion =
         fit.sigci * ((1 + 2 * a) * s + (1 - a) * mb * sigma3n) * power / (q * std::sqrt(1 + u / q));
     fit.frictionAngle = std::asin(u / (2 * q + u)) * kDegreesPerRadian;
+
+    if (rock.intactModulus) {
+        fit.intactModulus = rock.intactModulus;
+        fit.intactModulusSource =
+            rock.modulusTests == 0
+                ? "Ei typed"
+                : "mean E of " + std::to_string(rock.modulusTests) +
+                      (rock.modulusTests == 1 ? " uniaxial test" : " uniaxial tests");
+    } else if (rock.modulusRatio) {
+        fit.intactModulus = *rock.modulusRatio * fit.sigci;
+        fit.intactModulusSource = "MR × σci, MR = " + Text6g(*rock.modulusRatio);
+    } else {
+        fit.intactModulusSource = "no Ei: Erm of GSI and D alone";
+    }
+    fit.erm = DeformationModulus(gsi, d, fit.intactModulus);
+}
+
+double GlobalStrength(double sigci, double mb, double s, double a) {
+    return sigci * (mb + 4 * s - a * (mb - 8 * s)) * std::pow(mb / 4 + s, a - 1) /
+           (2 * (1 + a) * (2 + a));
+}
+
+double Sigma3MaxOf(const RockMass& rock, double sigci, double sigmaCm) {
+    if (rock.sigma3Max) return *rock.sigma3Max;
+    const double weight = rock.unitWeight * rock.height / 1000;  // γH, MPa
+    switch (rock.application) {
+        case Application::Tunnel:
+            return 0.47 * sigmaCm * std::pow(sigmaCm / weight, -0.94);
+        case Application::Slope:
+            return 0.72 * sigmaCm * std::pow(sigmaCm / weight, -0.91);
+        case Application::General:
+            break;
+    }
+    return sigci / 4;
+}
+
+double DeformationModulus(double gsi, double disturbance, std::optional<double> intactModulus) {
+    const double d = disturbance;
+    if (!intactModulus) return 100000 * (1 - d / 2) / (1 + std::exp((75 + 25 * d - gsi) / 11));
+    return *intactModulus * (0.02 + (1 - d / 2) / (1 + std::exp((60 + 15 * d - gsi) / 11)));
+}
+
+namespace {
+constexpr const char* kApplicationNames[] = {"general", "tunnel", "slope"};
+}
+
+const char* ApplicationName(Application application) {
+    return kApplicationNames[static_cast<int>(application)];
+}
+
+std::optional<Application> ApplicationNamed(const std::string& name) {
+    for (int i = 0; i < 3; ++i) {
+        if (name == kApplicationNames[i]) return static_cast<Application>(i);
+    }
+    return std::nullopt;
+}
+
+void TakeMeanModulus(RockMass& rock, std::span<const double> youngGpa) {
+    if (rock.intactModulus || rock.modulusRatio || youngGpa.empty()) return;
+    double sum = 0;
+    for (const double e : youngGpa) sum += e;
+    rock.intactModulus = 1000 * sum / static_cast<double>(youngGpa.size());
+    rock.modulusTests = youngGpa.size();
 }
 
 double HoekBrownCriterion::Sigma1(double sigma3) const {
@@ -161,11 +217,12 @@ HoekBrownCriterion MassCriterion(const HoekBrownFit& fit) {
     return {fit.sigci, fit.mb, fit.s, fit.a};
 }
 
-EnvelopeFit FitEnvelope(std::span<const StressPair> pairs, const RockMass& rock) {
+EnvelopeFit FitEnvelope(std::span<const StressPair> pairs, const RockMass& rock,
+                        const FitSettings& settings) {
     EnvelopeFit fit;
     fit.tests = pairs.size();
     fit.mohrCoulomb = FitMohrCoulomb(pairs);
-    fit.hoekBrown = FitHoekBrown(pairs, rock);
+    fit.hoekBrown = FitHoekBrown(pairs, rock, settings);
     return fit;
 }
 
@@ -179,7 +236,14 @@ std::string EnvelopeFit::messages() const {
 }
 
 std::string EnvelopeFit::note() const {
-    return ok() ? "Both envelopes fitted to " + TestCount(tests) + "." : messages();
+    const std::string told =
+        ok() ? "Both envelopes fitted to " + TestCount(tests) + "." : messages();
+    const std::string more = remarks();
+    return more.empty() ? told : told + '\n' + more;
+}
+
+std::string EnvelopeFit::remarks() const {
+    return hoekBrown.ok ? hoekBrown.uncertaintyNote : std::string();
 }
 
 std::string TestCount(std::size_t tests) {
@@ -199,11 +263,49 @@ numtext::Result<RockMass> ReadRockMass(const RockMassTexts& texts, const RockMas
     if (!d) return numtext::Failure{d.error()};
     if (!(*d >= 0 && *d <= 1)) return outside(names.disturbance, texts.disturbance, "from 0 to 1");
     rock.disturbance = *d;
-    if (texts.sigma3Max.find_first_not_of(" \t") != std::string::npos) {
-        const auto top = numtext::TextToDouble(texts.sigma3Max, names.sigma3Max);
-        if (!top) return numtext::Failure{top.error()};
-        if (!(*top > 0)) return outside(names.sigma3Max, texts.sigma3Max, "greater than 0");
-        rock.sigma3Max = *top;
+    // A positive number, or none when the text is blank.
+    const auto positive = [&](const std::string& text, const std::string& name,
+                              std::optional<double>& value) -> std::optional<numtext::Failure> {
+        if (text.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+        const auto read = numtext::TextToDouble(text, name);
+        if (!read) return numtext::Failure{read.error()};
+        if (!(*read > 0)) return outside(name, text, "greater than 0");
+        value = *read;
+        return std::nullopt;
+    };
+    if (auto failed = positive(texts.sigma3Max, names.sigma3Max, rock.sigma3Max)) return *failed;
+    rock.application = texts.application;
+    if (rock.application != Application::General) {
+        if (rock.sigma3Max) {
+            return numtext::Failure{names.sigma3Max + ": \"" + texts.sigma3Max +
+                                    "\" is typed, but the " + ApplicationName(rock.application) +
+                                    " sets σ3max"};
+        }
+        // H and γ must be given: a blank one is "H is empty".
+        const auto required = [&](const std::string& text,
+                                  const std::string& name) -> numtext::Result<double> {
+            const auto read = numtext::TextToDouble(text, name);
+            if (read && !(*read > 0)) return outside(name, text, "greater than 0");
+            return read;
+        };
+        const auto height = required(texts.height, names.height);
+        if (!height) return numtext::Failure{height.error()};
+        const auto unitWeight = required(texts.unitWeight, names.unitWeight);
+        if (!unitWeight) return numtext::Failure{unitWeight.error()};
+        rock.height = *height;
+        rock.unitWeight = *unitWeight;
+    }
+    if (auto failed = positive(texts.intactModulus, names.intactModulus, rock.intactModulus)) {
+        return *failed;
+    }
+    if (rock.intactModulus) *rock.intactModulus *= 1000;  // GPa to MPa
+    if (auto failed = positive(texts.modulusRatio, names.modulusRatio, rock.modulusRatio)) {
+        return *failed;
+    }
+    if (rock.intactModulus && rock.modulusRatio) {
+        return numtext::Failure{names.modulusRatio + ": \"" + texts.modulusRatio +
+                                "\" is typed as well as " + names.intactModulus +
+                                ": Erm takes one of them"};
     }
     return rock;
 }
@@ -221,6 +323,13 @@ std::vector<ResultText> ResultTexts(const EnvelopeFit& fit, TextStyle style) {
     };
     const MohrCoulombFit& mc = fit.mohrCoulomb;
     const HoekBrownFit& hb = fit.hoekBrown;
+    // A fit that held but cannot bound σci and mi shows "-"; remarks() says why.
+    const auto interval = [&](const std::optional<Uncertainty>& u, double Uncertainty::*part) {
+        if (!hb.ok) return std::string();
+        return u && std::isfinite((*u).*part) ? Text6g((*u).*part) : std::string("-");
+    };
+    std::string residuals;
+    for (const double r : hb.residuals) (residuals += residuals.empty() ? "" : " ") += Text6g(r);
     return {
         {"tests", std::to_string(fit.tests)},
         {"mc-intercept", number(mc.lineFitted, mc.intercept)},
@@ -239,6 +348,18 @@ std::vector<ResultText> ResultTexts(const EnvelopeFit& fit, TextStyle style) {
         {"hb-tensile", number(hb.ok, hb.tensile)},
         {"hb-cohesion", strength(hb.ok, hb.cohesion)},
         {"hb-friction-angle", strength(hb.ok, hb.frictionAngle)},
+        {"sigma3-max", number(hb.ok, hb.sigma3Max)},
+        {"sigma-cm", number(hb.ok, hb.sigmaCm)},
+        {"erm", number(hb.ok, hb.erm)},
+        {"hb-sigci-low", interval(hb.sigciUncertainty, &Uncertainty::low)},
+        {"hb-sigci-high", interval(hb.sigciUncertainty, &Uncertainty::high)},
+        {"hb-mi-low", interval(hb.miUncertainty, &Uncertainty::low)},
+        {"hb-mi-high", interval(hb.miUncertainty, &Uncertainty::high)},
+        {"hb-sigci-se", interval(hb.sigciUncertainty, &Uncertainty::se)},
+        {"hb-mi-se", interval(hb.miUncertainty, &Uncertainty::se)},
+        {"ei", number(hb.ok && hb.intactModulus, hb.intactModulus.value_or(0) / 1000)},
+        {"ei-source", hb.ok ? hb.intactModulusSource : std::string()},
+        {"hb-residuals", residuals},
     };
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "numtext/constants.h"
 
@@ -32,6 +33,8 @@ std::string Short(double value) {
 struct Curve {
     HoekBrownCriterion criterion;
     LegendEntry legend;
+    std::optional<double> top{};  // the σ3 where the curve ends, else the chart's edge
+    double End(double edge) const { return top.value_or(edge); }
 };
 
 // The Hoek–Brown curve of the tests, and the rock mass's when GSI and D make it another one.
@@ -45,7 +48,8 @@ std::vector<Curve> HoekBrownCurves(const HoekBrownFit& hb) {
         curves.push_back(
             {MassCriterion(hb),
              {"Rock mass, mb = " + Short(hb.mb) + ", s = " + Short(hb.s) + ", a = " + Short(hb.a),
-              kRockMass, LegendMark::Line, picture::Stroke::Dotted}});
+              kRockMass, LegendMark::Line, picture::Stroke::Dotted},
+             hb.sigma3Max});
     }
     return curves;
 }
@@ -119,7 +123,10 @@ picture::Layer PrincipalStressLayer(std::span<const StressPair> pairs, const Env
             across.Take(p.sigma3);
             up.Take(p.sigma1);
         }
-        for (const Curve& curve : curves) across.Take(curve.criterion.tensile());
+        for (const Curve& curve : curves) {
+            across.Take(curve.criterion.tensile());
+            if (curve.top) across.Take(*curve.top);
+        }
         if (mc.ok) across.Take(mc.tensionCutoff);
         const double span = std::max(across.high - across.low, 1e-9);
         const picture::ChartAxis x =
@@ -137,8 +144,8 @@ picture::Layer PrincipalStressLayer(std::span<const StressPair> pairs, const Env
             chart.PaintCurve(surface, line, kMohrCoulomb);
         }
         for (const Curve& curve : curves) {
-            chart.PaintCurve(surface, HoekBrownCurve(curve.criterion, x.high), curve.legend.colour,
-                             curve.legend.stroke);
+            chart.PaintCurve(surface, HoekBrownCurve(curve.criterion, curve.End(x.high)),
+                             curve.legend.colour, curve.legend.stroke);
         }
         for (const StressPair& p : tests) chart.PaintDot(surface, p.sigma3, p.sigma1, kTests);
         chart.PaintLegend(surface, legend);
@@ -181,8 +188,8 @@ picture::Layer MohrLayer(std::span<const StressPair> pairs, const EnvelopeFit& f
         }
         // σn ≥ σ3 on the envelope, so σ3 up to the right edge reaches past it.
         for (const Curve& curve : curves) {
-            chart.PaintCurve(surface, BalmerEnvelope(curve.criterion, x.high), curve.legend.colour,
-                             curve.legend.stroke);
+            chart.PaintCurve(surface, BalmerEnvelope(curve.criterion, curve.End(x.high)),
+                             curve.legend.colour, curve.legend.stroke);
         }
         chart.PaintLegend(surface, legend);
     };

@@ -5,7 +5,8 @@
 // - τ against σn, at equal scales: the upper half of each test's Mohr circle, the Coulomb
 //   line τ = c + σn·tan φ and the Hoek–Brown envelope by Balmer's relations.
 // The Hoek–Brown curve is that of the tests (mi, s = 1, a = 1/2); when GSI and D make the rock
-// mass's curve (mb, s, a) another one, it is drawn as well. A fit that failed leaves out its
+// mass's curve (mb, s, a) another one, it is drawn as well, from σt up to the σ3max of the
+// application, and σ1 against σ3 reaches that far. A fit that failed leaves out its
 // lines; the tests are drawn whatever the fits gave.
 
 #include <span>

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ struct ResultField {
     const char* label;
     const char* unit;
     const char* meaning;  // the field's explanation, before its unit
+    bool wide = false;    // a text without a unit, as wide as a field and its unit
 };
 
 // A group title (none for the first), then one row a result.
@@ -39,6 +41,7 @@ struct ResultGroup {
     std::vector<ResultField> fields;
 };
 
+// The results of the envelopes, under the table's side of the window.
 const ResultGroup kResultGroups[] = {
     {nullptr, nullptr, {{"tests", "Tests used", "", "number of (σ3, σ1) pairs fitted"}}},
     {"mohrCoulombTitle",
@@ -52,8 +55,12 @@ const ResultGroup kResultGroups[] = {
     {"hoekBrownTitle",
      "Hoek–Brown",
      {{"hb-sigci", "σci", "MPa", "uniaxial compressive strength of the intact rock, Hoek–Brown"},
-      {"hb-mi", "mi", "", "Hoek–Brown constant of the intact rock"},
-      {"hb-r2", "r²", "", "coefficient of determination of the Hoek–Brown regression, 0 to 1"},
+      {"hb-mi", "mi", "",
+       "Hoek–Brown constant of the intact rock, fitted to the tests; the published guidance "
+       "tables it by rock type, from about 4 (claystone) to about 32 (granite)"},
+      {"hb-r2", "r²", "",
+       "coefficient of determination of the Hoek–Brown fit, 0 to 1: of the line in (σ1 − σ3)² "
+       "(Linear) or of σ1 itself (Nonlinear)"},
       {"hb-mb", "mb", "", "Hoek–Brown constant of the rock mass, from mi, GSI and D"},
       {"hb-s", "s", "", "Hoek–Brown constant of the rock mass, from GSI and D (1 for intact rock)"},
       {"hb-a", "a", "", "Hoek–Brown exponent of the rock mass, from GSI (0.5 for intact rock)"},
@@ -67,9 +74,44 @@ const ResultGroup kResultGroups[] = {
        "equivalent Mohr–Coulomb friction angle of the rock mass up to σ3max"}}},
 };
 
+// The rock mass's strength and modulus and the intervals of σci and mi, beside the pictures.
+const ResultGroup kRockMassGroups[] = {
+    {"rockMassTitle",
+     "Rock mass",
+     {{"sigma3-max", "σ3max", "MPa",
+       "upper end of the σ3 range of c′ and φ′, typed or of the application"},
+      {"sigma-cm", "Global strength σcm", "MPa",
+       "global strength of the rock mass, σci·(mb + 4s − a(mb − 8s))·(mb/4 + s)^(a−1) ÷ "
+       "(2(1 + a)(2 + a))"},
+      {"erm", "Modulus Erm", "MPa",
+       "deformation modulus of the rock mass (Hoek and Diederichs 2006), with Ei when there is "
+       "one, else of GSI and D alone"},
+      {"ei", "Ei used", "GPa", "the intact modulus that Erm used; empty when none"},
+      {"ei-source", "Ei from", "", "where Ei came from: typed, the tests' mean E or MR × σci",
+       true}}},
+    {"intervalsTitle",
+     "σci and mi at the level",
+     {{"hb-sigci-se", "σci standard error", "MPa",
+       "standard error of σci; \"-\" when the tests leave no degrees of freedom"},
+      {"hb-sigci-low", "σci from", "MPa", "lower end of the confidence interval of σci"},
+      {"hb-sigci-high", "σci to", "MPa", "upper end of the confidence interval of σci"},
+      {"hb-mi-se", "mi standard error", "",
+       "standard error of mi; \"-\" when the tests leave no degrees of freedom"},
+      {"hb-mi-low", "mi from", "", "lower end of the confidence interval of mi"},
+      {"hb-mi-high", "mi to", "", "upper end of the confidence interval of mi"}}},
+};
+
+// Where a column of results lies: its labels at `left`, the fields and units to their right.
+constexpr int kFieldOffset = 2100;
+constexpr int kUnitOffset = 3480;
+
 QString CellText(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
     return item ? item->text() : QString();
+}
+
+std::string UniaxialTestCount(std::size_t tests) {
+    return std::to_string(tests) + (tests == 1 ? " uniaxial test" : " uniaxial tests");
 }
 
 bool RowIsBlank(const QTableWidget* table, int row) {
@@ -93,30 +135,50 @@ EnvelopeWindow::EnvelopeWindow() : DesignForm(QStringLiteral(":/envelope/envelop
     table_->addAction(pasteAction);
     dialog_.SetFilter("Tables and summaries (*.txt;*.csv;*.dat)|*.txt;*.csv;*.dat|All files|*.*|");
 
-    // The results, under the names tamsu-cli prints.
-    int top = 120;
-    for (const ResultGroup& group : kResultGroups) {
-        if (group.title) {
-            QLabel* title = AddLabel(group.name, FromUtf8(group.title), 4020, top + 60, 4080, 252);
-            QFont bold = title->font();
-            bold.setBold(true);
-            title->setFont(bold);
-            top += 420;
+    // The results, under the names tamsu-cli prints: one read-only field a result, in groups
+    // under bold titles, from `top` twips down.
+    const auto addResults = [this](std::span<const ResultGroup> groups, int left, int top) {
+        for (const ResultGroup& group : groups) {
+            if (group.title) {
+                QLabel* title =
+                    AddLabel(group.name, FromUtf8(group.title), left, top + 60, 4080, 252);
+                QFont bold = title->font();
+                bold.setBold(true);
+                title->setFont(bold);
+                top += 420;
+            }
+            for (const ResultField& field : group.fields) {
+                const QString name = field.name;
+                AddLabel(name + "Label", FromUtf8(field.label), left, top + 60, 2040, 252);
+                QLineEdit* shown =
+                    AddField(name, "", left + kFieldOffset, top,
+                             field.wide ? kUnitOffset + 660 - kFieldOffset : 1320, 372);
+                shown->setReadOnly(true);
+                if (!field.wide) {
+                    AddLabel(name + "Unit", FromUtf8(field.unit), left + kUnitOffset, top + 60, 660,
+                             252);
+                }
+                const QString unit = *field.unit ? QStringLiteral(", ") + FromUtf8(field.unit)
+                                                 : QStringLiteral(", no unit");
+                shown->setToolTip(FromUtf8(field.label) + QStringLiteral(": ") +
+                                  FromUtf8(field.meaning) + unit);
+                results_.insert(name, shown);
+                top += 420;
+            }
         }
-        for (const ResultField& field : group.fields) {
-            const QString name = field.name;
-            AddLabel(name + "Label", FromUtf8(field.label), 4020, top + 60, 2040, 252);
-            QLineEdit* shown = AddField(name, "", 6120, top, 1320, 372);
-            shown->setReadOnly(true);
-            AddLabel(name + "Unit", FromUtf8(field.unit), 7500, top + 60, 660, 252);
-            const QString unit = *field.unit ? QStringLiteral(", ") + FromUtf8(field.unit)
-                                             : QStringLiteral(", no unit");
-            shown->setToolTip(FromUtf8(field.label) + QStringLiteral(": ") +
-                              FromUtf8(field.meaning) + unit);
-            results_.insert(name, shown);
-            top += 420;
-        }
-    }
+    };
+    addResults(kResultGroups, 4020, 120);
+    addResults(kRockMassGroups, 15600, 3480);
+    residualTable_ = new QTableWidget(0, 3, this);
+    residualTable_->setObjectName("residualTable");
+    residualTable_->setGeometry(toolkit::TwipsRect(15600, 9000, 4140, 2280));
+    residualTable_->setHorizontalHeaderLabels({"σ3 (MPa)", "σ1 (MPa)", "Residual"});
+    residualTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    residualTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    application_->setEditable(false);
+    application_->setCurrentIndex(0);
+    fitMethod_->setEditable(false);
+    fitMethod_->setCurrentIndex(0);
 
     // The pictures, each with its own "Save picture…". Both pictures lie in one window, so
     // neither takes the window's Ctrl+S and Ctrl+C; their context menus offer both.
@@ -138,9 +200,15 @@ EnvelopeWindow::EnvelopeWindow() : DesignForm(QStringLiteral(":/envelope/envelop
          "σ1 against σ3: the tests, the Mohr–Coulomb line and the "
          "Hoek–Brown curve, MPa"},
         {"mohrPicture", "τ against σn: each test's Mohr circle with both envelopes, MPa"},
+        {"residualTable",
+         "Residuals: each test's σ1 less the σ1 of the fitted intact curve, MPa, in the order "
+         "of the tests"},
     });
     PressOnEnter(OnClick("fitButton", &EnvelopeWindow::fitClicked),
-                 {gsi_, disturbance_, sigma3Max_});
+                 {gsi_, disturbance_, sigma3Max_, height_, unitWeight_, intactModulus_,
+                  modulusRatio_, level_});
+    connect(application_, &QComboBox::currentIndexChanged, this,
+            &EnvelopeWindow::applicationChosen);
     OpenWithCtrlO(OnClick("loadButton", &EnvelopeWindow::loadClicked));
 
     OnClick("addRowButton", &EnvelopeWindow::addRowClicked);
@@ -153,6 +221,14 @@ EnvelopeWindow::EnvelopeWindow() : DesignForm(QStringLiteral(":/envelope/envelop
             &toolkit::PictureBox::Save);
     FinishDesign();
     table_->setFocus();  // the tests are typed first
+}
+
+void EnvelopeWindow::applicationChosen() {
+    // σ3max is typed in general and follows from H and γ otherwise; what is typed stays.
+    const bool general = application_->currentIndex() == 0;
+    sigma3Max_->setEnabled(general);
+    height_->setEnabled(!general);
+    unitWeight_->setEnabled(!general);
 }
 
 void EnvelopeWindow::addRowClicked() {
@@ -240,6 +316,17 @@ void EnvelopeWindow::loadClicked() {
     if (const std::string note = envelope::SkippedNote(*file); !note.empty()) {
         text += "\n" + FromUtf8(note);
     }
+    // The tests' mean E goes into Ei where neither Ei nor MR is typed; what is typed stays.
+    envelope::RockMass meanOfTests;
+    envelope::TakeMeanModulus(meanOfTests, file->youngModuli);
+    if (meanOfTests.intactModulus && intactModulus_->text().trimmed().isEmpty() &&
+        modulusRatio_->text().trimmed().isEmpty()) {
+        filledModulus_ = FromUtf8(envelope::Text6g(*meanOfTests.intactModulus / 1000));
+        filledModulusTests_ = meanOfTests.modulusTests;
+        intactModulus_->setText(filledModulus_);
+        text += QString("\nEi set to %1 GPa, the mean E of %2.")
+                    .arg(filledModulus_, FromUtf8(UniaxialTestCount(filledModulusTests_)));
+    }
     feedback_.Say(text);
 }
 
@@ -250,26 +337,67 @@ void EnvelopeWindow::fitClicked() {
     }
     const auto pairs = envelope::ReadTableRows(rows);
     if (!pairs) return feedback_.Fail(pairs.error());
-    const envelope::RockMassTexts texts{Utf8(gsi_->text()), Utf8(disturbance_->text()),
-                                        Utf8(sigma3Max_->text())};
+    // A disabled field is not an input of this fit: σ3max beside a tunnel or a slope, H and γ
+    // in general.
+    const auto input = [](const QLineEdit* field) {
+        return field->isEnabled() ? Utf8(field->text()) : std::string();
+    };
+    const envelope::RockMassTexts texts{
+        Utf8(gsi_->text()),
+        Utf8(disturbance_->text()),
+        input(sigma3Max_),
+        static_cast<envelope::Application>(std::max(0, application_->currentIndex())),
+        input(height_),
+        input(unitWeight_),
+        Utf8(intactModulus_->text()),
+        Utf8(modulusRatio_->text())};
     const envelope::RockMassNames names;
-    const auto rock = envelope::ReadRockMass(texts, names);
-    if (!rock) {
+    auto rock = envelope::ReadRockMass(texts, names);
+    const char* const levelName = "Level";
+    const auto level = envelope::ReadFitLevel(Utf8(level_->text()), levelName);
+    const std::string& fault = !rock ? rock.error() : level.error();
+    if (!fault.empty()) {
         return feedback_.Fail(
-            rock.error(),
-            toolkit::FieldNamedIn(rock.error(), {{gsi_, names.gsi.c_str()},
+            fault, toolkit::FieldNamedIn(fault, {{gsi_, names.gsi.c_str()},
                                                  {disturbance_, names.disturbance.c_str()},
-                                                 {sigma3Max_, names.sigma3Max.c_str()}}));
+                                                 {sigma3Max_, names.sigma3Max.c_str()},
+                                                 {height_, names.height.c_str()},
+                                                 {unitWeight_, names.unitWeight.c_str()},
+                                                 {intactModulus_, names.intactModulus.c_str()},
+                                                 {modulusRatio_, names.modulusRatio.c_str()},
+                                                 {level_, levelName}}));
     }
+    // Ei as loaded from the tests, unless it has been typed over since.
+    if (rock->intactModulus && intactModulus_->text().trimmed() == filledModulus_) {
+        rock->modulusTests = filledModulusTests_;
+    }
+    const envelope::FitSettings settings{fitMethod_->currentIndex() == 1
+                                             ? envelope::FitMethod::Nonlinear
+                                             : envelope::FitMethod::Linear,
+                                         *level};
 
-    const envelope::EnvelopeFit fit = envelope::FitEnvelope(*pairs, *rock);
+    const envelope::EnvelopeFit fit = envelope::FitEnvelope(*pairs, *rock, settings);
     for (const envelope::ResultText& result :
          envelope::ResultTexts(fit, envelope::TextStyle::Window)) {
-        results_.value(result.name)->setText(FromUtf8(result.text));
+        if (QLineEdit* field = results_.value(result.name)) field->setText(FromUtf8(result.text));
     }
+    ShowResiduals(*pairs, fit.hoekBrown.residuals);
     principalPicture_->Clear();
     principalPicture_->AddLayer(envelope::PrincipalStressLayer(*pairs, fit));
     mohrPicture_->Clear();
     mohrPicture_->AddLayer(envelope::MohrLayer(*pairs, fit));
     feedback_.Say(fit.note());
+}
+
+void EnvelopeWindow::ShowResiduals(std::span<const envelope::StressPair> pairs,
+                                   const std::vector<double>& residuals) {
+    residualTable_->setRowCount(static_cast<int>(residuals.size()));
+    for (std::size_t i = 0; i < residuals.size(); ++i) {
+        const double cells[] = {pairs[i].sigma3, pairs[i].sigma1, residuals[i]};
+        for (int column = 0; column < 3; ++column) {
+            residualTable_->setItem(
+                static_cast<int>(i), column,
+                new QTableWidgetItem(FromUtf8(envelope::Text6g(cells[column]))));
+        }
+    }
 }

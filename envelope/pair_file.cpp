@@ -59,7 +59,7 @@ Result<PairFile> ReadPlainTable(numtext::ItemReader reader) {
 struct SummaryColumns {
     std::size_t message = 0;
     std::optional<std::size_t> file;
-    std::optional<std::size_t> ucs;              // uniaxial
+    std::optional<std::size_t> ucs, young;       // uniaxial
     std::optional<std::size_t> confining, peak;  // triaxial
 };
 
@@ -76,6 +76,7 @@ Result<SummaryColumns> FindSummaryColumns(const std::vector<std::string>& header
     columns.message = *ColumnOf(header, "message");
     columns.file = ColumnOf(header, "file");
     columns.ucs = ColumnOf(header, "ucs_mpa");
+    columns.young = ColumnOf(header, "young_gpa");
     columns.confining = ColumnOf(header, "confining_pressure_mpa");
     columns.peak = ColumnOf(header, "peak_axial_stress_mpa");
     if (!columns.ucs && !(columns.confining && columns.peak)) {
@@ -120,6 +121,11 @@ Result<PairFile> ReadSummary(const std::string& text, const std::string& name,
         } else {
             pair.sigma3 = read(columns.confining, "confining_pressure_mpa");
             pair.sigma1 = read(columns.peak, "peak_axial_stress_mpa");
+        }
+        // E of a uniaxial test is kept for the rock mass's Erm; an empty cell gives none.
+        if (uniaxial && !cell(columns.young).empty()) {
+            const double young = read(columns.young, "young_gpa");
+            if (numbers && young > 0) file.youngModuli.push_back(young);
         }
         if (!numbers) continue;
         if (const std::string fault = OrderFault(pair); !fault.empty()) faults.Add(where + fault);

@@ -5,7 +5,7 @@
 //   first line names the columns, among them `message` and either `ucs_mpa` (a uniaxial row
 //   gives (0, ucs_mpa)) or `confining_pressure_mpa` and `peak_axial_stress_mpa` (a triaxial row
 //   gives those two), in any order. A row whose message is not empty is a test that failed:
-//   it is skipped, and counted;
+//   it is skipped, and counted. A uniaxial row's `young_gpa`, where given, is kept as well;
 // - a plain table: two numbers a line, σ3 then σ1, separated by commas or blanks, read as the
 //   numbers of data files are read.
 
@@ -29,6 +29,7 @@ struct PairFile {
     bool summary = false;  // a lab-test summary, else a plain table
     std::vector<StressPair> pairs;
     std::vector<SkippedRow> skipped;  // summary rows that carry a message
+    std::vector<double> youngModuli;  // E of the uniaxial rows that give one, GPa
 };
 
 // Fails on a file that cannot be read and on any bad row, naming the file and the line (and

@@ -142,35 +142,37 @@ LeastStatistics ComputeLeastStatistics(const LeastSquaresData& data, const QrFit
 }
 
 ReportLines LeastReportLines(const LeastStatistics& statistics) {
-    auto count = [](std::size_t value) { return ReportNumber(static_cast<double>(value)); };
+    auto count = [](const char* name, std::size_t value) {
+        return NumberLine(name, static_cast<double>(value));
+    };
     ReportLines lines{
-        {"n", count(statistics.n)},
-        {"unknowns", count(statistics.unknowns)},
-        {"dof", count(statistics.dof)},
-        {"sse", ReportNumber(statistics.sse)},
-        {"s", ReportNumber(statistics.s)},
-        {"r2", ReportNumber(statistics.r2)},
-        {"r2-adjusted", ReportNumber(statistics.r2Adjusted)},
-        {"r2-kind", statistics.centred ? "centred" : "uncentred"},
-        {"f", ReportNumber(statistics.f)},
-        {"f-p", ReportNumber(statistics.fP)},
+        count("n", statistics.n),
+        count("unknowns", statistics.unknowns),
+        count("dof", statistics.dof),
+        NumberLine("sse", statistics.sse),
+        NumberLine("s", statistics.s),
+        NumberLine("r2", statistics.r2),
+        NumberLine("r2-adjusted", statistics.r2Adjusted),
+        {"r2-kind", statistics.centred ? "centred" : "uncentred", std::nullopt},
+        NumberLine("f", statistics.f),
+        NumberLine("f-p", statistics.fP),
     };
     auto name = [](std::size_t j, const char* what) {
         return "x" + std::to_string(j + 1) + "-" + what;
     };
     const std::vector<UnknownStatistics>& unknown = statistics.unknown;
     for (std::size_t j = 0; j < unknown.size(); ++j) {
-        lines.push_back({name(j, "t"), ReportNumber(unknown[j].t)});
+        lines.push_back(NumberLine(name(j, "t"), unknown[j].t));
     }
     for (std::size_t j = 0; j < unknown.size(); ++j) {
-        lines.push_back({name(j, "p"), ReportNumber(unknown[j].p)});
+        lines.push_back(NumberLine(name(j, "p"), unknown[j].p));
     }
     for (std::size_t j = 0; j < unknown.size(); ++j) {
-        lines.push_back({name(j, "low"), ReportNumber(unknown[j].low)});
-        lines.push_back({name(j, "high"), ReportNumber(unknown[j].high)});
+        lines.push_back(NumberLine(name(j, "low"), unknown[j].low));
+        lines.push_back(NumberLine(name(j, "high"), unknown[j].high));
     }
-    lines.push_back({"condition-number", ReportNumber(statistics.conditionNumber)});
-    lines.push_back({"condition-kind", "columns as given"});
+    lines.push_back(NumberLine("condition-number", statistics.conditionNumber));
+    lines.push_back({"condition-kind", "columns as given", std::nullopt});
     return lines;
 }
 

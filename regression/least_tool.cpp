@@ -52,8 +52,14 @@ LeastToolOutput RunLeastSquaresTool(const std::string& path, Notation notation,
     for (std::size_t j = 0; j < solution.x.size() && j < output.x.size(); ++j) {
         const bool dependent =
             std::find(fit.dependent.begin(), fit.dependent.end(), j) != fit.dependent.end();
-        output.x[j] = dependent ? "-" : numtext::FormatNumber(solution.x[j], pattern);
-        output.err[j] = dependent ? "-" : numtext::FormatNumber(solution.e[j], pattern);
+        if (dependent) {
+            output.x[j] = output.err[j] = "-";
+            continue;
+        }
+        output.x[j] = numtext::FormatNumber(solution.x[j], pattern);
+        output.err[j] = numtext::FormatNumber(solution.e[j], pattern);
+        output.xNumber[j] = solution.x[j];
+        output.errNumber[j] = solution.e[j];
     }
     output.hasResults = true;
     if (reportLevel) output.statistics = ComputeLeastStatistics(*data, fit, *reportLevel);

@@ -24,6 +24,9 @@ struct LeastToolOutput {
     SolveStatus status = SolveStatus::NotSolved;
     std::array<std::string, 6> x;    // x1 … x6: X(j); "-" when undetermined, empty for j > NCOL
     std::array<std::string, 6> err;  // Err1 … Err6: E(j), alike
+    // X(j) and E(j) in full precision where the fields show them.
+    std::array<std::optional<double>, 6> xNumber;
+    std::array<std::optional<double>, 6> errNumber;
     // The Message field: empty, or the solver's or file's message, with the dependent columns
     // and an ill condition added, each after "; ".
     std::string message;

@@ -18,6 +18,11 @@ std::string ReportNumber(std::optional<double> value) {
     return std::string(text, written.ptr);
 }
 
+ReportLine NumberLine(std::string name, std::optional<double> value) {
+    if (value && !std::isfinite(*value)) value.reset();
+    return {std::move(name), ReportNumber(value), value};
+}
+
 std::string ReportText(const ReportLines& lines) {
     std::string text;
     for (const ReportLine& line : lines) text += line.name + '\t' + line.value + '\n';

@@ -14,12 +14,16 @@ namespace regression {
 struct ReportLine {
     std::string name;
     std::string value;
+    std::optional<double> number;  // the value in full precision, when it is a finite number
 };
 using ReportLines = std::vector<ReportLine>;
 
 // The value as printf's "%.6g" writes it in the C locale (negative zero as "0"), or "-" when
 // there is none or it is not finite.
 std::string ReportNumber(std::optional<double> value);
+
+// A line of a number: its text as ReportNumber writes it, and the number itself.
+ReportLine NumberLine(std::string name, std::optional<double> value);
 
 // The lines as text: the name, a tab, the value and a line feed each.
 std::string ReportText(const ReportLines& lines);

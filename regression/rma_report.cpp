@@ -112,21 +112,21 @@ RmaStatistics ComputeRmaStatistics(const UsedPairs& pairs, const RmaInput& input
 
 ReportLines RmaReportLines(const RmaStatistics& s) {
     return {
-        {"n", ReportNumber(static_cast<double>(s.n))},
-        {"r", ReportNumber(s.r)},
-        {"r2", ReportNumber(s.r2)},
-        {"r-p", ReportNumber(s.rP)},
-        {"slope", ReportNumber(s.slope)},
-        {"intercept", ReportNumber(s.intercept)},
-        {"slope-low", ReportNumber(s.slopeLow)},
-        {"slope-high", ReportNumber(s.slopeHigh)},
-        {"ols-slope", ReportNumber(s.olsSlope)},
-        {"ols-intercept", ReportNumber(s.olsIntercept)},
-        {"slope-test-value", ReportNumber(s.testSlope)},
-        {"slope-test-r", ReportNumber(s.testR)},
-        {"slope-test-f", ReportNumber(s.testF)},
-        {"slope-test-p", ReportNumber(s.testP)},
-        {"message", s.message},
+        NumberLine("n", static_cast<double>(s.n)),
+        NumberLine("r", s.r),
+        NumberLine("r2", s.r2),
+        NumberLine("r-p", s.rP),
+        NumberLine("slope", s.slope),
+        NumberLine("intercept", s.intercept),
+        NumberLine("slope-low", s.slopeLow),
+        NumberLine("slope-high", s.slopeHigh),
+        NumberLine("ols-slope", s.olsSlope),
+        NumberLine("ols-intercept", s.olsIntercept),
+        NumberLine("slope-test-value", s.testSlope),
+        NumberLine("slope-test-r", s.testR),
+        NumberLine("slope-test-f", s.testF),
+        NumberLine("slope-test-p", s.testP),
+        {"message", s.message, std::nullopt},
     };
 }
 

@@ -43,7 +43,7 @@ numtext::Result<double> FactorOfSafety(const CoulombLine& line, double s1, doubl
 numtext::Result<NamedText> FactorOfSafetyText(const CoulombLine& line, double s1, double s3) {
     const auto fs = FactorOfSafety(line, s1, s3);
     if (!fs) return numtext::Failure{fs.error()};
-    return NamedText{"fs", ShownSixDigits(*fs)};
+    return ShownToSixDigits("fs", *fs);
 }
 
 }  // namespace stress

@@ -18,12 +18,20 @@ std::string ShownSixDigits(double value) {
     return std::string(text, end.ptr);
 }
 
+NamedText Shown(std::string name, double value) {
+    return {std::move(name), ShownValue(value), value};
+}
+
+NamedText ShownToSixDigits(std::string name, double value) {
+    return {std::move(name), ShownSixDigits(value), value};
+}
+
 numtext::Result<NamedTexts> ShownValues(
     std::initializer_list<std::pair<const char*, double>> values) {
     NamedTexts texts;
     for (const auto& [name, value] : values) {
         if (!std::isfinite(value)) return numtext::Failure{kTooLarge};
-        texts.push_back({name, ShownValue(value)});
+        texts.push_back(Shown(name, value));
     }
     return texts;
 }

@@ -3,6 +3,7 @@
 // one place where their number patterns are written.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,8 +13,9 @@
 namespace stress {
 
 struct NamedText {
-    std::string name;  // as tamsu-cli prints it
-    std::string text;  // as the window's field shows it
+    std::string name;              // as tamsu-cli prints it
+    std::string text;              // as the window's field shows it
+    std::optional<double> number;  // the value the text shows, in full precision
 };
 using NamedTexts = std::vector<NamedText>;
 
@@ -22,6 +24,10 @@ std::string ShownValue(double value);
 
 // An invariant's or a factor's text: printf's %.6g.
 std::string ShownSixDigits(double value);
+
+// The named field with its text, "####0.00" or %.6g, and its value.
+NamedText Shown(std::string name, double value);
+NamedText ShownToSixDigits(std::string name, double value);
 
 // The values as result fields show them, in order; fails with the too-large message when one
 // is not a finite number.

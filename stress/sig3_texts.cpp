@@ -7,15 +7,13 @@ namespace stress {
 namespace {
 
 NamedTexts PlaneTexts(const PlanePrincipalEN& plane) {
-    return {{"plane-s1", ShownValue(plane.s1)},
-            {"plane-s2", ShownValue(plane.s2)},
-            {"plane-alpha", ShownValue(plane.alpha)}};
+    return {Shown("plane-s1", plane.s1), Shown("plane-s2", plane.s2),
+            Shown("plane-alpha", plane.alpha)};
 }
 
 NamedTexts ComponentTexts(const StressComponents& c) {
-    return {{"sigE", ShownValue(c.sigE)},   {"sigN", ShownValue(c.sigN)},
-            {"sigV", ShownValue(c.sigV)},   {"tauEN", ShownValue(c.tauEN)},
-            {"tauNV", ShownValue(c.tauNV)}, {"tauVE", ShownValue(c.tauVE)}};
+    return {Shown("sigE", c.sigE),   Shown("sigN", c.sigN),   Shown("sigV", c.sigV),
+            Shown("tauEN", c.tauEN), Shown("tauNV", c.tauNV), Shown("tauVE", c.tauVE)};
 }
 
 }  // namespace
@@ -25,9 +23,9 @@ NamedTexts Sig3PrincipalTexts(const PrincipalStresses& stresses) {
     const std::pair<const char*, const PrincipalStress*> rows[] = {
         {"s1", &stresses.s1}, {"s2", &stresses.s2}, {"s3", &stresses.s3}};
     for (const auto& [name, stress] : rows) {
-        texts.push_back({name, ShownValue(stress->value)});
-        texts.push_back({std::string(name) + "-phai", ShownValue(stress->phai)});
-        texts.push_back({std::string(name) + "-theta", ShownValue(stress->theta)});
+        texts.push_back(Shown(name, stress->value));
+        texts.push_back(Shown(std::string(name) + "-phai", stress->phai));
+        texts.push_back(Shown(std::string(name) + "-theta", stress->theta));
     }
     return texts;
 }
@@ -37,14 +35,11 @@ numtext::Result<Sig3AxesTexts> Sig3ToAxesTexts(const StressComponents& component
     const auto result = ComponentsToAxes(components, axes);
     if (!result) return numtext::Failure{result.error()};
     const AxesComponents& c = result->components;
-    return Sig3AxesTexts{result->perpendicular,
-                         {{"sigx", ShownValue(c.sigx)},
-                          {"sigy", ShownValue(c.sigy)},
-                          {"sigz", ShownValue(c.sigz)},
-                          {"tauxy", ShownValue(c.tauxy)},
-                          {"tauyz", ShownValue(c.tauyz)},
-                          {"tauzx", ShownValue(c.tauzx)}},
-                         PlaneTexts(result->plane)};
+    return Sig3AxesTexts{
+        result->perpendicular,
+        {Shown("sigx", c.sigx), Shown("sigy", c.sigy), Shown("sigz", c.sigz),
+         Shown("tauxy", c.tauxy), Shown("tauyz", c.tauyz), Shown("tauzx", c.tauzx)},
+        PlaneTexts(result->plane)};
 }
 
 numtext::Result<Sig3AxesTexts> Sig3FromAxesTexts(const AxesComponents& components,
@@ -78,7 +73,7 @@ numtext::Result<NamedTexts> Sig3InvariantTexts(const StressComponents& component
                                                      {"tau-oct", v.tauOct},
                                                      {"tau-max", v.tauMax},
                                                      {"lode-angle", v.lodeAngle}};
-    for (const auto& [name, value] : values) texts.push_back({name, ShownSixDigits(value)});
+    for (const auto& [name, value] : values) texts.push_back(ShownToSixDigits(name, value));
     return texts;
 }
 

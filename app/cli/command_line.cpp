@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <utility>
@@ -148,6 +150,8 @@ std::optional<Arguments> ParseArguments(const CommandSpec& spec, std::span<const
         exitCode = Refuse(spec, why);
         return std::nullopt;
     };
+    // --json anywhere governs every message, also the refusal of a word before it.
+    if (std::find(words.begin(), words.end(), "--json") != words.end()) jsonOutput = true;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word == "--help" || word == "-h") {
@@ -212,10 +216,16 @@ int OptionValues::Report() const { return Fail(error_); }
 
 namespace {
 
-// What PrintField holds back under --json: the fields of the current result set.
+// What PrintField holds back under --json: the fields of the current result set, each with the
+// number it shows when it shows one.
+struct HeldField {
+    std::string name;
+    std::string text;
+    std::optional<double> number;
+};
 struct Output {
     bool started = false;  // a field has been printed
-    std::vector<std::pair<std::string, std::string>> held;
+    std::vector<HeldField> held;
 };
 Output output;
 
@@ -259,23 +269,71 @@ std::string JsonString(std::string_view text) {
     return json + '"';
 }
 
+// The number a text shows: the whole text read as a finite number in the C locale ("1.",
+// ".923" and "0.000E+00" are numbers; "-", "" and "12 MPa" are not).
+std::optional<double> ShownNumber(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (*first == '+') return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The shortest text that reads back as the same double: a JSON number.
+std::string JsonNumber(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
 void WriteHeldSet() {
     if (output.held.empty()) return;
-    std::string line = "{";
-    for (const auto& [name, text] : output.held) {
-        if (line.size() > 1) line += ',';
-        line += JsonString(name) + ':' + JsonString(text);
+    std::string texts;
+    std::string values;
+    for (const HeldField& field : output.held) {
+        if (!texts.empty()) texts += ',';
+        texts += JsonString(field.name) + ':' + JsonString(field.text);
+        if (!field.number) continue;
+        if (!values.empty()) values += ',';
+        values += JsonString(field.name) + ':' + JsonNumber(*field.number);
     }
-    std::cout << line << "}\n";
+    std::cout << '{' << texts << ",\"values\":{" << values << "}}\n";
     output.held.clear();
+}
+
+// Under --json a name keeps its first text: rma prints r in the window's fields and again in
+// its report, and both are the same number.
+void Hold(std::string_view name, std::string_view text, std::optional<double> number) {
+    const bool held = std::any_of(output.held.begin(), output.held.end(),
+                                  [&](const HeldField& field) { return field.name == name; });
+    if (held) return;
+    if (!number || !std::isfinite(*number)) number = ShownNumber(text);
+    output.held.push_back({std::string(name), std::string(text), number});
+}
+
+// A failure under --json joins the message of the set being held, or makes a set of its own.
+void HoldFailure(std::string_view message) {
+    output.started = true;
+    for (HeldField& field : output.held) {
+        if (field.name != "message") continue;
+        if (field.text.empty()) {
+            field.text = message;
+        } else if (field.text.find(message) == std::string::npos) {
+            field.text += "; " + std::string(message);
+        }
+        return;
+    }
+    output.held.push_back({"message", std::string(message), std::nullopt});
 }
 
 }  // namespace
 
-void PrintField(std::string_view name, std::string_view text) {
+void PrintField(std::string_view name, std::string_view text, std::optional<double> number) {
     output.started = true;
     if (jsonOutput) {
-        output.held.emplace_back(name, text);
+        Hold(name, text, number);
     } else {
         std::cout << name << '\t' << text << '\n';
     }
@@ -292,13 +350,16 @@ void NextResultSet() {
 
 void FinishOutput() { WriteHeldSet(); }
 
-int Fail(std::string_view message) {
+int Fail(std::string_view message, int exitStatus) {
     std::cerr << message << '\n';
-    return 1;
+    if (jsonOutput) HoldFailure(message);
+    return exitStatus;
 }
 
 int Refuse(const CommandSpec& spec, std::string_view why) {
-    std::cerr << "tamsu-cli " << spec.name << ": " << why << "\n" << Usage(spec);
+    const std::string message = "tamsu-cli " + spec.name + ": " + std::string(why);
+    std::cerr << message << "\n" << Usage(spec);
+    if (jsonOutput) HoldFailure(message);
     return 2;
 }
 

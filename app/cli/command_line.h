@@ -94,23 +94,36 @@ private:
 };
 
 // One output line: the name, a tab, the text. With --json the fields of a result set are held
-// and written as one JSON object on one line, each name a key and each text a string.
-void PrintField(std::string_view name, std::string_view text);
-// PrintField for each of `lines`, each holding a name and a text.
+// and written as one JSON object on one line: each name once, as a key with its text (the
+// first text when a name comes twice), and under "values" each name whose field is a number
+// with that number in full precision, the shortest text that reads back as the same double.
+// `number` is the value the text shows; without it (or when it is not finite) the text itself
+// is read as a number, if it is one.
+void PrintField(std::string_view name, std::string_view text,
+                std::optional<double> number = std::nullopt);
+// PrintField for each of `lines`, each holding a name and a text, and a `number` when the
+// line type carries one.
 template <class Lines>
 void PrintFields(const Lines& lines) {
-    for (const auto& line : lines) PrintField(line.name, line.text);
+    for (const auto& line : lines) {
+        if constexpr (requires { line.number; }) {
+            PrintField(line.name, line.text, line.number);
+        } else {
+            PrintField(line.name, line.text);
+        }
+    }
 }
 // Starts the next result set of a command that prints several (one per input file): in text
 // a blank line stands between sets; in JSON the set before is written.
 void NextResultSet();
 // Writes what is held: with --json the last result set. Called once the command has finished.
 void FinishOutput();
-// One line on standard error; returns exit status 1.
-int Fail(std::string_view message);
+// One line on standard error; returns `exitStatus`. Under --json the message also joins the
+// result set's "message" (or makes a set of its own), so that every failure prints an object.
+int Fail(std::string_view message, int exitStatus = 1);
 
 // A command line the subcommand cannot use: "tamsu-cli NAME: WHY" and the usage on standard
-// error; returns the usage's exit status 2.
+// error, and under --json an object with that message; returns the usage's exit status 2.
 int Refuse(const CommandSpec& spec, std::string_view why);
 
 // Options that only work with another: unless `present`, the first of `options` given is

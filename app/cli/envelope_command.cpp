@@ -18,21 +18,66 @@ int RunEnvelope(const CommandSpec& spec, const Arguments& arguments) {
     std::optional<PictureRequest> both = pictures.Read("picture");
     std::optional<PictureRequest> mohr = pictures.Read("mohr");
     if (both && mohr && numtext::NameTheSameFile(both->path, mohr->path)) {
-        std::cerr << "tamsu-cli envelope: --picture and --mohr name the same file\n";
-        return 2;
+        return Fail("tamsu-cli envelope: --picture and --mohr name the same file", 2);
     }
     pictures.ReadScale("--picture or --mohr", ScaleLimit::OneToEight, {&both, &mohr});
     if (pictures.failed()) return pictures.exitCode();
 
-    // Without --sigma3-max the range of c′ and φ′ is the fit's own: an empty text.
+    const auto application = envelope::ApplicationNamed(arguments.Value("application"));
+    if (!application) {
+        return Refuse(spec, "--application \"" + arguments.Value("application") +
+                                "\": use general, tunnel or slope");
+    }
+    const bool tunnel = *application == envelope::Application::Tunnel;
+    const bool slope = *application == envelope::Application::Slope;
+    // Each application takes its own options: a tunnel its depth, a slope its height.
+    const struct {
+        const char* option;
+        bool taken;
+        const char* needs;
+    } applicationOptions[] = {
+        {"depth", tunnel, "--application tunnel"},
+        {"height", slope, "--application slope"},
+        {"unit-weight", tunnel || slope, "--application tunnel or slope"},
+        {"sigma3-max", !tunnel && !slope, "--application general"},
+    };
+    for (const auto& o : applicationOptions) {
+        if (const int refused = RefuseWithout(spec, arguments, {o.option}, o.taken, o.needs)) {
+            return refused;
+        }
+    }
+    if ((tunnel && !arguments.Has("depth")) || (slope && !arguments.Has("height"))) {
+        return Refuse(spec, tunnel ? "--application tunnel needs --depth"
+                                   : "--application slope needs --height");
+    }
+    const auto method = arguments.Value("fit");
+    if (method != "linear" && method != "nonlinear") {
+        return Refuse(spec, "--fit \"" + method + "\": use linear or nonlinear");
+    }
+
+    // Without --sigma3-max the range of c′ and φ′ is the application's: an empty text.
     const envelope::RockMassTexts texts{
-        arguments.Value("gsi"), arguments.Value("d"),
-        arguments.Has("sigma3-max") ? arguments.Value("sigma3-max") : std::string()};
-    const auto rock = envelope::ReadRockMass(texts, {"--gsi", "--d", "--sigma3-max"});
+        arguments.Value("gsi"),
+        arguments.Value("d"),
+        arguments.Has("sigma3-max") ? arguments.Value("sigma3-max") : std::string(),
+        *application,
+        arguments.Value(slope ? "height" : "depth"),
+        arguments.Value("unit-weight"),
+        arguments.Value("ei"),
+        arguments.Value("mr")};
+    auto rock = envelope::ReadRockMass(
+        texts, {"--gsi", "--d", "--sigma3-max", slope ? "--height" : "--depth", "--unit-weight",
+                "--ei", "--mr"});
     if (!rock) return Fail(rock.error());
+    const auto level = envelope::ReadFitLevel(arguments.Value("level"), "--level");
+    if (!level) return Fail(level.error());
+    const envelope::FitSettings settings{
+        method == "nonlinear" ? envelope::FitMethod::Nonlinear : envelope::FitMethod::Linear,
+        *level};
 
     std::vector<envelope::StressPair> pairs;
-    std::string notes;  // of skipped rows, told once every file has been read
+    std::vector<double> youngModuli;  // of the uniaxial tests, GPa
+    std::string notes;                // of skipped rows, told once every file has been read
     for (const std::string& file : files) {
         const auto read = envelope::ReadPairFile(file);
         if (!read) return Fail(read.error());
@@ -40,12 +85,15 @@ int RunEnvelope(const CommandSpec& spec, const Arguments& arguments) {
             notes += note + '\n';
         }
         pairs.insert(pairs.end(), read->pairs.begin(), read->pairs.end());
+        youngModuli.insert(youngModuli.end(), read->youngModuli.begin(), read->youngModuli.end());
     }
     std::cerr << notes;
+    envelope::TakeMeanModulus(*rock, youngModuli);
 
-    const envelope::EnvelopeFit fit = envelope::FitEnvelope(pairs, *rock);
+    const envelope::EnvelopeFit fit = envelope::FitEnvelope(pairs, *rock, settings);
     PrintFields(envelope::ResultTexts(fit, envelope::TextStyle::Cli));
-    if (!fit.ok()) std::cerr << fit.messages() << '\n';
+    if (!fit.ok()) Fail(fit.messages());
+    if (const std::string remarks = fit.remarks(); !remarks.empty()) std::cerr << remarks << '\n';
     if (both) {
         if (const int failed = WritePicture(*both, envelope::BothPictures(pairs, fit), files)) {
             return failed;

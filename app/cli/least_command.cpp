@@ -49,10 +49,10 @@ int RunLeast(const CommandSpec& spec, const Arguments& arguments) {
     if (output.fileProblem) return Fail(output.message);
     // A solver message without results: the fields of a fresh window stay empty.
     for (std::size_t j = 0; j < output.x.size(); ++j) {
-        PrintField("x" + std::to_string(j + 1), output.x[j]);
+        PrintField("x" + std::to_string(j + 1), output.x[j], output.xNumber[j]);
     }
     for (std::size_t j = 0; j < output.err.size(); ++j) {
-        PrintField("err" + std::to_string(j + 1), output.err[j]);
+        PrintField("err" + std::to_string(j + 1), output.err[j], output.errNumber[j]);
     }
     PrintField("message", output.message);
     if (!output.hasResults) {
@@ -63,7 +63,7 @@ int RunLeast(const CommandSpec& spec, const Arguments& arguments) {
     const regression::LeastStatistics& statistics = *output.statistics;
     if (report) {
         for (const regression::ReportLine& line : regression::LeastReportLines(statistics)) {
-            PrintField(line.name, line.value);
+            PrintField(line.name, line.value, line.number);
         }
     }
     if (residuals) {

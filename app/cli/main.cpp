@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
         cli::FinishOutput();
         return status;
     } catch (const std::exception& error) {
+        cli::Fail("tamsu-cli " + command + ": " + error.what());
         cli::FinishOutput();
-        std::cerr << "tamsu-cli " << command << ": " << error.what() << "\n";
         return 1;
     }
 }

@@ -15,9 +15,9 @@ std::optional<PictureRequest> PictureOptions::Read(std::string_view option) {
     request.option = "--" + std::string(option);
     request.path = arguments_.Value(option);
     if (!picture::FormatOfName(request.path)) {
-        std::cerr << "tamsu-cli: " << request.option << " \"" << request.path
-                  << "\": use .png, .svg or .pdf\n";
-        exitCode_ = 2;
+        exitCode_ = Fail(
+            "tamsu-cli: " + request.option + " \"" + request.path + "\": use .png, .svg or .pdf",
+            2);
         return std::nullopt;
     }
     return request;
@@ -26,8 +26,8 @@ std::optional<PictureRequest> PictureOptions::Read(std::string_view option) {
 std::optional<PictureRequest> PictureOptions::ReadWithPng(std::string_view pngOption) {
     if (failed() || !arguments_.Has(pngOption)) return Read("picture");
     if (arguments_.Has("picture")) {
-        std::cerr << "tamsu-cli: give --picture or --" << pngOption << ", not both\n";
-        exitCode_ = 2;
+        exitCode_ =
+            Fail("tamsu-cli: give --picture or --" + std::string(pngOption) + ", not both", 2);
         return std::nullopt;
     }
     PictureRequest request;

@@ -40,14 +40,14 @@ int RunRma(const CommandSpec& spec, const Arguments& arguments) {
     const regression::RmaTexts texts =
         fit ? regression::FormatRmaFit(*fit) : regression::RmaTexts{};
     PrintField("columns", numtext::NumberToText(static_cast<std::int16_t>(table->columnCount)));
-    PrintField("a", texts.a);
-    PrintField("b", texts.b);
-    PrintField("r", texts.r);
+    PrintField("a", texts.a, fit ? std::optional<double>(fit->a) : std::nullopt);
+    PrintField("b", texts.b, fit ? std::optional<double>(fit->b) : std::nullopt);
+    PrintField("r", texts.r, fit ? std::optional<double>(fit->r) : std::nullopt);
     const regression::RmaStatistics statistics =
         regression::ComputeRmaStatistics(*pairs, input, options);
     if (report) {
         for (const regression::ReportLine& line : regression::RmaReportLines(statistics)) {
-            PrintField(line.name, line.value);
+            PrintField(line.name, line.value, line.number);
         }
     }
     if (!fit) return Fail(fit.error());

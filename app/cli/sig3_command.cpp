@@ -165,7 +165,7 @@ int RunPrincipal(const CommandSpec& spec, const Arguments& arguments) {
     }
     PrintFields(stress::Sig3PrincipalTexts(*result));
     if (invariants) PrintFields(*invariants);
-    if (fs) PrintField(fs->name, fs->text);
+    if (fs) PrintField(fs->name, fs->text, fs->number);
     return 0;
 }
 

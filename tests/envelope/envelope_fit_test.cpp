@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -242,7 +243,19 @@ TEST(EnvelopeFit, ResultTextsInOrderWithEmptyFieldsOfAFailedFit) {
                                                                     {"hb-ucs-mass", ""},
                                                                     {"hb-tensile", ""},
                                                                     {"hb-cohesion", ""},
-                                                                    {"hb-friction-angle", ""}};
+                                                                    {"hb-friction-angle", ""},
+                                                                    {"sigma3-max", ""},
+                                                                    {"sigma-cm", ""},
+                                                                    {"erm", ""},
+                                                                    {"hb-sigci-low", ""},
+                                                                    {"hb-sigci-high", ""},
+                                                                    {"hb-mi-low", ""},
+                                                                    {"hb-mi-high", ""},
+                                                                    {"hb-sigci-se", ""},
+                                                                    {"hb-mi-se", ""},
+                                                                    {"ei", ""},
+                                                                    {"ei-source", ""},
+                                                                    {"hb-residuals", ""}};
     ASSERT_EQ(cli.size(), expected.size());
     for (std::size_t i = 0; i < cli.size(); ++i) {
         EXPECT_EQ(cli[i].name, expected[i].first);
@@ -252,6 +265,28 @@ TEST(EnvelopeFit, ResultTextsInOrderWithEmptyFieldsOfAFailedFit) {
     EXPECT_EQ(window[4].text, "19.47");  // friction-angle, "####0.00"
     EXPECT_EQ(window[5].text, "0.00");   // cohesion
     EXPECT_EQ(window[2].text, "2");      // mc-slope stays %.6g
+}
+
+// Two tests on σci = 100, mi = 10 fit both envelopes, but leave the intervals undefined: "-",
+// and the note says why.
+TEST(EnvelopeFit, UndefinedIntervalsAreDashesWithTheirReason) {
+    const std::vector<StressPair> pairs{{0, 100}, {10, IntactSigma1(10)}};
+    const EnvelopeFit fit = FitEnvelope(pairs, RockMass{});
+    ASSERT_TRUE(fit.ok());
+    for (const auto& [name, text] : envelope::ResultTexts(fit, envelope::TextStyle::Cli)) {
+        const std::string n = name;
+        if (n.starts_with("hb-sigci-") || n.starts_with("hb-mi-")) {
+            EXPECT_EQ(text, "-") << n;
+        } else if (n == "hb-residuals") {
+            EXPECT_EQ(std::count(text.begin(), text.end(), ' '), 1) << text;  // one per test
+        } else if (n == "ei-source") {
+            EXPECT_EQ(text, "no Ei: Erm of GSI and D alone");
+        }
+    }
+    for (const double r : fit.hoekBrown.residuals) EXPECT_NEAR(r, 0, 1e-10);
+    EXPECT_EQ(fit.note(),
+              "Both envelopes fitted to 2 tests.\nno intervals of σci and mi: 2 tests leave no "
+              "degrees of freedom");
 }
 
 TEST(RockMass, FieldsAreReadAndRangesRefused) {

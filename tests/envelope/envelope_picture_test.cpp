@@ -198,3 +198,35 @@ TEST(EnvelopePicture, TheRockMassCurveJoinsTheTestsCurveBelowGsi100) {
         EXPECT_TRUE(HasText(surface, "Hoek–Brown, σci = 100 MPa, mi = 10")) << gsi;
     }
 }
+
+// The rock mass's curve ends at the σ3max of the application, and σ1 against σ3 reaches that
+// far: with σ3max = 80 MPa typed, beyond the tests' 30 MPa, the curve's last point stands
+// under the tick "80"; with σci ÷ 4 = 25 MPa it ends left of the tests' curve.
+TEST(EnvelopePicture, TheRockMassCurveEndsAtSigma3Max) {
+    const auto pairs = IntactSeries();
+    const auto curveEnd = [](const RecordingSurface& surface, picture::Stroke stroke) {
+        float end = 0;
+        std::size_t most = 0;
+        for (const auto& call : surface.Of(Kind::Polyline)) {
+            if (call.stroke == stroke && call.points.size() > most) {
+                most = call.points.size();
+                end = call.points.back().x;
+            }
+        }
+        return end;
+    };
+    RecordingSurface far;
+    const auto wide = envelope::FitEnvelope(pairs, envelope::RockMass{50, 0, 80.0});
+    envelope::PrincipalStressPicture(pairs, wide).Paint(far);
+    const auto ticks = far.Of(Kind::PlacedText);
+    const auto tick = std::find_if(ticks.begin(), ticks.end(), [](const auto& call) {
+        return call.text == "80" && call.anchor.down == picture::Down::Top;
+    });
+    ASSERT_NE(tick, ticks.end());
+    EXPECT_NEAR(curveEnd(far, picture::Stroke::Dotted), tick->x1, 1);
+
+    RecordingSurface near;
+    const auto general = envelope::FitEnvelope(pairs, envelope::RockMass{50, 0, {}});
+    envelope::PrincipalStressPicture(pairs, general).Paint(near);
+    EXPECT_LT(curveEnd(near, picture::Stroke::Dotted), curveEnd(near, picture::Stroke::Dashed));
+}

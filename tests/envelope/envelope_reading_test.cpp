@@ -98,9 +98,12 @@ TEST(PairFile, SummariesOfBothKindsWithFailedRows) {
     EXPECT_EQ(envelope::SkippedNote(*uniaxial),
               "uniaxial_summary.csv: 1 failed row skipped (line 3, u2.raw: Can't calculate "
               "errors!)");
+    // The moduli of the tests that held; a triaxial test's E, under confinement, is not kept.
+    EXPECT_EQ(uniaxial->youngModuli, (std::vector<double>{40, 42}));
 
     const auto triaxial = envelope::ReadPairFile("data/triaxial_summary.csv");
     ASSERT_TRUE(triaxial) << triaxial.error();
+    EXPECT_TRUE(triaxial->youngModuli.empty());
     EXPECT_EQ(Values(triaxial->pairs), (Pairs{{10, 151.4213562373095}, {30, 230}}));
     ASSERT_EQ(triaxial->skipped.size(), 1u);
     EXPECT_EQ(triaxial->skipped[0].line, 3u);
@@ -140,6 +143,8 @@ TEST(PairFile, FaultsOfSummaries) {
          "s.csv holds no test without a message (s.csv: 1 failed row skipped (line 2, u1.raw: "
          "no peak))"},
         {"file,message,ucs_mpa\nu1.raw,\"no peak,\n", "s.csv, line 2: a quoted cell is not closed"},
+        {"file,message,ucs_mpa,young_gpa\nu1.raw,,100,x\n",
+         "s.csv, line 2 (u1.raw): young_gpa: \"x\" is not a number"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(envelope::ReadPairText(c.text, "s.csv").error(), c.error) << c.text;

@@ -2,6 +2,7 @@
 // fields, the messages of bad rows and failed fits, both pictures saved, and Enter to fit.
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,6 +70,8 @@ private slots:
     void enterFitsAndABadFieldIsSelected_data();
     void enterFitsAndABadFieldIsSelected();
     void cancelledLoadSaysSo();
+    void applicationSetsSigma3Max();
+    void intervalsAndResiduals();
 };
 
 void EnvelopeWindowTest::launcherButtonBelowTheDesignsButtons() {
@@ -247,14 +250,93 @@ void EnvelopeWindowTest::loadAppendsAndCountsSkippedRows() {
     QStringList answers{data + "/uniaxial_summary.csv", data + "/triaxial_summary.csv"};
     toolkit::FileDialog::SetTestAnswer([&](const QString&) { return answers.takeFirst(); });
     Click(window, "loadButton");
+    // The two uniaxial tests' E, 40 and 42 GPa, fill the empty Ei with their mean.
     QCOMPARE(Message(window),
              QString("uniaxial_summary.csv: 2 tests added to the table.\nuniaxial_summary.csv: 1 "
-                     "failed row skipped (line 3, u2.raw: Can't calculate errors!)"));
+                     "failed row skipped (line 3, u2.raw: Can't calculate errors!)\nEi set to 41 "
+                     "GPa, the mean E of 2 uniaxial tests."));
+    QCOMPARE(Text(window, "eiField"), QString("41"));
     Click(window, "loadButton");  // after the filled rows, not after the blank ones
     QCOMPARE(TableRows(window), kSeries);
     Click(window, "fitButton");
     QCOMPARE(Text(window, "tests"), QString("4"));
     QCOMPARE(Text(window, "hb-mi"), QString("10"));
+    // Erm = 41000·(0.02 + 1 ÷ (1 + e^(−40/11))) = 40767.5 MPa for GSI 100 (see the CLI's test).
+    QCOMPARE(Text(window, "ei-source"), QString("mean E of 2 uniaxial tests"));
+    QCOMPARE(Text(window, "erm"), QString("40767.5"));
+
+    // Typed over, Ei is the user's; a second summary leaves it as it is.
+    Type(window, "eiField", "50");
+    Click(window, "fitButton");
+    QCOMPARE(Text(window, "ei-source"), QString("Ei typed"));
+    answers = QStringList{data + "/uniaxial_summary.csv"};
+    Click(window, "loadButton");
+    QCOMPARE(Text(window, "eiField"), QString("50"));
+}
+
+// A tunnel at 500 m in rock of GSI 50 and 27 kN/m³: σcm = 17.4333 MPa and
+// σ3max = 0.47·17.4333·(17.4333 ÷ 13.5)^−0.94 = 6.44309 MPa (worked in the CLI's test). The
+// σ3max field is no input then, and keeps its text; H is.
+void EnvelopeWindowTest::applicationSetsSigma3Max() {
+    QWidget* window = OpenEnvelope();
+    FillTable(window, kSeries);
+    Type(window, "gsiField", "50");
+    Type(window, "sigma3MaxField", "40");
+    QVERIFY(!Find<QLineEdit>(window, "heightField")->isEnabled());
+    auto* application = Find<QComboBox>(window, "applicationBox");
+    QCOMPARE(application->currentText(), QString("General"));
+    application->setCurrentIndex(1);
+    QVERIFY(!Find<QLineEdit>(window, "sigma3MaxField")->isEnabled());
+    QCOMPARE(Text(window, "sigma3MaxField"), QString("40"));
+    Click(window, "fitButton");
+    QCOMPARE(Message(window), QString("H is empty"));
+    QCOMPARE(FocusedAndSelected(window, "heightField"), QString());
+    Type(window, "heightField", "500");
+    Click(window, "fitButton");
+    QCOMPARE(Text(window, "sigma3-max"), QString("6.44309"));
+    QCOMPARE(Text(window, "sigma-cm"), QString("17.4333"));
+    QCOMPARE(Text(window, "ei-source"), QString("no Ei: Erm of GSI and D alone"));
+    QCOMPARE(Text(window, "erm"), QString("9340.7"));  // 100000 ÷ (1 + e^(25/11))
+    application->setCurrentIndex(0);
+    Click(window, "fitButton");
+    QCOMPARE(Text(window, "sigma3-max"), QString("40"));
+}
+
+// The three tests worked by hand in the intact fit's tests: σci from 14.7642 to 185.236 and
+// mi from −10.5275 to 30.5275 at 95 %, and their residuals. Two tests give "-", and say why.
+void EnvelopeWindowTest::intervalsAndResiduals() {
+    QWidget* window = OpenEnvelope();
+    FillTable(
+        window,
+        {{"0", "102.95630140987001"}, {"10", "147.11309200802089"}, {"20", "194.92855684535903"}});
+    Click(window, "fitButton");
+    const struct {
+        const char* field;
+        const char* text;
+    } expected[] = {
+        {"hb-sigci-se", "6.7082"}, {"hb-sigci-low", "14.7642"}, {"hb-sigci-high", "185.236"},
+        {"hb-mi-se", "1.61555"},   {"hb-mi-low", "-10.5275"},   {"hb-mi-high", "30.5275"},
+    };
+    for (const auto& e : expected) QCOMPARE(Text(window, e.field), QString(e.text));
+    auto* residuals = Find<QTableWidget>(window, "residualTable");
+    QCOMPARE(residuals->rowCount(), 3);
+    QCOMPARE(residuals->item(0, 2)->text(), QString("2.9563"));
+    QCOMPARE(residuals->item(1, 2)->text(), QString("-4.30826"));
+    QCOMPARE(residuals->item(2, 0)->text(), QString("20"));
+
+    // The nonlinear fit moves σci and mi, and so the residuals.
+    Find<QComboBox>(window, "fitMethodBox")->setCurrentIndex(1);
+    Click(window, "fitButton");
+    QVERIFY(Text(window, "hb-sigci") != QString("100"));
+    QVERIFY(residuals->item(0, 2)->text() != QString("2.9563"));
+
+    FillTable(window, {{"0", "100"}, {"10", "150"}});
+    Click(window, "fitButton");
+    QCOMPARE(Text(window, "hb-sigci-low"), QString("-"));
+    QCOMPARE(Text(window, "hb-mi-se"), QString("-"));
+    QCOMPARE(Message(window), QString("Both envelopes fitted to 2 tests.\nno intervals of σci and "
+                                      "mi: 2 tests leave no degrees of freedom"));
+    QCOMPARE(residuals->rowCount(), 2);
 }
 
 void EnvelopeWindowTest::loadFailureLeavesTheTable() {
@@ -310,6 +392,18 @@ void EnvelopeWindowTest::enterFitsAndABadFieldIsSelected_data() {
     QTest::newRow("σ3max not a number") << "sigma3MaxField"
                                         << "x"
                                         << "σ3max: \"x\" is not a number";
+    QTest::newRow("Ei of 0") << "eiField"
+                             << "0"
+                             << "Ei: \"0\" must be greater than 0";
+    QTest::newRow("MR not a number") << "mrField"
+                                     << "x"
+                                     << "MR: \"x\" is not a number";
+    QTest::newRow("level of 1") << "levelField"
+                                << "1"
+                                << "Level is 1; it must lie strictly between 0 and 1";
+    QTest::newRow("level fits") << "levelField"
+                                << "0.9"
+                                << "Both envelopes fitted to 4 tests.";
 }
 
 void EnvelopeWindowTest::enterFitsAndABadFieldIsSelected() {
