@@ -172,6 +172,7 @@ SeriesWindow::~SeriesWindow() {
     if (worker_) {
         cancel_->store(true);
         worker_->wait();
+        delete worker_;
     }
 }
 

@@ -258,6 +258,24 @@ TEST(CampaignRows, LayoutAndProfileColumnsReadExportsThroughProfiles) {
               "not a profile; give it as the layout");
 }
 
+// Rows without a rock type form the group "(none)"; "(all)" still comes last.
+TEST(CampaignRows, RowsWithoutARockTypeFormTheirOwnGroup) {
+    ScratchDir folder;
+    CopyRecordFiles(folder);
+    const campaign::Campaign result =
+        Reduced(folder,
+                "specimen,test,file,rock_type\r\nS1,uniaxial,u1.raw,\r\nS2,uniaxial,u2.raw,"
+                "shale\r\nS3,triaxial,t1.dat, \r\n");
+    ASSERT_EQ(result.groups.size(), 3u);
+    EXPECT_EQ(result.groups[0].rockType, "(none)");
+    EXPECT_EQ(result.groups[0].members, (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(result.groups[1].rockType, "shale");
+    EXPECT_EQ(result.groups[2].rockType, "(all)");
+    // (none) holds σ3 = 0 and 10 MPa: it gets its envelope as any rock type does.
+    EXPECT_TRUE(result.groups[0].envelope);
+    EXPECT_FALSE(result.groups[2].envelope);
+}
+
 TEST(CampaignRows, CampaignWithoutARequiredColumnFailsAsAWhole) {
     const auto table = campaign::ReadCampaignText("specimen,file\r\nS1,u1.raw\r\n", "c.csv");
     ASSERT_TRUE(table);
