@@ -88,6 +88,7 @@ private slots:
     void unchangedCampaignIsSavedByteForByte();
     void savedSummaryAndStatisticsAreTheCommandsFiles();
     void droppedRawAndDatFilesBecomeRowsOfTheirTest();
+    void aColumnTheFileLacksIsShownAndJoinsItWhenTyped();
 };
 
 void SeriesWindowTest::launcherButtonInTheFreePlaceOfTheLastRow() {
@@ -279,6 +280,27 @@ void SeriesWindowTest::droppedRawAndDatFilesBecomeRowsOfTheirTest() {
     QVERIFY(Reduce(window));
     QCOMPARE(Cell(window, 0, "ucs_mpa").left(6), QString("99.029"));
     QVERIFY(!Cell(window, 1, "peak_axial_stress_mpa").isEmpty());
+}
+
+void SeriesWindowTest::aColumnTheFileLacksIsShownAndJoinsItWhenTyped() {
+    ScratchDir folder;
+    fs::copy_file(Fixture("six_specimens.csv"), folder / "campaign.csv");
+    SeriesWindow* window = OpenSeries();
+    OpenCampaign(window, folder / "campaign.csv");
+    QCOMPARE(Cell(window, 0, "failure_mode"), QString());  // shown, though not in the file
+    QTableWidget* table = Table(window);
+    int column = 0;
+    while (table->horizontalHeaderItem(column)->text() != "failure_mode") ++column;
+    table->item(0, column)->setText("axial splitting");
+    QTRY_COMPARE(Cell(window, 0, "failure_mode"), QString("axial splitting"));
+    Click(window, "saveButton");
+    const std::string saved = ReadFile(folder / "campaign.csv");
+    QVERIFY2(
+        saved.starts_with(
+            "specimen,test,file,Borehole,Rock Type,mass_g,include,Diameter,notes,failure_mode\r\n"
+            "S1,uniaxial,u1.raw,BH1,granite,113.1,,30,,axial splitting\r\n"
+            "S2,uniaxial,u2.raw,BH1,granite,,yes,40,\"cored, 40 mm\",\r\n"),
+        saved.c_str());
 }
 
 QTEST_MAIN(SeriesWindowTest)
