@@ -1,16 +1,17 @@
 #include "picture/document_pdf.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 #include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "numtext/same_file.h"
+#include "numtext/whole_file.h"
 #include "picture/image_surface.h"
 #include "picture/painter_surface.h"
 
@@ -359,25 +360,25 @@ int WriteDocumentPdf(const Document& document, QIODevice& device) {
 
 numtext::Status SaveDocumentPdf(const Document& document, const std::string& path,
                                 const std::vector<std::string>& inputs) {
-    const auto notWritten = [&path](const std::string& why) {
-        return numtext::Failure{"The PDF file \"" + path + "\" was not written: " + why};
-    };
     for (const std::string& input : inputs) {
         if (numtext::NameTheSameFile(input, path)) {
-            return notWritten("it is an input of this report; choose another name.");
+            return numtext::Failure{"The PDF file \"" + path +
+                                    "\" was not written: it is an input of this report; choose "
+                                    "another name."};
         }
     }
-    // Written aside and put in place whole, so that a failed write leaves an earlier file.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return notWritten(file.errorString().toStdString() + ".");
+    // Made in memory, then written whole, so that a failed write leaves an earlier file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (WriteDocumentPdf(document, buffer) == 0) {
+        return numtext::Failure{"The PDF file \"" + path +
+                                "\" was not written: it could not be "
+                                "drawn."};
     }
-    if (WriteDocumentPdf(document, file) == 0) {
-        file.cancelWriting();
-        return notWritten("it could not be written whole.");
-    }
-    if (!file.commit()) return notWritten(file.errorString().toStdString() + ".");
-    return {};
+    return numtext::WriteWholeFile(
+        path, "PDF file",
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace picture

@@ -5,13 +5,13 @@
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/lab_series.h"
+#include "app/cli/output_plan.h"
 #include "app/cli/picture_output.h"
 #include "app/cli/progress_line.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_outputs.h"
 #include "campaign/campaign_report.h"
-#include "labtest/plot_file.h"
-#include "numtext/same_file.h"
+#include "numtext/whole_file.h"
 
 namespace cli {
 
@@ -28,32 +28,6 @@ const CsvOutput kOutputs[] = {
     {"statistics", "statistics file", campaign::StatisticsCsv},
     {"envelopes", "envelopes file", campaign::EnvelopesCsv},
 };
-
-// Every option that names an output, in the order in which they are checked against each other.
-const char* const kOutputOptions[] = {"summary", "statistics", "envelopes", "report"};
-
-// Why an output may not take its name: it is the campaign, a record or plot file, or another
-// output; empty when it may.
-std::string OutputClash(const Arguments& arguments, std::string_view option,
-                        const std::vector<std::string>& inputs) {
-    const std::string name = arguments.Value(option);
-    const std::string given = "--" + std::string(option) + ": \"" + name + "\"";
-    for (const std::string& input : inputs) {
-        if (numtext::NameTheSameFile(input, name)) {
-            return given + " is " + input +
-                   ", the campaign or one of its record or plot files: choose another name. "
-                   "Nothing was read or written.";
-        }
-    }
-    for (const char* other : kOutputOptions) {
-        if (other == option) break;
-        if (arguments.Has(other) && numtext::NameTheSameFile(arguments.Value(other), name)) {
-            return given + " is also --" + other +
-                   ": choose another name. Nothing was read or written.";
-        }
-    }
-    return {};
-}
 
 // The page size of --page: a4 or letter.
 std::optional<picture::PageSize> PageSizeNamed(const std::string& name) {
@@ -90,17 +64,25 @@ int RunSeries(const CommandSpec& spec, const Arguments& arguments) {
     }
     campaign::Campaign series{*table, std::move(*specimens), {}, {}};
 
+    OutputPlan plan;
+    plan.Input(path);
+    // What the report must never replace, checked again as it is written.
     std::vector<std::string> inputs = {path};
     for (const campaign::Specimen& specimen : series.specimens) {
-        if (!specimen.path.empty()) inputs.push_back(specimen.path);
-        if (!specimen.plotFile.empty()) inputs.push_back(specimen.plotFile);
+        if (specimen.path.empty()) continue;
+        plan.Input(specimen.path);
+        inputs.push_back(specimen.path);
+        if (specimen.plotFile.empty()) continue;
+        plan.PlotFile(specimen.path, specimen.plotFile, true);
+        inputs.push_back(specimen.plotFile);
     }
-    for (const char* option : kOutputOptions) {
-        if (!arguments.Has(option)) continue;
-        if (const std::string clash = OutputClash(arguments, option, inputs); !clash.empty()) {
-            return Fail(clash);
+    for (const CsvOutput& output : kOutputs) {
+        if (arguments.Has(output.option)) {
+            plan.Output(std::string("--") + output.option, arguments.Value(output.option));
         }
     }
+    if (report) plan.Output("--report", arguments.Value("report"));
+    if (const int refused = plan.Check(spec, arguments.Has("force"))) return refused;
 
     int status = 0;
     ProgressLine progress(spec.name, series.specimens.size(), "specimens reduced");
@@ -124,8 +106,7 @@ int RunSeries(const CommandSpec& spec, const Arguments& arguments) {
         if (!arguments.Has(output.option)) continue;
         const std::string text = output.text(series);
         const numtext::Status written =
-            labtest::WriteWholeFile(arguments.Value(output.option), output.what,
-                                    [&text](const labtest::PlotSink& sink) { sink(text); });
+            numtext::WriteWholeFile(arguments.Value(output.option), output.what, text);
         if (!written) status = Fail(written.error());
     }
     if (report) {

@@ -234,10 +234,10 @@ TEST_F(SeriesReport, RefusedNamesAndOptionsWriteNothing) {
         int exitCode;
         std::string err;  // what standard error holds
     } cases[] = {
-        {{"--report", campaign}, 1, "--report: \"" + campaign + "\" is "},
-        {{"--report", In("./u1.raw")}, 1, "the campaign or one of its record or plot files"},
-        {{"--report", In("t1.plt")}, 1, "the campaign or one of its record or plot files"},
-        {{"--report", In("out.csv"), "--summary", In("out.csv")}, 1, "is also --summary"},
+        {{"--report", campaign}, 2, "--report \"" + campaign + "\" is the input"},
+        {{"--report", In("./u1.raw")}, 2, "is the input \"" + In("u1.raw") + "\""},
+        {{"--report", In("t1.plt")}, 2, "and --report \"" + In("t1.plt") + "\" are one file"},
+        {{"--report", In("out.csv"), "--summary", In("out.csv")}, 2, "are one file"},
         {{"--title", "A"}, 2, "option '--title' needs --report"},
         {{"--page", "letter"}, 2, "option '--page' needs --report"},
         {{"--report", In("r.pdf"), "--page", "a5"}, 2, "--page: \"a5\" is not a4 or letter"},
