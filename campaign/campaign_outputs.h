@@ -4,6 +4,7 @@
 // each group.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ std::string EnvelopesCsv(const Campaign& campaign);
 struct NamedText {
     std::string name;
     std::string text;
+    std::optional<double> number = std::nullopt;  // the value the text shows, in full
 };
 
 // The specimen's texts: specimen, test, the results by the names of its command (ucs, young,
