@@ -14,7 +14,7 @@ using toolkit::Utf8;
 // range, and downwards for the group of the loading branch's values.
 TriaxialWindow::TriaxialWindow() : LabTestWindow(QStringLiteral(":/labtest/triaxial_design.json")) {
     AddCurvesAndFitRange(8040, 120);
-    AddMoreResults(120, 6000, 4212, 2880);
+    AddMoreResults(120, 6000, 4212, 2880, "peak deviator");
     datDialog_.SetFilter("dat files (*.dat)|*.dat|All files|*.*|");
     plotDialog_.SetFilter("plt files (*.plt)|*.plt|All files|*.*|");
     GoOnEnter(OnClick("Command3", &TriaxialWindow::goClicked),

@@ -17,7 +17,7 @@ using toolkit::Utf8;
 // range, and downwards for the group of the loading branch's values.
 UniaxialWindow::UniaxialWindow() : LabTestWindow(QStringLiteral(":/labtest/uniaxial_design.json")) {
     AddCurvesAndFitRange(4860, 120);
-    AddMoreResults(120, 5880, 4692, 3360);
+    AddMoreResults(120, 5880, 4692, 3360, "peak");
     dialog_.SetFilter("raw files (*.raw)|*.raw|All files|*.*|");
     GoOnEnter(OnClick("Command3", &UniaxialWindow::goClicked));
     OpenWithCtrlO(OnClick("Command1", &UniaxialWindow::chooseRawFileClicked));
