@@ -6,6 +6,7 @@
 #include <numbers>
 #include <system_error>
 
+#include "labtest/delimited_file.h"
 #include "labtest/parallel_runs.h"
 #include "labtest/raw_file.h"
 #include "labtest/series_summary.h"
@@ -47,7 +48,8 @@ std::string PathKey(const std::string& path) {
 }
 
 // Reads the specimen's own cells; leaves the checks across rows to the caller.
-Specimen ReadRow(const CampaignTable& table, std::size_t row, const fs::path& folder) {
+Specimen ReadRow(const CampaignTable& table, std::size_t row, const fs::path& folder,
+                 const std::string& savedProfiles) {
     const CampaignRow& source = table.rows[row];
     Specimen specimen;
     specimen.line = source.line;
@@ -68,7 +70,8 @@ Specimen ReadRow(const CampaignTable& table, std::size_t row, const fs::path& fo
                  : Fault(specimen.line, "test", specimen.test, "is not uniaxial or triaxial"));
     } else {
         auto settings = ReadTestSettings(
-            *kind, [&](std::string_view option) { return table.Cell(row, option); });
+            *kind, [&](std::string_view option) { return table.Cell(row, option); },
+            {folder.string(), savedProfiles});
         if (settings) {
             specimen.settings = *settings;
         } else {
@@ -114,7 +117,8 @@ Specimen ReadRow(const CampaignTable& table, std::size_t row, const fs::path& fo
 }  // namespace
 
 numtext::Result<std::vector<Specimen>> ReadSpecimens(const CampaignTable& table,
-                                                     const std::string& folder) {
+                                                     const std::string& folder,
+                                                     const std::string& savedProfiles) {
     for (const char* column : kRequiredColumns) {
         if (table.Column(column) < 0) {
             return numtext::Failure{std::string("the campaign has no column \"") + column +
@@ -123,7 +127,7 @@ numtext::Result<std::vector<Specimen>> ReadSpecimens(const CampaignTable& table,
     }
     std::vector<Specimen> specimens;
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
-        specimens.push_back(ReadRow(table, row, folder));
+        specimens.push_back(ReadRow(table, row, folder, savedProfiles));
     }
 
     // Across rows: one specimen a name, one row a record file, and no plot file over a record.
@@ -206,15 +210,33 @@ SpecimenOutcome ReduceSpecimen(const Specimen& specimen) {
         return outcome;
     }
     const TestSettings& settings = specimen.settings;
+    // With "auto" the file's header row proposes the profile, or the row fails saying which
+    // columns it could not place.
+    std::optional<labtest::ImportProfile> guessed;
+    if (settings.guessProfile) {
+        const auto test = settings.kind == TestKind::Uniaxial ? labtest::TestKind::Uniaxial
+                                                              : labtest::TestKind::Triaxial;
+        const auto guess = labtest::GuessProfileOfFile(specimen.path, test);
+        numtext::Status complete = guess ? labtest::CheckGuess(*guess, specimen.file)
+                                         : numtext::Status(numtext::Failure{guess.error()});
+        if (!complete) {
+            outcome.message =
+                "line " + std::to_string(specimen.line) + ", column profile: " + complete.error();
+            return outcome;
+        }
+        guessed = guess->profile;
+    }
     std::span<const char* const> runColumns;
     if (settings.kind == TestKind::Uniaxial) {
         labtest::UniaxialRun run = settings.uniaxial;
+        if (guessed) run.profile = guessed;
         run.rawFile = specimen.path;
         run.plotFile = specimen.plotFile;
         outcome.run = labtest::RunUniaxialTest(run);
         runColumns = labtest::UniaxialSummaryColumns();
     } else {
         labtest::TriaxialRun run = settings.triaxial;
+        if (guessed) run.profile = guessed;
         run.datFile = specimen.path;
         run.plotFile = specimen.plotFile;
         outcome.run = labtest::RunTriaxialTest(run);

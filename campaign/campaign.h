@@ -42,9 +42,10 @@ inline constexpr const char* kRequiredColumns[] = {"specimen", "test", "file"};
 // duplicate specimen, an unknown test, a bad setting, a bad include or mass_g, a record file
 // that is missing or a folder, or one that another row reduces or that another row's plot
 // file would replace. Fails as a whole when the header lacks a required column. `folder` is
-// the campaign file's folder.
+// the campaign file's folder, `savedProfiles` the folder of the profiles saved by name.
 numtext::Result<std::vector<Specimen>> ReadSpecimens(const CampaignTable& table,
-                                                     const std::string& folder);
+                                                     const std::string& folder,
+                                                     const std::string& savedProfiles = {});
 
 // The columns of a specimen's results: the uniaxial summary's, then those of the triaxial
 // summary that it lacks, then density_g_cm3 and ucs50_mpa.

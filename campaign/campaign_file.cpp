@@ -167,7 +167,11 @@ void CampaignTable::SetCell(std::size_t row, std::string_view name, const std::s
     if (column < 0) {
         header.emplace_back(name);
         headerSource.clear();
-        for (CampaignRow& each : rows) each.source.clear();
+        // Every row is written anew with a cell in the new column, as RFC 4180 wants.
+        for (CampaignRow& each : rows) {
+            each.source.clear();
+            if (each.cells.size() < header.size()) each.cells.resize(header.size());
+        }
         column = static_cast<int>(header.size()) - 1;
     }
     CampaignRow& target = rows.at(row);

@@ -1,5 +1,8 @@
 #include "campaign/series_window.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
@@ -32,6 +36,7 @@ using toolkit::Utf8;
 
 namespace {
 
+constexpr int kReductionNice = 10;
 const QColor kFailedRow(255, 225, 225);
 const QColor kResultCell(240, 240, 240);
 
@@ -167,6 +172,7 @@ SeriesWindow::~SeriesWindow() {
     if (worker_) {
         cancel_->store(true);
         worker_->wait();
+        delete worker_;
     }
 }
 
@@ -181,8 +187,14 @@ void SeriesWindow::closeEvent(QCloseEvent* event) {
 void SeriesWindow::ShowTable() {
     filling_ = true;
     const campaign::CampaignTable& table = campaign_.table;
+    // The file's columns, then those of a campaign that it lacks, ready to be typed in; such a
+    // column joins the file only when a cell of it is typed.
+    columns_ = table.header;
+    for (const std::string& column : campaign::NewCampaignTable().header) {
+        if (table.Column(column) < 0) columns_.push_back(column);
+    }
     QStringList headers;
-    for (const std::string& header : table.header) headers << FromUtf8(header);
+    for (const std::string& header : columns_) headers << FromUtf8(header);
     headers << "message";
     for (const std::string& column : campaign::ResultColumns()) headers << FromUtf8(column);
     table_->clear();
@@ -190,12 +202,14 @@ void SeriesWindow::ShowTable() {
     table_->setRowCount(static_cast<int>(table.rows.size()));
     table_->setHorizontalHeaderLabels(headers);
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
-        for (std::size_t c = 0; c < table.header.size(); ++c) {
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
             const auto& cells = table.rows[row].cells;
             table_->setItem(static_cast<int>(row), static_cast<int>(c),
-                            new QTableWidgetItem(c < cells.size() ? FromUtf8(cells[c]) : ""));
+                            new QTableWidgetItem(c < cells.size() && c < table.header.size()
+                                                     ? FromUtf8(cells[c])
+                                                     : ""));
         }
-        for (int c = static_cast<int>(table.header.size()); c < headers.size(); ++c) {
+        for (int c = static_cast<int>(columns_.size()); c < headers.size(); ++c) {
             table_->setItem(static_cast<int>(row), c, ReadOnlyItem(""));
         }
         if (row < campaign_.outcomes.size()) ShowOutcome(row);
@@ -208,7 +222,7 @@ void SeriesWindow::ShowOutcome(std::size_t row) {
     const bool wasFilling = filling_;
     filling_ = true;
     const campaign::SpecimenOutcome& outcome = campaign_.outcomes[row];
-    const int first = static_cast<int>(campaign_.table.header.size());
+    const int first = static_cast<int>(columns_.size());
     const auto cell = [&](int column) { return table_->item(static_cast<int>(row), column); };
     cell(first)->setText(outcome.done ? FromUtf8(outcome.message) : QString());
     cell(first)->setToolTip(cell(first)->text());
@@ -323,7 +337,10 @@ void SeriesWindow::reduceClicked() {
         return feedback_.Fail(QStringLiteral("A reduction is running: wait for it or Cancel it."));
     }
     const std::string folder = path_.isEmpty() ? "" : Utf8(QFileInfo(path_).absolutePath());
-    auto specimens = campaign::ReadSpecimens(campaign_.table, folder);
+    // The profiles saved by name, where tamsu-cli finds them too.
+    const QString profiles =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/profiles";
+    auto specimens = campaign::ReadSpecimens(campaign_.table, folder, Utf8(profiles));
     if (!specimens) return feedback_.Fail(specimens.error());
     if (specimens->empty()) {
         return feedback_.Fail(
@@ -341,6 +358,10 @@ void SeriesWindow::reduceClicked() {
     auto job = std::make_shared<campaign::Campaign>(campaign_);
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     worker_ = QThread::create([this, job, cancel = cancel_] {
+        // The reduction yields the processor to the window, so that it stays responsive on a
+        // busy machine: on Linux a thread's nice value is its own, and the threads it starts
+        // inherit it.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kReductionNice);
         campaign::ReduceCampaign(
             *job,
             [this, job](std::size_t row) {
@@ -475,10 +496,15 @@ void SeriesWindow::rowSelected() {
 }
 
 void SeriesWindow::cellEdited(int row, int column) {
-    if (filling_ || column >= static_cast<int>(campaign_.table.header.size())) return;
-    campaign_.table.SetCell(row, campaign_.table.header[column],
-                            Utf8(table_->item(row, column)->text()));
+    if (filling_ || column >= static_cast<int>(columns_.size())) return;
+    const bool newColumn = static_cast<std::size_t>(column) >= campaign_.table.header.size();
+    campaign_.table.SetCell(row, columns_[column], Utf8(table_->item(row, column)->text()));
     edited_ = true;
+    if (newColumn && !(reduced_ && !worker_)) {
+        // The column joined the file at its end: the view follows after this edit is done.
+        QMetaObject::invokeMethod(
+            this, [this] { ShowTable(); }, Qt::QueuedConnection);
+    }
     // Results on screen belong to the table they were reduced from.
     if (reduced_ && !worker_) {
         ClearResults();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "campaign/campaign.h"
 #include "toolkit/design_form.h"
@@ -70,8 +72,9 @@ private:
     QString FileCellFor(const QString& path) const;
 
     campaign::Campaign campaign_;
-    QString path_;         // of the campaign file; empty for a new one
-    bool edited_ = false;  // since opened or saved
+    std::vector<std::string> columns_;  // of the table's campaign part, as shown
+    QString path_;                      // of the campaign file; empty for a new one
+    bool edited_ = false;               // since opened or saved
     bool reduced_ = false;
 
     QTableWidget* table_;

@@ -1,8 +1,10 @@
 #include "campaign/test_settings.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "labtest/raw_file.h"
+#include "labtest/record_layout.h"
 #include "numtext/field_reading.h"
 
 namespace campaign {
@@ -42,14 +44,20 @@ public:
         return Keep(labtest::ReadFitRange(Text("fit-range"), Name("fit-range")),
                     labtest::FitRange{});
     }
-    labtest::RawLayout Layout() {
-        const std::string layout = Text("layout");
-        const auto known = labtest::LayoutNamed(layout);
-        if (!known && error_.empty()) {
-            error_ =
-                Name("layout") + ": \"" + layout + "\" is not new-merlin, old-merlin or bluehill";
+    // A layout or a profile as `option` names it; a profile file relative to the campaign.
+    std::optional<labtest::RecordLayout> Layout(std::string_view option,
+                                                const ProfilePlaces& places) {
+        std::string text = Text(option);
+        if (text.ends_with(".json") && !places.campaignFolder.empty() &&
+            std::filesystem::path(text).is_relative()) {
+            text = (std::filesystem::path(places.campaignFolder) / text).string();
         }
-        return known.value_or(labtest::RawLayout::NewMerlin);
+        const auto test =
+            kind_ == TestKind::Uniaxial ? labtest::TestKind::Uniaxial : labtest::TestKind::Triaxial;
+        auto layout = labtest::ResolveLayout(text, test, places.savedProfiles);
+        if (layout) return *layout;
+        if (error_.empty()) error_ = Name(option) + ": " + layout.error();
+        return std::nullopt;
     }
     const std::string& error() const { return error_; }
 
@@ -95,17 +103,36 @@ double TestSettings::length() const {
     return kind == TestKind::Uniaxial ? uniaxial.length : triaxial.settings.length;
 }
 
-numtext::Result<TestSettings> ReadTestSettings(TestKind kind, const OptionText& text) {
+numtext::Result<TestSettings> ReadTestSettings(TestKind kind, const OptionText& text,
+                                               const ProfilePlaces& places) {
     OptionReader read(kind, text);
     TestSettings settings;
     settings.kind = kind;
+    // A profile given in its own column: a file, a saved profile's name, or "auto".
+    std::optional<labtest::ImportProfile> profile;
+    if (const std::string named = read.Text("profile"); named == "auto") {
+        settings.guessProfile = true;
+    } else if (!named.empty()) {
+        if (const auto layout = read.Layout("profile", places)) {
+            if (!layout->profile) {
+                return numtext::Failure{"column profile: \"" + named +
+                                        "\" is a layout, not a profile; give it as the layout"};
+            }
+            profile = layout->profile;
+        }
+    }
     if (kind == TestKind::Uniaxial) {
         labtest::UniaxialRun& run = settings.uniaxial;
         run.diameter = read.Single("diameter");
         run.length = read.Single("length");
-        run.layout = read.Layout();
+        if (const auto layout = read.Layout("layout", places)) {
+            run.layout = layout->legacy;
+            run.profile = layout->profile;
+        }
+        if (profile) run.profile = profile;
         run.fitRange = read.FitRange();
     } else {
+        settings.triaxial.profile = profile;
         labtest::TriaxialSettings& s = settings.triaxial.settings;
         s.diameter = read.Double("diameter");
         s.length = read.Double("length");

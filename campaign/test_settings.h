@@ -24,8 +24,9 @@ struct TestOption {
     const char* defaultText;
 };
 
-// The command's own options and its fit range, in the order of its help. The file names and
-// the outputs of a series (--output, --summary, --curves, ...) are no setting of a row.
+// The command's own options, its fit range and its import profile, in the order of its help.
+// The file names and the outputs of a series (--output, --summary, --curves, ...) are no
+// setting of a row.
 std::span<const TestOption> TestOptions(TestKind kind);
 
 // A test's settings: the run of a file, without the file's names.
@@ -33,6 +34,8 @@ struct TestSettings {
     TestKind kind = TestKind::Uniaxial;
     labtest::UniaxialRun uniaxial;
     labtest::TriaxialRun triaxial;
+    // `profile` is "auto": the file's header row proposes the profile when it is reduced.
+    bool guessProfile = false;
 
     double diameter() const;  // mm
     double length() const;    // mm
@@ -41,10 +44,19 @@ struct TestSettings {
 // The text of an option in the row; empty takes the option's default.
 using OptionText = std::function<std::string(std::string_view option)>;
 
-// Reads every option of the kind as the command reads it from its command line. Fails on the
-// first bad value, naming it as a column: column diameter: "abc" is not a number;
-// column layout: "x" is not new-merlin, old-merlin or bluehill; column fit-range: "60,40" must
-// be LO,HI with 0 < LO < HI < 100.
-numtext::Result<TestSettings> ReadTestSettings(TestKind kind, const OptionText& text);
+// Where a row's profiles are found: a profile file (NAME.json) relative to the campaign's
+// folder, a saved profile's NAME in the folder of saved profiles.
+struct ProfilePlaces {
+    std::string campaignFolder;
+    std::string savedProfiles;
+};
+
+// Reads every option of the kind as the command reads it from its command line; `layout`
+// (uniaxial) takes a legacy layout or a profile, `profile` (both) a profile or "auto". Fails
+// on the first bad value, naming it as a column: column diameter: "abc" is not a number;
+// column layout: "x" is no layout: ...; column fit-range: "60,40" must be LO,HI with
+// 0 < LO < HI < 100.
+numtext::Result<TestSettings> ReadTestSettings(TestKind kind, const OptionText& text,
+                                               const ProfilePlaces& places = {});
 
 }  // namespace campaign

@@ -58,7 +58,9 @@ const ResultGroup kResultGroups[] = {
       {"hb-mi", "mi", "",
        "Hoek–Brown constant of the intact rock, fitted to the tests; the published guidance "
        "tables it by rock type, from about 4 (claystone) to about 32 (granite)"},
-      {"hb-r2", "r²", "", "coefficient of determination of the Hoek–Brown regression, 0 to 1"},
+      {"hb-r2", "r²", "",
+       "coefficient of determination of the Hoek–Brown fit, 0 to 1: of the line in (σ1 − σ3)² "
+       "(Linear) or of σ1 itself (Nonlinear)"},
       {"hb-mb", "mb", "", "Hoek–Brown constant of the rock mass, from mi, GSI and D"},
       {"hb-s", "s", "", "Hoek–Brown constant of the rock mass, from GSI and D (1 for intact rock)"},
       {"hb-a", "a", "", "Hoek–Brown exponent of the rock mass, from GSI (0.5 for intact rock)"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "numtext/field_reading.h"
@@ -620,6 +621,65 @@ ProfileGuess GuessProfile(std::string_view bytes, TestKind test) {
                                 std::find(order.begin(), order.end(), b.quantity);
                      });
     return guess;
+}
+
+std::vector<std::string> ConvertedFirstValues(std::string_view bytes, const std::string& name,
+                                              const ImportProfile& profile, std::size_t records) {
+    if (const numtext::Status valid = CheckProfile(profile); !valid) return {valid.error()};
+    const DecodedText decoded(bytes, profile.encoding);
+    const TextShape shape = DetectShape(decoded.text(), decoded.encoding(), profile.delimiter,
+                                        profile.decimal, profile.headerRows);
+    // The header rows and the first records, read as a text of their own.
+    std::vector<std::string_view> dataLines;
+    std::string head;
+    LineCursor cursor(decoded.text());
+    std::string_view line;
+    while (dataLines.size() < records && cursor.Next(line)) {
+        head.append(line).append("\n");
+        if (cursor.number() > shape.headerRows && !IsBlankLine(line)) dataLines.push_back(line);
+    }
+    ImportProfile first = profile;
+    first.encoding = TextEncoding::Utf8;
+    first.delimiter = shape.delimiter;
+    first.decimal = shape.decimal;
+    first.headerRows = shape.headerRows;
+    const auto read = ReadProfiledText(head, name, first);
+    if (!read) return {read.error()};
+    const DelimitedSample names = SampleText(head, shape, 0);
+    static constexpr const char* kUniaxialUnits[] = {"s", "mm", "%", "%", "N"};
+    static constexpr const char* kTriaxialUnits[] = {"kN", "mm", "mm", "MPa"};
+    const auto quantities = QuantitiesOf(profile.test);
+    std::vector<std::string> lines;
+    for (std::size_t r = 0; r < dataLines.size(); ++r) {
+        std::vector<std::string_view> cells;
+        SplitViews(dataLines[r], shape.delimiter, cells);
+        for (std::size_t q = 0; q < quantities.size(); ++q) {
+            const auto source =
+                std::find_if(profile.columns.begin(), profile.columns.end(),
+                             [&](const auto& s) { return s.quantity == quantities[q]; });
+            if (source == profile.columns.end()) continue;
+            std::string shown;
+            for (const ColumnRef& column : source->columns) {
+                std::size_t number = column.number;
+                if (number == 0) {
+                    number =
+                        static_cast<std::size_t>(
+                            std::find(names.headers.begin(), names.headers.end(), column.header) -
+                            names.headers.begin()) +
+                        1;
+                }
+                if (!shown.empty()) shown += " + ";
+                shown += number - 1 < cells.size() ? std::string(cells[number - 1]) : "?";
+            }
+            const char* unit =
+                profile.test == TestKind::Uniaxial ? kUniaxialUnits[q] : kTriaxialUnits[q];
+            char value[32];
+            std::snprintf(value, sizeof value, "%.7g", read->values[r * read->stride + q]);
+            lines.push_back(std::string(quantities[q]) + " " + shown + " " + source->unit +
+                            " \xE2\x86\x92 " + value + " " + unit);
+        }
+    }
+    return lines;
 }
 
 numtext::Result<ProfileGuess> GuessProfileOfFile(const std::string& path, TestKind test) {

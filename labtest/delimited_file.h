@@ -89,6 +89,15 @@ numtext::Result<ProfiledRecords> ReadProfiledText(std::string_view bytes, const 
 numtext::Result<ProfiledRecords> ReadProfiledFile(const std::string& path,
                                                   const ImportProfile& profile);
 
+// The first records converted, as the import dialog shows them before "Go!": for each mapped
+// quantity of each record a line such as
+//   load 12.3 kN → -12300 N
+// (a mean of two columns shows both cells, "0.1 + 0.2"). A reading that fails gives its one
+// message instead.
+std::vector<std::string> ConvertedFirstValues(std::string_view bytes, const std::string& name,
+                                              const ImportProfile& profile,
+                                              std::size_t records = 3);
+
 // What the automatic mapping proposes for a text: a profile whose settings are the text's
 // shape and whose columns are the header names it recognised (name and unit: "Load (kN)",
 // "Load [kN]", "Load / kN", "Load, kN", or a row of units under the names), two lateral

@@ -1,16 +1,46 @@
 #include "labtest/lab_test_window.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "labtest/curves_picture.h"
 #include "labtest/file_names.h"
+#include "labtest/import_dialog.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/utf8.h"
 
 using toolkit::FromUtf8;
+
+namespace {
+LabTestWindow::ImportAnswer& ImportTestAnswer() {
+    static LabTestWindow::ImportAnswer answer;
+    return answer;
+}
+}  // namespace
+
+void LabTestWindow::SetImportDialogTestAnswer(ImportAnswer answer) {
+    ImportTestAnswer() = std::move(answer);
+}
+
+int LabTestWindow::ColumnsRow(int curvesTop) {
+    return curvesTop + labtest::kCurvesPictureHeight + 600;
+}
+
+bool LabTestWindow::ChooseColumns(labtest::TestKind test, QLabel* profileLabel) {
+    ImportDialog dialog(test, inputFile_->text(), profile_, this);
+    if (ImportTestAnswer()) {
+        ImportTestAnswer()(dialog);
+    } else {
+        dialog.exec();
+    }
+    if (dialog.result() != QDialog::Accepted) return false;
+    profile_ = dialog.profile();
+    profileLabel->setText(FromUtf8(profile_->name));
+    return true;
+}
 
 LabTestWindow::LabTestWindow(const QString& designFile) : DesignForm(designFile) {
     CloseOnClick("Command4", true);

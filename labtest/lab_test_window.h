@@ -9,10 +9,13 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <array>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "labtest/fit_range.h"
+#include "labtest/import_profile.h"
 #include "labtest/run_reduction.h"
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
@@ -20,8 +23,16 @@
 namespace toolkit {
 class PictureBox;
 }
+class ImportDialog;
+class QLabel;
 
 class LabTestWindow : public toolkit::DesignForm {
+public:
+    // While set, "Columns…" hands its import dialog to this instead of showing it; the dialog
+    // counts as accepted when the answer accepts it.
+    using ImportAnswer = std::function<void(ImportDialog&)>;
+    static void SetImportDialogTestAnswer(ImportAnswer answer);
+
 protected:
     explicit LabTestWindow(const QString& designFile);
 
@@ -45,6 +56,13 @@ protected:
     // about. True when there was one: "Go!" then goes no further.
     bool Refused(const toolkit::FieldReader& reader, const labtest::FitRange& range) const;
 
+    // The row under the fit range, where "Columns…" goes.
+    static int ColumnsRow(int curvesTop);
+    // Opens the import dialog on the input file's text; when accepted keeps its profile in
+    // `profile_`, names it in `profileLabel` and returns true. A cancelled dialog changes
+    // nothing.
+    bool ChooseColumns(labtest::TestKind test, QLabel* profileLabel);
+
     // Puts a run's outcome in place: with results, the five result fields, the group and the
     // curves; always the message. Without results everything else stays as it was.
     void ShowOutcome(const labtest::TestRunOutcome& outcome);
@@ -54,6 +72,8 @@ protected:
     QLineEdit* const diameter_ = Named<QLineEdit>("Text3");
     QLineEdit* const length_ = Named<QLineEdit>("Text4");
     toolkit::Feedback feedback_{this, Named<QPlainTextEdit>("Text10")};
+    // The import profile that "Columns…" gave last, if any.
+    std::optional<labtest::ImportProfile> profile_;
 
 private:
     // In the order of a run's results.

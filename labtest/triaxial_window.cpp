@@ -15,6 +15,20 @@ using toolkit::Utf8;
 TriaxialWindow::TriaxialWindow() : LabTestWindow(QStringLiteral(":/labtest/triaxial_design.json")) {
     AddCurvesAndFitRange(8040, 120);
     AddMoreResults(120, 6000, 4212, 2880, "peak deviator");
+    // A delimited export read through an import profile instead of the dat file's columns.
+    const int row = ColumnsRow(120);
+    connect(AddButton("columnsButton", "Columns…", 8040, row - 60, 1500, 372),
+            &QPushButton::clicked, this, &TriaxialWindow::columnsClicked);
+    useColumns_ = AddCheck("useColumnsProfile", "Read through the profile", 9660, row, 2400, 252);
+    useColumns_->setEnabled(false);
+    columnsProfile_ = AddLabel("columnsProfileLabel", "", 12180, row, 2340, 252);
+    Explain({{"columnsButton",
+              "Columns…: read a delimited export (CSV, tab or semicolon, with header rows and "
+              "units) through an import profile chosen in a dialog; the Cal fields still apply "
+              "on top of its units"},
+             {"useColumnsProfile",
+              "Read the input through the import profile instead of the Column fields"},
+             {"columnsProfileLabel", "The import profile that Columns… chose"}});
     datDialog_.SetFilter("dat files (*.dat)|*.dat|All files|*.*|");
     plotDialog_.SetFilter("plt files (*.plt)|*.plt|All files|*.*|");
     GoOnEnter(OnClick("Command3", &TriaxialWindow::goClicked),
@@ -23,6 +37,13 @@ TriaxialWindow::TriaxialWindow() : LabTestWindow(QStringLiteral(":/labtest/triax
     OpenWithCtrlO(OnClick("Command1", &TriaxialWindow::chooseDatFileClicked));
     OnClick("Command2", &TriaxialWindow::choosePlotFileClicked);
     FinishDesign();
+}
+
+void TriaxialWindow::columnsClicked() {
+    if (ChooseColumns(labtest::TestKind::Triaxial, columnsProfile_)) {
+        useColumns_->setEnabled(true);
+        useColumns_->setChecked(true);
+    }
 }
 
 void TriaxialWindow::chooseDatFileClicked() { inputFile_->setText(datDialog_.Choose(this)); }
@@ -56,5 +77,6 @@ void TriaxialWindow::goClicked() {
                    reader.Single(confiningCal_, "Pc (MPa) Cal")};
     run.fitRange = ReadFitRange(reader);
     if (Refused(reader, run.fitRange)) return;
+    if (useColumns_->isChecked()) run.profile = profile_;
     ShowOutcome(labtest::RunTriaxialTest(run));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <array>
 
@@ -18,8 +20,11 @@ private slots:
     void chooseDatFileClicked();
     void choosePlotFileClicked();
     void goClicked();
+    void columnsClicked();
 
 private:
+    QCheckBox* useColumns_ = nullptr;
+    QLabel* columnsProfile_ = nullptr;
     QLineEdit* const piston_ = Named<QLineEdit>("Text11");
     QLineEdit* const loadColumn_ = Named<QLineEdit>("Text15");
     QLineEdit* const loadCal_ = Named<QLineEdit>("Text16");

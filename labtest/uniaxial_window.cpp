@@ -18,6 +18,20 @@ using toolkit::Utf8;
 UniaxialWindow::UniaxialWindow() : LabTestWindow(QStringLiteral(":/labtest/uniaxial_design.json")) {
     AddCurvesAndFitRange(4860, 120);
     AddMoreResults(120, 5880, 4692, 3360, "peak");
+    // The fourth layout: a delimited export read through an import profile.
+    const int row = ColumnsRow(120);
+    columns_ = AddOption("columnsOption", "Columns…", 4860, row, 1500, 252);
+    columnsProfile_ = AddLabel("columnsProfileLabel", "", 6480, row, 3000, 252);
+    for (QRadioButton* layout : {Named<QRadioButton>("Option1"), oldMerlin_, bluehill_}) {
+        connect(layout, &QRadioButton::toggled, this, [this, layout](bool on) {
+            if (on) lastLayout_ = layout;
+        });
+    }
+    connect(columns_, &QRadioButton::clicked, this, &UniaxialWindow::columnsClicked);
+    Explain({{"columnsOption",
+              "Columns…: read a delimited export (CSV, tab or semicolon, with header rows and "
+              "units) through an import profile chosen in a dialog"},
+             {"columnsProfileLabel", "The import profile that Columns… reads the file through"}});
     dialog_.SetFilter("raw files (*.raw)|*.raw|All files|*.*|");
     GoOnEnter(OnClick("Command3", &UniaxialWindow::goClicked));
     OpenWithCtrlO(OnClick("Command1", &UniaxialWindow::chooseRawFileClicked));
@@ -28,6 +42,12 @@ void UniaxialWindow::chooseRawFileClicked() {
     inputFile_->setText(dialog_.Choose(this));
     // A cancelled dialog leaves both names empty.
     plotFile_->setText(FromUtf8(labtest::PlotFileNameFor(Utf8(inputFile_->text()))));
+}
+
+void UniaxialWindow::columnsClicked() {
+    if (!ChooseColumns(labtest::TestKind::Uniaxial, columnsProfile_) && !profile_) {
+        lastLayout_->setChecked(true);
+    }
 }
 
 void UniaxialWindow::goClicked() {
@@ -49,5 +69,6 @@ void UniaxialWindow::goClicked() {
     run.layout = oldMerlin_->isChecked()  ? labtest::RawLayout::OldMerlin
                  : bluehill_->isChecked() ? labtest::RawLayout::Bluehill
                                           : labtest::RawLayout::NewMerlin;
+    if (columns_->isChecked()) run.profile = profile_;
     ShowOutcome(labtest::RunUniaxialTest(run));
 }

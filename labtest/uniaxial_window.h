@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <array>
@@ -18,9 +19,14 @@ public:
 private slots:
     void chooseRawFileClicked();
     void goClicked();
+    void columnsClicked();
 
 private:
     QRadioButton* const oldMerlin_ = Named<QRadioButton>("Option2");
     QRadioButton* const bluehill_ = Named<QRadioButton>("Option3");
+    QRadioButton* columns_ = nullptr;
+    QLabel* columnsProfile_ = nullptr;
+    // The raw layout chosen before "Columns…", chosen again when its dialog is cancelled.
+    QRadioButton* lastLayout_ = Named<QRadioButton>("Option1");
     toolkit::FileDialog dialog_;
 };

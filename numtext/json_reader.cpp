@@ -91,7 +91,7 @@ private:
             if (!Take(':')) return Fail("expected ':' after a member's name");
             JsonValue member;
             if (!ParseValue(member, depth + 1)) return false;
-            value.members.emplace_back(std::move(name), std::move(member));
+            value.members.push_back({std::move(name), std::move(member)});
         } while (Take(','));
         return Take('}') || Fail("expected ',' or '}' after a member");
     }

@@ -12,12 +12,13 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "numtext/result.h"
 
 namespace numtext {
+
+struct JsonMember;
 
 struct JsonValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
@@ -25,13 +26,18 @@ struct JsonValue {
     bool boolean = false;
     double number = 0.0;
     std::string string;
-    std::vector<JsonValue> items;                            // an array's
-    std::vector<std::pair<std::string, JsonValue>> members;  // an object's, in order
-    std::size_t line = 1;                                    // where the value starts
+    std::vector<JsonValue> items;     // an array's
+    std::vector<JsonMember> members;  // an object's, in order
+    std::size_t line = 1;             // where the value starts
 
     bool is(Kind k) const { return kind == k; }
     // The first member of that name, or nullptr.
     const JsonValue* member(std::string_view name) const;
+};
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 // Reads one JSON value that fills the whole text (blanks around it allowed). Nesting deeper

@@ -7,9 +7,9 @@ namespace cli {
 namespace {
 
 // The extension of a value name such as "FILE.csv" ("csv"), or "" when it names none.
-std::string Extension(const Option& option) {
-    const auto dot = option.valueName.find('.');
-    return dot == std::string::npos ? std::string() : option.valueName.substr(dot + 1);
+std::string Extension(const std::string& valueName) {
+    const auto dot = valueName.find('.');
+    return dot == std::string::npos ? std::string() : valueName.substr(dot + 1);
 }
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -18,31 +18,65 @@ std::string Joined(const std::vector<std::string>& words) {
     return joined;
 }
 
+// Splits "FILE.json|NAME|auto" at its bars.
+std::vector<std::string> Alternatives(const std::string& valueName) {
+    std::vector<std::string> alternatives;
+    std::size_t from = 0;
+    for (std::size_t bar; (bar = valueName.find('|', from)) != std::string::npos; from = bar + 1) {
+        alternatives.push_back(valueName.substr(from, bar - from));
+    }
+    alternatives.push_back(valueName.substr(from));
+    return alternatives;
+}
+
+bool IsPlaceholder(const std::string& alternative) {
+    for (const char c : alternative) {
+        if (std::isupper(static_cast<unsigned char>(c))) return true;
+    }
+    return false;
+}
+
+// What completes the value of `option`: its fixed choices, and file names where one of its
+// alternatives is a file; "" for a value that is typed (a number, a name).
+std::string ValueCompletion(const Option& option) {
+    std::vector<std::string> words = option.choices;
+    std::string files;
+    for (const std::string& alternative : Alternatives(option.valueName)) {
+        if (!option.choices.empty()) break;
+        if (!IsPlaceholder(alternative)) {
+            words.push_back(alternative);
+        } else if (TakesFile(alternative) && files.empty()) {
+            const std::string extension = Extension(alternative);
+            files = "_tamsu_cli_files '" + (extension.empty() ? "" : "*." + extension) + "'";
+        }
+    }
+    std::string completion;
+    if (!words.empty()) completion = "_tamsu_cli_words '" + Joined(words) + "'";
+    if (!files.empty()) completion += (completion.empty() ? "" : "; ") + files;
+    return completion;
+}
+
 // The case of one command: what follows each of its options, then its option words.
 std::string CommandCase(const CommandSpec& spec) {
-    std::vector<std::string> numbers;  // options whose value is typed, not completed
+    std::vector<std::string> typed;  // options whose value is typed, not completed
     std::string valueCases;
     std::vector<std::string> words;
     for (const Option& option : spec.options) {
         words.push_back("--" + option.name);
         if (option.valueName.empty()) continue;
-        const std::string pattern = "        --" + option.name + ") ";
-        if (!option.choices.empty()) {
-            valueCases += pattern + "_tamsu_cli_words '" + Joined(option.choices) + "' ;;\n";
-        } else if (TakesFile(option)) {
-            const std::string extension = Extension(option);
-            valueCases += pattern + "_tamsu_cli_files '" +
-                          (extension.empty() ? "" : "*." + extension) + "' ;;\n";
+        const std::string completion = ValueCompletion(option);
+        if (completion.empty()) {
+            typed.push_back("--" + option.name);
         } else {
-            numbers.push_back("--" + option.name);
+            valueCases += "        --" + option.name + ") " + completion + " ;;\n";
         }
     }
     words.insert(words.end(), {"--json", "--help"});
     std::string text = "    " + spec.name + ")\n        case $option in\n" + valueCases;
-    if (!numbers.empty()) {
+    if (!typed.empty()) {
         std::string alternatives;
-        for (const std::string& number : numbers) {
-            alternatives += (alternatives.empty() ? "" : "|") + number;
+        for (const std::string& option : typed) {
+            alternatives += (alternatives.empty() ? "" : "|") + option;
         }
         text += "        " + alternatives + ") ;;\n";
     }
@@ -53,8 +87,7 @@ std::string CommandCase(const CommandSpec& spec) {
 
 }  // namespace
 
-bool TakesFile(const Option& option) {
-    const std::string& value = option.valueName;
+bool TakesFile(const std::string& value) {
     if (value == "FILE" || value == "PLT") return true;
     const auto dot = value.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == value.size()) return false;
@@ -74,18 +107,19 @@ std::string BashCompletion(const std::vector<CommandSpec>& specs) {
     std::string script =
         R"(# bash completion of tamsu-cli, made from its command specs when tamsu was built.
 
-# Completes $cur from the words in $1.
+# Adds the words in $1 that complete $cur.
 _tamsu_cli_words() {
-    mapfile -t COMPREPLY < <(compgen -W "$1" -- "$cur")
+    mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -W "$1" -- "$cur")
 }
 
-# Completes $cur as a file name: folders, and files matching the pattern $1 (any when empty).
+# Adds the file names that complete $cur: folders, and files matching the pattern $1 (any
+# when empty).
 _tamsu_cli_files() {
     compopt -o filenames 2>/dev/null
     if [[ -n $1 ]]; then
-        mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X "!$1" -- "$cur")
+        mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X "!$1" -- "$cur")
     else
-        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -f -- "$cur")
     fi
 }
 

@@ -10,9 +10,9 @@
 
 namespace cli {
 
-// Whether the option's value is a file name, by its value name: "FILE", "PLT", or a name with
-// an extension ("FILE.csv", "OUT.png").
-bool TakesFile(const Option& option);
+// Whether an option's value is a file name, by its value name (or one of its alternatives):
+// "FILE", "PLT", or a name in capitals with an extension ("FILE.csv", "OUT.png").
+bool TakesFile(const std::string& valueName);
 
 // The script, to be sourced by bash; it defines the function _tamsu_cli and registers it with
 // `complete -F` for tamsu-cli.

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -61,7 +62,10 @@ std::vector<std::string> Choices(const QJsonObject& option) {
     std::vector<std::string> choices;
     for (const QJsonValue& choice : option["choices"].toArray()) choices.push_back(Text(choice));
     const std::string valueName = Text(option["value"]);
-    if (choices.empty() && valueName.find('|') != std::string::npos) {
+    // "all|names|none" lists the choices; "FILE.json|NAME|auto" has placeholders among them.
+    const bool allLiteral = std::none_of(valueName.begin(), valueName.end(),
+                                         [](char c) { return std::isupper(c & 0xff); });
+    if (choices.empty() && allLiteral && valueName.find('|') != std::string::npos) {
         std::size_t from = 0;
         for (std::size_t bar; (bar = valueName.find('|', from)) != std::string::npos;
              from = bar + 1) {

@@ -21,7 +21,8 @@ struct Option {
     std::string help;
     std::string defaultValue;  // what Value() gives when the option is absent
     // The values the option takes when they are fixed: its "choices" in commands.json, or the
-    // alternatives its value name spells out ("equal-angle|equal-area"); empty otherwise.
+    // alternatives its value name spells out ("equal-angle|equal-area"), when none of them is a
+    // placeholder in capitals ("FILE.json|NAME|auto" has no fixed choices); empty otherwise.
     std::vector<std::string> choices;
 };
 

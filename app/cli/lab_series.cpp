@@ -171,9 +171,6 @@ int RunLabSeries(const CommandSpec& spec, const Arguments& arguments, const LabO
     return RunSeries(spec, *options, output, *run);
 }
 
-namespace {
-
-// Where the windows keep their saved profiles, one NAME.json each.
 std::string ProfilesFolder() {
     if (QCoreApplication::organizationName().isEmpty()) {
         QCoreApplication::setOrganizationName(QStringLiteral("tamsu"));
@@ -185,8 +182,6 @@ std::string ProfilesFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() +
            "/profiles";
 }
-
-}  // namespace
 
 labtest::TestRunOutcome FailedRun(std::string message) {
     labtest::TestRunOutcome outcome;

@@ -60,6 +60,9 @@ numtext::Result<ProfileOfInput> ReadProfileOptions(const Arguments& arguments,
 // error names them) or the file can't be read. Without it returns nothing.
 std::optional<int> PrintGuessedProfile(const Arguments& arguments, labtest::TestKind test);
 
+// Where the windows keep their saved profiles, one NAME.json each.
+std::string ProfilesFolder();
+
 // The run of a file whose profile could not be found: its message, and no results.
 labtest::TestRunOutcome FailedRun(std::string message);
 

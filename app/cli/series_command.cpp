@@ -4,6 +4,7 @@
 
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
+#include "app/cli/lab_series.h"
 #include "app/cli/progress_line.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_outputs.h"
@@ -62,7 +63,7 @@ int RunSeries(const CommandSpec& spec, const Arguments& arguments) {
         return 2;
     }
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    auto specimens = campaign::ReadSpecimens(*table, folder);
+    auto specimens = campaign::ReadSpecimens(*table, folder, ProfilesFolder());
     if (!specimens) {
         Fail("tamsu-cli series: " + path + ": " + specimens.error());
         return 2;

@@ -214,6 +214,68 @@ TEST(CampaignRows, BadRowsFailAloneNamingLineColumnAndValue) {
     }
 }
 
+// The export of the uniaxial specimen with title rows, semicolons, decimal commas, kN and µε.
+const char* const kExportProfile = R"j({"name": "frame-b", "test": "uniaxial",
+  "delimiter": "semicolon", "decimal": "comma",
+  "columns": {"time": {"column": 1, "unit": "s"}, "stroke": {"column": 2, "unit": "mm"},
+    "axial-strain": {"column": "Axial strain (µε)", "unit": "µε"},
+    "circumferential-strain": {"column": 4, "unit": "µε"},
+    "load": {"column": "Load (kN)", "unit": "kN"}}}
+)j";
+
+// A row's layout may name a profile file beside the campaign or a saved profile, and its
+// profile column the same or "auto"; each reads the export as the raw file's records.
+TEST(CampaignRows, LayoutAndProfileColumnsReadExportsThroughProfiles) {
+    ScratchDir folder;
+    ScratchDir saved;
+    WriteFile(folder / "frame-b.json", kExportProfile);
+    WriteFile(saved / "frame-b.json", kExportProfile);
+    for (const char* name : {"e1.csv", "e2.csv", "e3.csv", "e4.csv"}) {
+        testing_support::fs::copy_file(Fixture("elastic_semicolon.csv"), folder / name);
+    }
+    const std::string text =
+        "specimen,test,file,layout,profile\r\n"
+        "E1,uniaxial,e1.csv,frame-b.json,\r\n"
+        "E2,uniaxial,e2.csv,frame-b,\r\n"
+        "E3,uniaxial,e3.csv,,frame-b\r\n"
+        "E4,uniaxial,e4.csv,,new-merlin\r\n";
+    auto table = campaign::ReadCampaignText(text, "c.csv");
+    ASSERT_TRUE(table);
+    campaign::Campaign result;
+    result.table = *table;
+    auto specimens =
+        campaign::ReadSpecimens(result.table, folder.path().string(), saved.path().string());
+    ASSERT_TRUE(specimens) << specimens.error();
+    result.specimens = *specimens;
+    campaign::ReduceCampaign(result, {}, {}, nullptr, 1);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(result.outcomes[i].reduced) << i << ": " << result.outcomes[i].message;
+        EXPECT_EQ(result.outcomes[i].run.results[0], "99.03") << i;
+        EXPECT_EQ(result.outcomes[i].cells[0], "frame-b") << i;  // the summary's layout
+    }
+    EXPECT_EQ(result.outcomes[3].message,
+              "line 5, column profile: \"new-merlin\" is a layout, "
+              "not a profile; give it as the layout");
+}
+
+// Rows without a rock type form the group "(none)"; "(all)" still comes last.
+TEST(CampaignRows, RowsWithoutARockTypeFormTheirOwnGroup) {
+    ScratchDir folder;
+    CopyRecordFiles(folder);
+    const campaign::Campaign result =
+        Reduced(folder,
+                "specimen,test,file,rock_type\r\nS1,uniaxial,u1.raw,\r\nS2,uniaxial,u2.raw,"
+                "shale\r\nS3,triaxial,t1.dat, \r\n");
+    ASSERT_EQ(result.groups.size(), 3u);
+    EXPECT_EQ(result.groups[0].rockType, "(none)");
+    EXPECT_EQ(result.groups[0].members, (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(result.groups[1].rockType, "shale");
+    EXPECT_EQ(result.groups[2].rockType, "(all)");
+    // (none) holds σ3 = 0 and 10 MPa: it gets its envelope as any rock type does.
+    EXPECT_TRUE(result.groups[0].envelope);
+    EXPECT_FALSE(result.groups[2].envelope);
+}
+
 TEST(CampaignRows, CampaignWithoutARequiredColumnFailsAsAWhole) {
     const auto table = campaign::ReadCampaignText("specimen,file\r\nS1,u1.raw\r\n", "c.csv");
     ASSERT_TRUE(table);

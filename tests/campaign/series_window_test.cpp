@@ -6,6 +6,7 @@
 #include "campaign/series_window.h"
 
 #include <QComboBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 #include <cstdio>
 
 #include "tests/campaign/campaign_fixtures.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
 #include "toolkit/file_dialog.h"
@@ -84,6 +86,9 @@ private slots:
     void cancelPartWayLeavesFinishedRowsShownAndTheRestEmpty();
     void rockTypeHandsItsTestsToTheEnvelopeWindow();
     void unchangedCampaignIsSavedByteForByte();
+    void savedSummaryAndStatisticsAreTheCommandsFiles();
+    void droppedRawAndDatFilesBecomeRowsOfTheirTest();
+    void aColumnTheFileLacksIsShownAndJoinsItWhenTyped();
 };
 
 void SeriesWindowTest::launcherButtonInTheFreePlaceOfTheLastRow() {
@@ -223,6 +228,79 @@ void SeriesWindowTest::unchangedCampaignIsSavedByteForByte() {
     Click(window, "saveButton");
     QCOMPARE(ReadFile(folder / "campaign.csv"), bytes);
     QVERIFY(Text(window, "messageBox").contains("was saved"));
+}
+
+void SeriesWindowTest::savedSummaryAndStatisticsAreTheCommandsFiles() {
+    ScratchDir folder;
+    CopyRecordFiles(folder);
+    fs::copy_file(Fixture("six_specimens.csv"), folder / "campaign.csv");
+    const std::string campaign = (folder / "campaign.csv").string();
+    const auto cli = RunCli({"series", campaign, "--summary", (folder / "cli_summary.csv").string(),
+                             "--statistics", (folder / "cli_statistics.csv").string()});
+    QCOMPARE(cli.exitCode, 1);  // S5's record file is missing
+
+    SeriesWindow* window = OpenSeries();
+    OpenCampaign(window, folder / "campaign.csv");
+    QVERIFY(Reduce(window));
+    for (const char* name : {"summary", "statistics"}) {
+        const fs::path saved = folder / (std::string("window_") + name + ".csv");
+        toolkit::FileDialog::SetTestAnswer(
+            [saved](const QString&) { return QString::fromStdString(saved.string()); });
+        Click(window,
+              name == std::string("summary") ? "saveSummaryButton" : "saveStatisticsButton");
+        QCOMPARE(ReadFile(saved), ReadFile(folder / (std::string("cli_") + name + ".csv")));
+    }
+    // A name that is a record file is refused, and the file stays as it was.
+    toolkit::FileDialog::SetTestAnswer(
+        [&folder](const QString&) { return QString::fromStdString((folder / "u1.raw").string()); });
+    Click(window, "saveSummaryButton");
+    QVERIFY(Text(window, "messageBox").contains("choose another name"));
+    QCOMPARE(ReadFile(folder / "u1.raw"), ReadFile(Fixture("elastic.raw")));
+}
+
+void SeriesWindowTest::droppedRawAndDatFilesBecomeRowsOfTheirTest() {
+    ScratchDir folder;
+    CopyRecordFiles(folder);
+    WriteFile(folder / "notes.txt", "not a record file");
+    SeriesWindow* window = OpenSeries();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString((folder / "u1.raw").string())),
+                  QUrl::fromLocalFile(QString::fromStdString((folder / "t1.dat").string())),
+                  QUrl::fromLocalFile(QString::fromStdString((folder / "notes.txt").string()))});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Delivered straight to the window, as the platform's drag and drop would deliver it.
+    static_cast<QObject*>(window)->event(&drop);
+
+    QCOMPARE(Table(window)->rowCount(), 2);
+    QCOMPARE(Cell(window, 0, "specimen"), QString("u1"));
+    QCOMPARE(Cell(window, 0, "test"), QString("uniaxial"));
+    QCOMPARE(Cell(window, 1, "test"), QString("triaxial"));
+    QVERIFY(Cell(window, 1, "file").endsWith("t1.dat"));
+    QVERIFY(Text(window, "messageBox").contains("notes.txt"));
+    QVERIFY(Reduce(window));
+    QCOMPARE(Cell(window, 0, "ucs_mpa").left(6), QString("99.029"));
+    QVERIFY(!Cell(window, 1, "peak_axial_stress_mpa").isEmpty());
+}
+
+void SeriesWindowTest::aColumnTheFileLacksIsShownAndJoinsItWhenTyped() {
+    ScratchDir folder;
+    fs::copy_file(Fixture("six_specimens.csv"), folder / "campaign.csv");
+    SeriesWindow* window = OpenSeries();
+    OpenCampaign(window, folder / "campaign.csv");
+    QCOMPARE(Cell(window, 0, "failure_mode"), QString());  // shown, though not in the file
+    QTableWidget* table = Table(window);
+    int column = 0;
+    while (table->horizontalHeaderItem(column)->text() != "failure_mode") ++column;
+    table->item(0, column)->setText("axial splitting");
+    QTRY_COMPARE(Cell(window, 0, "failure_mode"), QString("axial splitting"));
+    Click(window, "saveButton");
+    const std::string saved = ReadFile(folder / "campaign.csv");
+    QVERIFY2(
+        saved.starts_with(
+            "specimen,test,file,Borehole,Rock Type,mass_g,include,Diameter,notes,failure_mode\r\n"
+            "S1,uniaxial,u1.raw,BH1,granite,113.1,,30,,axial splitting\r\n"
+            "S2,uniaxial,u2.raw,BH1,granite,,yes,40,\"cored, 40 mm\",\r\n"),
+        saved.c_str());
 }
 
 QTEST_MAIN(SeriesWindowTest)

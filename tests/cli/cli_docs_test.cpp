@@ -96,7 +96,7 @@ struct CompletionCase {
 };
 
 // Expected words read off commands.json by hand. The file cases run in a folder holding
-// a.png, notes.txt, s.csv and the folder plots.
+// a.png, notes.txt, p.json, s.csv and the folder plots.
 const CompletionCase kCompletionCases[] = {
     {"tamsu-cli si", {"sig2", "sig3"}},
     {"tamsu-cli --v", {"--version"}},
@@ -115,18 +115,21 @@ const CompletionCase kCompletionCases[] = {
      {"--sigx", "--sigy", "--tauxy", "--alpha", "--mohr", "--scale", "--json", "--help"}},
     // Files: any for FILE and for input files, by extension for FILE.png and FILE.csv, and
     // folders always.
-    {"tamsu-cli fav --picture ", {"a.png", "notes.txt", "s.csv", "plots"}},
-    {"tamsu-cli least ", {"a.png", "notes.txt", "s.csv", "plots"}},
+    {"tamsu-cli fav --picture ", {"a.png", "notes.txt", "p.json", "s.csv", "plots"}},
+    {"tamsu-cli least ", {"a.png", "notes.txt", "p.json", "s.csv", "plots"}},
     {"tamsu-cli uniaxial --output n", {"notes.txt"}},
     {"tamsu-cli sig3 --plot ", {"a.png", "plots"}},
     {"tamsu-cli uniaxial --summary ", {"s.csv", "plots"}},
-    {"tamsu-cli sig2 --mohr p", {"plots"}},
+    {"tamsu-cli sig2 --mohr p", {"p.json", "plots"}},
+    // FILE.json|NAME|auto: the literal choice and the files; a name is typed.
+    {"tamsu-cli uniaxial --profile ", {"auto", "p.json", "plots"}},
+    {"tamsu-cli triaxial --columns ", {}},
 };
 
 TEST(CliCompletion, CompletesCommandsOptionsChoicesAndFiles) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    for (const char* name : {"a.png", "notes.txt", "s.csv"}) {
+    for (const char* name : {"a.png", "notes.txt", "p.json", "s.csv"}) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }

@@ -117,6 +117,22 @@ TEST(ProfiledExports, UnitsSignAndMeanAreConvertedInDouble) {
     EXPECT_EQ(records->values, (std::vector<float>{90.0f, 0.0127f, -0.25f, 0.15f, -12300.0f}));
 }
 
+TEST(ProfiledExports, TheDialogShowsTheFirstValuesConverted) {
+    const std::string text = "Time (s);Load (kN)\n0;12,3\n1;0,5\n";
+    const auto lines = labtest::ConvertedFirstValues(
+        text, "c.csv",
+        Profile(R"j({"test": "triaxial", "delimiter": "semicolon", "decimal": "comma", "columns": {
+            "load": {"column": "Load (kN)", "unit": "kN", "sign": "negated"},
+            "stroke": {"column": 1, "unit": "µm"}, "radial-displacement": {"column": 1,
+            "unit": "mm"}, "confining-pressure": {"column": 2, "unit": "bar"}}})j"),
+        1);
+    // 12.3 kN negated; 0 µm; 0 mm; 12.3 bar = 1.23 MPa.
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"load 12,3 kN \u2192 -12.3 kN", "stroke 0 µm \u2192 0 mm",
+                                        "radial-displacement 0 mm \u2192 0 mm",
+                                        "confining-pressure 12,3 bar \u2192 1.23 MPa"}));
+}
+
 TEST(ProfiledExports, WithoutATimeColumnTimeIsTheRecordNumber) {
     const auto records = labtest::ReadProfiledText(
         "5,6,7,8\n1,2,3,4\n", "two.csv",

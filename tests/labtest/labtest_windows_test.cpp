@@ -4,11 +4,19 @@
 // "Save picture…", "Close" bringing back the launcher, and the keys and messages of a
 // newcomer's first hour: Enter runs "Go!", a missing name or a bad field is named and selected.
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
+#include "labtest/import_dialog.h"
+#include "labtest/lab_test_window.h"
 #include "tests/support/feedback_checks.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/window_driver.h"
@@ -87,6 +95,9 @@ private slots:
     void triaxialGo();
     void triaxialDefaultOutputIsNotAFile();
     void triaxialBadField();
+    void instronReadsAnExportThroughColumns();
+    void cancelledColumnsChangeNothing();
+    void triaxialReadsAnExportThroughColumns();
     void headerLinesAreNamedInTheMessage_data();
     void headerLinesAreNamedInTheMessage();
 };
@@ -534,6 +545,81 @@ void LabtestWindowsTest::headerLinesAreNamedInTheMessage() {
     QVERIFY2(Text(window, "Text10").endsWith(" was created; skipped 2 header lines"),
              qPrintable(Text(window, "Text10")));
     QCOMPARE(Text(window, "Text5"), ucsOrPeak);
+}
+
+// The semicolon export of the elastic specimen (kN, µε, decimal commas, three title rows):
+// the dialog proposes its columns, shows the first record converted, saves the profile, and
+// "Go!" gives the legacy results and plot file.
+void LabtestWindowsTest::instronReadsAnExportThroughColumns() {
+    ScratchDir dir;
+    QWidget* window = OpenFromLauncher("Command1", "tamsumain");
+    Answer(Q(dir.Copy("elastic_semicolon.csv")));
+    Click(window, "Command1");
+    QDir(ImportDialog::ProfilesFolder()).removeRecursively();
+    QStringList converted;
+    ImportDialog::SetTestNameAnswer([] { return QStringLiteral("frame-b"); });
+    LabTestWindow::SetImportDialogTestAnswer([&converted](ImportDialog& dialog) {
+        QCOMPARE(Find<QComboBox>(&dialog, "quantity5")->currentText(), QString("load"));
+        QCOMPARE(Find<QComboBox>(&dialog, "unit3")->currentText(), QString("µε"));
+        QCOMPARE(Find<QComboBox>(&dialog, "delimiterChoice")->currentText(), QString("semicolon"));
+        QCOMPARE(Find<QComboBox>(&dialog, "decimalChoice")->currentText(), QString("comma"));
+        QCOMPARE(Find<QLineEdit>(&dialog, "headerRowsField")->text(), QString("3"));
+        converted = Find<QPlainTextEdit>(&dialog, "convertedValues")->toPlainText().split('\n');
+        Click(&dialog, "saveProfileButton");
+        Click(&dialog, "useProfileButton");
+    });
+    QTest::mouseClick(Find<QRadioButton>(window, "columnsOption"), Qt::LeftButton, {},
+                      QPoint(4, 4));
+    LabTestWindow::SetImportDialogTestAnswer({});
+    ImportDialog::SetTestNameAnswer({});
+    // Record 2 of the file: 0,5 s; -0,849 µε is -0.0000849 %; -0,03 kN is -30 N.
+    QVERIFY2(converted.contains(QString("axial-strain -0,849 µε → -8.49e-05 %")),
+             qPrintable(converted.join('|')));
+    QVERIFY(converted.contains(QString("load -0,03 kN → -30 N")));
+    QVERIFY(Find<QRadioButton>(window, "columnsOption")->isChecked());
+    QCOMPARE(Find<QLabel>(window, "columnsProfileLabel")->text(), QString("frame-b"));
+    QVERIFY(QFile::exists(ImportDialog::ProfilesFolder() + "/frame-b.json"));
+    QCOMPARE(ImportDialog::RememberedProfile(window), QString("frame-b"));
+
+    Click(window, "Command3");
+    const QString plt = Text(window, "Text2");
+    QCOMPARE(Text(window, "Text10"), plt + " was created; skipped 3 header lines");
+    QCOMPARE(Text(window, "Text5"), QString("99.03"));
+    QCOMPARE(ReadFile(plt.toStdString()), ReadFile("data/elastic_uniaxial.plt"));
+    QDir(ImportDialog::ProfilesFolder()).removeRecursively();
+}
+
+void LabtestWindowsTest::cancelledColumnsChangeNothing() {
+    ScratchDir dir;
+    QWidget* window = ReadyToGo("tamsumain", dir);
+    QTest::mouseClick(Find<QRadioButton>(window, "Option3"), Qt::LeftButton, {}, QPoint(4, 4));
+    LabTestWindow::SetImportDialogTestAnswer(
+        [](ImportDialog& dialog) { Click(&dialog, "cancelButton"); });
+    QTest::mouseClick(Find<QRadioButton>(window, "columnsOption"), Qt::LeftButton, {},
+                      QPoint(4, 4));
+    LabTestWindow::SetImportDialogTestAnswer({});
+    QVERIFY(Find<QRadioButton>(window, "Option3")->isChecked());
+    QCOMPARE(Find<QLabel>(window, "columnsProfileLabel")->text(), QString());
+}
+
+// Load in N, stroke in µm, pressure in kPa: the automatic mapping places them, and the Cal
+// fields' initial values apply on top as to the dat file's readings.
+void LabtestWindowsTest::triaxialReadsAnExportThroughColumns() {
+    ScratchDir dir;
+    QWidget* window = ReadyToGo("triaxial", dir);
+    Type(window, "Text1", Q(dir.Copy("elastic_triaxial_semicolon.csv")));
+    LabTestWindow::SetImportDialogTestAnswer([](ImportDialog& dialog) {
+        QCOMPARE(Find<QComboBox>(&dialog, "quantity3")->currentText(),
+                 QString("radial-displacement"));
+        Click(&dialog, "useProfileButton");
+    });
+    Click(window, "columnsButton");
+    LabTestWindow::SetImportDialogTestAnswer({});
+    QVERIFY(Find<QCheckBox>(window, "useColumnsProfile")->isChecked());
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text10"), QString("Plot file was created; skipped 2 header lines"));
+    QCOMPARE(Text(window, "Text5"), QString("162.00"));
+    QCOMPARE(ReadFile(dir / "t.plt"), ReadFile("data/elastic_triaxial.plt"));
 }
 
 QTEST_MAIN(LabtestWindowsTest)

@@ -1,0 +1,167 @@
+// Two figures of a campaign of 100 generated uniaxial specimens of 10,000 records each,
+// measured in one run:
+// - the campaign reduced as tamsu-cli series reduces it (on all cores, handed on in order),
+//   against the same 100 specimens reduced one after another in this process; at most 0.6
+//   on two cores;
+// - the longest wait of the Series window's event loop while "Reduce" runs, by a timer that
+//   asks to be called every millisecond; at most 100 ms.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "campaign/campaign.h"
+#include "campaign/series_window.h"
+#include "toolkit/file_dialog.h"
+
+namespace {
+
+constexpr std::size_t kSpecimens = 100;
+constexpr std::size_t kRecords = 10000;
+
+std::filesystem::path Folder() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / "tamsu_campaign_bench";
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+// Linear-elastic specimens of slightly different strengths, loaded to a peak at 80 % of the
+// records, then failing; two rock types, and the campaign file naming them.
+std::string WriteCampaign() {
+    const double area = 30.0 * 30.0 * 3.141593 / 4;
+    char line[256];
+    std::string campaign = "specimen,test,file,rock_type,mass_g\r\n";
+    for (std::size_t f = 0; f < kSpecimens; ++f) {
+        const std::string name = "s" + std::to_string(f) + ".raw";
+        std::ofstream out(Folder() / name, std::ios::binary);
+        const double peakLoad = -60000 - 200.0 * f;
+        for (std::size_t i = 0; i < kRecords; ++i) {
+            const double progress = static_cast<double>(i) / (kRecords * 0.8);
+            const double load = progress <= 1 ? peakLoad * progress : peakLoad * (2 - progress);
+            const double stress = -load / area;
+            const double axial = -stress / 500;
+            const double stroke =
+                -0.02 - 60 * (stress / 50000 + 1e-5 * stress) - (progress > 1 ? (progress - 1) : 0);
+            std::snprintf(line, sizeof line,
+                          "%.2f  %.6f  %.7g  %.7g  %.1f  0  1.25  -3.5  12  0.001  7  1e-3  42  "
+                          "8.5  0.25\r\n",
+                          0.05 * i, stroke, axial, 0.25 * axial, load);
+            out << line;
+        }
+        campaign += "S" + std::to_string(f) + ",uniaxial," + name + "," +
+                    (f % 2 ? "granite" : "marble") + ",113\r\n";
+    }
+    const std::string path = (Folder() / "campaign.csv").string();
+    std::ofstream(path, std::ios::binary) << campaign;
+    return path;
+}
+
+campaign::Campaign ReadCampaign(const std::string& path) {
+    campaign::Campaign series;
+    auto table = campaign::ReadCampaignFile(path);
+    if (!table) std::fprintf(stderr, "%s\n", table.error().c_str()), std::exit(1);
+    series.table = *table;
+    auto specimens = campaign::ReadSpecimens(series.table, Folder().string());
+    if (!specimens) std::fprintf(stderr, "%s\n", specimens.error().c_str()), std::exit(1);
+    series.specimens = *specimens;
+    return series;
+}
+
+template <class Work>
+double Seconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The longest time between two calls of a 1 ms timer while the window reduces, in seconds.
+double LongestWait(SeriesWindow& window) {
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    bool ended = false;
+    QObject::connect(&window, &SeriesWindow::reductionEnded, [&] { ended = true; });
+    clock.start();
+    tick.start();
+    window.findChild<QPushButton*>("reduceButton")->click();
+    while (!ended) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return longest / 1e9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QStandardPaths::setTestModeEnabled(true);  // the dialogs' folders go to test settings
+    QApplication application(argc, argv);
+    const std::string path = WriteCampaign();
+
+    campaign::Campaign check = ReadCampaign(path);
+    campaign::ReduceCampaign(check);
+    for (const campaign::SpecimenOutcome& outcome : check.outcomes) {
+        if (!outcome.reduced) std::fprintf(stderr, "%s\n", outcome.message.c_str()), std::exit(1);
+    }
+
+    // Taken in turns, so that a busy moment of the machine falls on both alike.
+    std::vector<double> oneByOne;
+    std::vector<double> series;
+    for (int run = 0; run < 5; ++run) {
+        campaign::Campaign each = ReadCampaign(path);
+        oneByOne.push_back(Seconds([&] {
+            for (const campaign::Specimen& specimen : each.specimens) {
+                campaign::ReduceSpecimen(specimen);
+            }
+        }));
+        campaign::Campaign all = ReadCampaign(path);
+        series.push_back(Seconds([&] { campaign::ReduceCampaign(all); }));
+    }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const double sequential = Median(oneByOne);
+    const double parallel = Median(series);
+    const double ratio = parallel / sequential;
+    std::printf(
+        "%zu specimens of %zu records on %u cores: one after another %.0f ms, the series %.0f "
+        "ms, ratio %.2f (at most 0.6)\n",
+        kSpecimens, kRecords, cores, sequential * 1000, parallel * 1000, ratio);
+
+    SeriesWindow window;
+    window.show();
+    toolkit::FileDialog::SetTestAnswer(
+        [&path](const QString&) { return QString::fromStdString(path); });
+    window.findChild<QPushButton*>("openButton")->click();
+    std::vector<double> waits;
+    for (int run = 0; run < 3; ++run) waits.push_back(LongestWait(window));
+    const double longest = *std::max_element(waits.begin(), waits.end());
+    std::printf(
+        "the Series window reducing them: longest wait of its event loop %.1f ms "
+        "(at most 100)\n",
+        longest * 1000);
+    std::filesystem::remove_all(Folder());
+    return ratio <= 0.6 && longest <= 0.1 ? 0 : 1;
+}
