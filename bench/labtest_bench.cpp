@@ -145,7 +145,7 @@ std::string ReduceSeries() {
                             outcomes[i].summaryCells});
             outcomes[i] = {};
         });
-    return labtest::SummaryCsv(labtest::UniaxialSummaryColumns(), rows);
+    return labtest::SummaryCsv(labtest::UniaxialSummaryColumns(), rows).text();
 }
 
 void BM_OneFile(benchmark::State& state) {

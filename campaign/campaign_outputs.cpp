@@ -2,6 +2,7 @@
 
 #include "envelope/envelope_fit.h"
 #include "labtest/series_summary.h"
+#include "numtext/csv_text.h"
 #include "numtext/number_format.h"
 
 namespace campaign {
@@ -55,7 +56,8 @@ std::string SummaryCsv(const Campaign& campaign) {
     for (std::size_t c : identity) header.push_back(table.header[c]);
     header.insert(header.end(), {"test", "message"});
     for (const std::string& column : ResultColumns()) header.push_back(column);
-    std::string text = labtest::CsvLine(header);
+    numtext::CsvText csv;
+    csv.Row(header);
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
         std::vector<std::string> cells;
         const auto& given = table.rows[row].cells;
@@ -69,24 +71,25 @@ std::string SummaryCsv(const Campaign& campaign) {
         for (std::size_t c = 0; c < ResultColumns().size(); ++c) {
             cells.push_back(outcome && outcome->reduced ? outcome->cells[c] : "");
         }
-        text += labtest::CsvLine(cells);
+        csv.Row(cells);
     }
-    return text;
+    return csv.text();
 }
 
 std::string StatisticsCsv(const Campaign& campaign) {
     const std::vector<std::string> header = {"rock_type", "quantity", "n",   "mean",
                                              "sd",        "cov",      "min", "max"};
-    std::string text = labtest::CsvLine(header);
+    numtext::CsvText csv;
+    csv.Row(header);
     for (const Group& group : campaign.groups) {
         for (const Statistic& s : group.statistics) {
             const std::vector<std::string> cells = {
                 group.rockType, s.quantity,      std::to_string(s.n), Optional(s.mean),
                 Optional(s.sd), Optional(s.cov), Optional(s.min),     Optional(s.max)};
-            text += labtest::CsvLine(cells);
+            csv.Row(cells);
         }
     }
-    return text;
+    return csv.text();
 }
 
 std::string EnvelopesCsv(const Campaign& campaign) {
@@ -95,7 +98,8 @@ std::string EnvelopesCsv(const Campaign& campaign) {
         header.push_back(result.name);
     }
     header.push_back("message");
-    std::string text = labtest::CsvLine(header);
+    numtext::CsvText csv;
+    csv.Row(header);
     for (const Group& group : campaign.groups) {
         if (group.rockType == kAllRockTypes) continue;
         std::vector<std::string> cells = {group.rockType};
@@ -106,9 +110,9 @@ std::string EnvelopesCsv(const Campaign& campaign) {
             cells.push_back(result.text);
         }
         cells.push_back(group.envelopeMessage);
-        text += labtest::CsvLine(cells);
+        csv.Row(cells);
     }
-    return text;
+    return csv.text();
 }
 
 std::vector<NamedText> SpecimenTexts(const Campaign& campaign, std::size_t index) {

@@ -26,6 +26,7 @@
 #include "labtest/curves_picture.h"
 #include "labtest/plot_file.h"
 #include "numtext/same_file.h"
+#include "numtext/whole_file.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/twips.h"
 #include "toolkit/utf8.h"
@@ -307,8 +308,7 @@ bool SeriesWindow::WriteCampaign(const QString& path) {
         }
     }
     const std::string text = campaign::CampaignText(campaign_.table);
-    const numtext::Status written = labtest::WriteWholeFile(
-        Utf8(path), "campaign file", [&text](const labtest::PlotSink& sink) { sink(text); });
+    const numtext::Status written = numtext::WriteWholeFile(Utf8(path), "campaign file", text);
     if (!written) {
         feedback_.Fail(written.error());
         return false;
@@ -536,8 +536,7 @@ void SeriesWindow::SaveCsv(const QString& what, std::string (*text)(const campai
         }
     }
     const std::string contents = text(campaign_);
-    const numtext::Status written = labtest::WriteWholeFile(
-        Utf8(path), Utf8(what), [&contents](const labtest::PlotSink& sink) { sink(contents); });
+    const numtext::Status written = numtext::WriteWholeFile(Utf8(path), Utf8(what), contents);
     if (!written) return feedback_.Fail(written.error());
     feedback_.Say(QFileInfo(path).fileName() + " was written.");
 }

@@ -1,5 +1,7 @@
 #include "envelope/csv_records.h"
 
+#include "numtext/csv_text.h"
+
 namespace envelope {
 
 namespace {
@@ -26,6 +28,9 @@ public:
                     cell += text_[pos_++];
                 }
             }
+            // A cell that tamsu wrote with an apostrophe against formulas reads as its text.
+            const std::string_view kept = numtext::CsvCellText(cell);
+            if (kept.size() != cell.size()) cell.erase(0, 1);
             record.cells.push_back(std::move(cell));
             if (pos_ >= text_.size()) return true;
             if (text_[pos_] == ',') {

@@ -2,7 +2,8 @@
 // Records of a comma-separated file as RFC 4180 writes them: cells separated by commas, records
 // by line ends ("\r\n", "\n" or a lone "\r"); a cell in double quotes may hold commas, line
 // ends and quotes written twice. A UTF-8 byte-order mark at the start is skipped, and so are
-// lines with nothing on them.
+// lines with nothing on them. A cell's leading apostrophe before =, +, -, @, a tab or a
+// line break, which tamsu writes against spreadsheet formulas, is dropped.
 
 #include <cstddef>
 #include <string>

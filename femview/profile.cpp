@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "numtext/csv_text.h"
 #include "numtext/field_reading.h"
 #include "numtext/number_format.h"
 #include "picture/chart.h"
@@ -89,12 +90,29 @@ std::vector<ProfileSample> SampleProfile(const LoadedField& field, const Profile
 }
 
 std::string ProfileCsv(const std::vector<ProfileSample>& samples) {
-    std::string csv = "distance,x,y,value\n";
-    for (const ProfileSample& s : samples) {
-        csv += Number(s.distance) + ',' + Number(s.x) + ',' + Number(s.y) + ',' +
-               (s.value ? numtext::NumberToText(*s.value) : "") + '\n';
+    numtext::CsvText csv;
+    csv.Row({"distance", "x", "y", "value"});
+    for (const ProfileSample& sample : samples) {
+        const ProfileSampleTexts texts = SampleTexts(sample);
+        csv.Row({texts.distance, texts.x, texts.y, texts.value.value_or("")});
     }
-    return csv;
+    return csv.text();
+}
+
+ProfileSampleTexts SampleTexts(const ProfileSample& sample) {
+    return {Number(sample.distance), Number(sample.x), Number(sample.y),
+            sample.value ? std::optional(numtext::NumberToText(*sample.value)) : std::nullopt};
+}
+
+numtext::Status CheckProfileMeetsField(const std::vector<ProfileSample>& samples,
+                                       const ProfileLine& line) {
+    if (std::any_of(samples.begin(), samples.end(),
+                    [](const ProfileSample& sample) { return sample.value.has_value(); })) {
+        return {};
+    }
+    return numtext::Failure{"the profile from (" + Number(line.x1) + ", " + Number(line.y1) +
+                            ") to (" + Number(line.x2) + ", " + Number(line.y2) +
+                            ") lies wholly outside the field"};
 }
 
 picture::Drawing ProfilePicture(const std::vector<ProfileSample>& samples, const ProfileLine& line,

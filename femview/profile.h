@@ -56,9 +56,21 @@ inline constexpr int kMostSamples = 1000000;
 std::vector<ProfileSample> SampleProfile(const LoadedField& field, const ProfileLine& line,
                                          int count);
 
-// The CSV of a profile: the header "distance,x,y,value", then one line a sample, numbers in
-// the general form and an empty value where no cell covers the point; lines end in "\n".
+// A sample's numbers in the general form; no value where no cell covers the point.
+struct ProfileSampleTexts {
+    std::string distance, x, y;
+    std::optional<std::string> value;
+};
+ProfileSampleTexts SampleTexts(const ProfileSample& sample);
+
+// The CSV of a profile: the header "distance,x,y,value", then one line a sample as SampleTexts
+// gives it, an empty cell for no value; lines end in "\r\n".
 std::string ProfileCsv(const std::vector<ProfileSample>& samples);
+
+// Fails when no sample of the profile lies on a cell of the field:
+//   the profile from (0, 5) to (1, 5) lies wholly outside the field
+numtext::Status CheckProfileMeetsField(const std::vector<ProfileSample>& samples,
+                                       const ProfileLine& line);
 
 // The profile as a chart of value against distance, with axes, ticks and titles: the line is
 // broken where no cell covers it. `valueName` names the plotted column, e.g. "z (column 3)".

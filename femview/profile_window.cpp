@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "numtext/same_file.h"
+#include "numtext/whole_file.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/utf8.h"
@@ -82,13 +82,7 @@ void ProfileWindow::saveCsvClicked() {
     if (numtext::NameTheSameFile(Utf8(dataFile_), Utf8(path))) {
         return refuse("it is the loaded file; choose another name.");
     }
-    // Written aside and put in place whole, so that a failure leaves an earlier file.
-    QSaveFile file(path);
-    const std::string csv = femview::ProfileCsv(samples_);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-            static_cast<qint64>(csv.size()) ||
-        !file.commit()) {
-        return refuse(file.errorString() + '.');
-    }
+    const numtext::Status written =
+        numtext::WriteWholeFile(Utf8(path), "CSV", femview::ProfileCsv(samples_));
+    if (!written) feedback_.Fail(QString::fromStdString(written.error()));
 }

@@ -8,6 +8,7 @@
 
 #include "numtext/field_reading.h"
 #include "numtext/item_reader.h"
+#include "numtext/number_scan.h"
 #include "numtext/quoted.h"
 
 namespace labtest {
@@ -158,7 +159,9 @@ private:
 
 // The cells of a line as views, for the fast reading of data rows: quotes are taken off a
 // quoted cell but doubled quotes inside it stay (a number never holds one).
-void SplitViews(std::string_view line, Delimiter delimiter, std::vector<std::string_view>& cells) {
+// Stops after `most` cells: a data row is split only as far as the profile reads it.
+void SplitViews(std::string_view line, Delimiter delimiter, std::vector<std::string_view>& cells,
+                std::size_t most = std::size_t(-1)) {
     cells.clear();
     if (delimiter == Delimiter::Blank) {
         std::size_t at = 0;
@@ -168,6 +171,7 @@ void SplitViews(std::string_view line, Delimiter delimiter, std::vector<std::str
             const std::size_t start = at;
             while (at < line.size() && !IsBlankChar(line[at])) ++at;
             cells.push_back(line.substr(start, at - start));
+            if (cells.size() >= most) return;
         }
     }
     const char separator = DelimiterChar(delimiter);
@@ -184,6 +188,7 @@ void SplitViews(std::string_view line, Delimiter delimiter, std::vector<std::str
                 close += line[close] == '"' ? 2 : 1;
             }
             cells.push_back(line.substr(open, std::min(close, line.size()) - open));
+            if (cells.size() >= most) return;
             const std::size_t next = line.find(separator, std::min(close, line.size()));
             if (next == std::string_view::npos) return;
             start = next + 1;
@@ -202,9 +207,18 @@ void SplitViews(std::string_view line, Delimiter delimiter, std::vector<std::str
 bool CellNumber(std::string_view cell, DecimalSign decimal, double& value) {
     if (decimal == DecimalSign::Point) return numtext::ParseDouble(cell, value);
     char buffer[64];
-    if (cell.size() >= sizeof buffer || cell.find('.') != std::string_view::npos) return false;
-    for (std::size_t k = 0; k < cell.size(); ++k) buffer[k] = cell[k] == ',' ? '.' : cell[k];
-    return numtext::ParseDouble(std::string_view(buffer, cell.size()), value);
+    if (cell.empty() || cell.size() >= sizeof buffer) return false;
+    for (std::size_t k = 0; k < cell.size(); ++k) {
+        const char c = cell[k];
+        if (c == '.') return false;
+        buffer[k] = c == ',' ? '.' : c;
+    }
+    // The cell is trimmed already: the number must fill it.
+    const char* last = buffer + cell.size();
+    double read = 0;
+    if (numtext::detail::ScanNumber(buffer, last, read) != last) return false;
+    value = read;
+    return true;
 }
 
 bool IsBlankLine(std::string_view line) { return Trim(line).empty(); }
@@ -508,10 +522,18 @@ numtext::Result<ProfiledRecords> ReadProfiledText(std::string_view bytes, const 
     std::string_view line;
     std::vector<std::string_view> cells;
     std::size_t record = 0;
+    bool reserved = false;
     while (cursor.Next(line)) {
-        if (cursor.number() <= shape.headerRows || IsBlankLine(line)) continue;
+        if (cursor.number() <= shape.headerRows) continue;
+        const bool plainStart = !line.empty() && !IsBlankChar(line.front());
+        if (!plainStart && IsBlankLine(line)) continue;
+        if (!reserved) {
+            // As many records as lines of the first one's length: no growing on long files.
+            records.values.reserve(records.stride * (text.size() / (line.size() + 1) + 1));
+            reserved = true;
+        }
         ++record;
-        SplitViews(line, shape.delimiter, cells);
+        SplitViews(line, shape.delimiter, cells, std::max<std::size_t>(cellsNeeded, 1));
         if (cells.size() < cellsNeeded) {
             return Failure{name + ", line " + std::to_string(cursor.number()) + ", " +
                            ColumnName(cells.size() + 1, names.headers) +

@@ -67,11 +67,12 @@ ImportDialog::ImportDialog(labtest::TestKind test, const QString& file,
       windowName_(window ? window->window()->objectName() : QString()) {
     setObjectName(QStringLiteral("importDialog"));
     setWindowTitle(QStringLiteral("Columns"));
+    QString openFailure;
     if (auto reader = numtext::ItemReader::Open(Utf8(file))) {
         bytes_ = reader->text();
         fileName_ = reader->name();
     } else {
-        fileName_ = reader.error();
+        openFailure = FromUtf8(reader.error());
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -144,6 +145,8 @@ ImportDialog::ImportDialog(labtest::TestKind test, const QString& file,
         start = labtest::GuessProfile(bytes_, test).profile;
     }
     ApplyProfile(start);
+    // A file that could not be read says why; the dialog still lets a profile be chosen.
+    if (!openFailure.isEmpty()) message_->setText(openFailure);
 
     for (QComboBox* combo : {delimiter_, decimal_, encoding_}) {
         connect(combo, &QComboBox::currentIndexChanged, this, &ImportDialog::shapeChanged);

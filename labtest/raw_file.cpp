@@ -73,7 +73,15 @@ std::string PlotFileNameFor(std::string_view rawFileName) {
         --end;
         while (end > 0 && (static_cast<unsigned char>(rawFileName[end]) & 0xC0) == 0x80) --end;
     }
-    return std::string(rawFileName.substr(0, end)) + "plt";
+    // The cut keeps to the extension (test1.raw, run.data), where stored plot files have
+    // always been named so. A name without such an extension keeps all of itself, so that its
+    // plot file stays in its folder and two names that differ only at their end stay apart.
+    const std::size_t dot = rawFileName.find_last_of("./");
+    if (dot != std::string_view::npos && rawFileName[dot] == '.' && dot < end &&
+        dot + 1 < rawFileName.size() && (dot == 0 || rawFileName[dot - 1] != '/')) {
+        return std::string(rawFileName.substr(0, end)) + "plt";
+    }
+    return std::string(rawFileName) + ".plt";
 }
 
 }  // namespace labtest

@@ -57,8 +57,10 @@ numtext::Result<RawFile> ReadRawRecords(numtext::ItemReader& reader, RawLayout l
 numtext::Result<RawFile> ReadRawFile(const std::string& path, RawLayout layout);
 
 // The plot-file name that "..." derives from a raw-file name: the name without its last three
-// characters, followed by "plt" (run.raw gives run.plt, run.data gives run.dplt). An empty
-// name gives an empty name.
+// characters, followed by "plt" (run.raw gives run.plt, run.data gives run.dplt), where those
+// three characters lie after the file name's last dot; any other name followed by ".plt"
+// (S1-01 gives S1-01.plt, d/ab gives d/ab.plt), so that the plot file stays beside its input
+// and keeps all of the input's own name. An empty name gives an empty name.
 std::string PlotFileNameFor(std::string_view rawFileName);
 
 }  // namespace labtest

@@ -39,19 +39,6 @@ constexpr const char* kTriaxialColumns[] = {
     "more_message",
 };
 
-void AppendCell(std::string& line, const std::string& cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string::npos) {
-        line += cell;
-        return;
-    }
-    line += '"';
-    for (char c : cell) {
-        if (c == '"') line += '"';
-        line += c;
-    }
-    line += '"';
-}
-
 template <class Number>
 std::string Shortest(Number value) {
     if (!std::isfinite(value)) return {};
@@ -66,30 +53,19 @@ std::string Shortest(Number value) {
 std::span<const char* const> UniaxialSummaryColumns() { return kUniaxialColumns; }
 std::span<const char* const> TriaxialSummaryColumns() { return kTriaxialColumns; }
 
-std::string SummaryCsv(std::span<const char* const> columns, std::span<const SummaryRow> rows) {
-    std::string text = "file,message";
-    for (const char* column : columns) (text += ',') += column;
-    text += "\r\n";
+numtext::CsvText SummaryCsv(std::span<const char* const> columns,
+                            std::span<const SummaryRow> rows) {
+    numtext::CsvText csv;
+    std::vector<std::string> cells = {"file", "message"};
+    cells.insert(cells.end(), columns.begin(), columns.end());
+    csv.Row(cells);
     for (const SummaryRow& row : rows) {
-        AppendCell(text, row.file);
-        text += ',';
-        AppendCell(text, row.message);
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            text += ',';
-            if (c < row.cells.size()) AppendCell(text, row.cells[c]);
-        }
-        text += "\r\n";
+        cells = {row.file, row.message};
+        cells.insert(cells.end(), row.cells.begin(), row.cells.end());
+        cells.resize(columns.size() + 2);
+        csv.Row(cells);
     }
-    return text;
-}
-
-std::string CsvLine(std::span<const std::string> cells) {
-    std::string line;
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-        if (c > 0) line += ',';
-        AppendCell(line, cells[c]);
-    }
-    return line + "\r\n";
+    return csv;
 }
 
 std::string ShortestText(double value) { return Shortest(value); }

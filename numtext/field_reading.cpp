@@ -28,8 +28,38 @@ bool Parse(std::string_view text, T& value) {
     return true;
 }
 
-Failure ReadFailure(std::string_view text, std::string_view fieldName) {
+// Whether the text is written as a number (sign, digits with a point, exponent), whatever its
+// size: such a text that does not read is too large for the kind.
+bool WrittenAsNumber(std::string_view text) {
+    text = Trimmed(text);
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at - start;
+    };
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    std::size_t mantissa = digits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (digits() == 0) return false;
+    }
+    return at == text.size();
+}
+
+Failure ReadFailure(std::string_view text, std::string_view fieldName,
+                    const char* precision = "double") {
     if (Trimmed(text).empty()) return Failure{std::string(fieldName) + " is empty"};
+    if (WrittenAsNumber(text)) {
+        return Failure{std::string(fieldName) + ": " + Quoted(text) + " is out of range for " +
+                       precision + " precision"};
+    }
     return Failure{std::string(fieldName) + ": " + Quoted(text) + " is not a number"};
 }
 
@@ -47,7 +77,7 @@ Result<double> TextToDouble(std::string_view text, std::string_view fieldName) {
 
 Result<float> TextToSingle(std::string_view text, std::string_view fieldName) {
     float value = 0;
-    if (!ParseSingle(text, value)) return ReadFailure(text, fieldName);
+    if (!ParseSingle(text, value)) return ReadFailure(text, fieldName, "single");
     return value;
 }
 

@@ -2,10 +2,12 @@
 // Reading a field's text as a number. Blanks around the number are ignored; accepted is an
 // optional sign, digits with an optional point (".5" and "5." are numbers) and an optional
 // exponent (E or e, optional sign, digits). The decimal separator is always a point, whatever
-// the process locale. Text that overflows to infinity, "inf" and "nan" are not numbers; a number
+// the process locale. Text that overflows to infinity is out of range; "inf" and "nan" are not
+// numbers; a number
 // too small for the kind reads as zero. Texts of any length are handled.
 // On failure the message names the field and quotes its text, for example
 //   sigx: "abc" is not a number
+//   sigx: "3.5e38" is out of range for single precision
 //   sigx is empty
 // (quoted as numtext::Quoted does: control characters as \xNN, a long text cut short).
 

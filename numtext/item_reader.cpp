@@ -27,35 +27,13 @@ std::size_t LastLine(const std::string& text, std::size_t line) {
     return (line > 1 && !text.empty() && IsLineEnd(text.back())) ? line - 1 : line;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 Result<ItemReader> ItemReader::Open(const std::string& path) {
-    const auto cannotOpen = [&path](const std::string& reason) { return CannotOpen(path, reason); };
-    if (const Status openable = CheckOpenable(path); !openable) return Failure{openable.error()};
-    std::error_code error;
-
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return cannotOpen(errno != 0 ? std::strerror(errno) : "unknown reason");
-
+    auto input = InputFile::Open(path);
+    if (!input) return Failure{input.error()};
     std::string text;
-    const auto size = std::filesystem::file_size(path, error);
-    if (!error) {
-        text.reserve(static_cast<std::size_t>(size));
-        AdviseLargePages(text.data(), text.capacity());
-    }
-    char chunk[1 << 16];
-    for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-        text.append(chunk, got);
-        if (got < sizeof chunk) break;
-    }
-    if (std::ferror(file.get())) return cannotOpen("it cannot be read");
-
+    if (const Status read = input->ReadAll(path, text); !read) return Failure{read.error()};
     return ItemReader(std::move(text), FileNameOf(path));
 }
 

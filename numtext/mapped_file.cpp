@@ -1,20 +1,17 @@
 #include "numtext/mapped_file.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
-
-#if defined(__unix__)
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#else
-#include <cstdio>
-#endif
 
 namespace numtext {
 
@@ -84,75 +81,96 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
 MappedFile::~MappedFile() { Release(); }
 
 void MappedFile::Release() {
-#if defined(__unix__)
     if (mapped_) munmap(const_cast<char*>(data_), size_);
-#endif
     mapped_ = false;
     data_ = nullptr;
     size_ = 0;
 }
 
-#if defined(__unix__)
-
-Result<MappedFile> MappedFile::Open(const std::string& path) {
+Result<InputFile> InputFile::Open(const std::string& path) {
     if (const Status openable = CheckOpenable(path); !openable) return Failure{openable.error()};
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return CannotOpen(path, Reason(errno));
-    struct Closer {
-        int descriptor;
-        ~Closer() { ::close(descriptor); }
-    } closer{descriptor};
-
-    MappedFile file;
-    file.name_ = FileNameOf(path);
     struct stat status {};
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        if (status.st_size == 0) return file;
-        const auto size = static_cast<std::size_t>(status.st_size);
-        // The pages are filled at once, which costs far less than one fault for each.
-        void* place = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
-        if (place != MAP_FAILED) {
-            madvise(place, size, MADV_SEQUENTIAL);
-            file.data_ = static_cast<const char*>(place);
-            file.size_ = size;
-            file.mapped_ = true;
-            return file;
-        }
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno == ENAMETOOLONG)
+            return CannotOpen(path, "the name is longer than the system allows");
+        return CannotOpen(path, Reason(errno));
     }
-    // Not a plain file, or not mappable: read it to its end.
-    char block[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(descriptor, block, sizeof block);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return CannotOpen(path, "it cannot be read");
-        if (got == 0) break;
-        file.read_.append(block, static_cast<std::size_t>(got));
+    if (S_ISFIFO(status.st_mode)) return CannotOpen(path, "it is a FIFO, not a file");
+    if (S_ISSOCK(status.st_mode)) return CannotOpen(path, "it is a socket, not a file");
+    if (!S_ISREG(status.st_mode)) return CannotOpen(path, "it is a device, not a file");
+    // Not blocking, in case the name was swapped for a FIFO since.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return CannotOpen(path, Reason(errno));
+    InputFile file(descriptor, 0);
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return CannotOpen(path, "it is not a regular file");
     }
-    file.data_ = file.read_.data();
-    file.size_ = file.read_.size();
+    file.size_ = static_cast<std::size_t>(status.st_size);
+    // A file that holds NUL bytes at its start is no text (a program, an image, a sparse file
+    // of zeros); it is refused before any more of it is read.
+    char head[1 << 16];
+    const std::size_t wanted = std::min(sizeof head, file.size_);
+    std::size_t got = 0;
+    while (got < wanted) {
+        const ssize_t read = ::pread(descriptor, head + got, wanted - got, static_cast<off_t>(got));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    // UTF-16 text, told by its byte-order mark, holds NUL bytes of its own.
+    const std::string_view start(head, got);
+    const bool utf16 = start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF");
+    if (!utf16 && std::memchr(head, '\0', got) != nullptr) {
+        return CannotOpen(path, "it is not a text file (it holds NUL bytes)");
+    }
     return file;
 }
 
-#else
+InputFile::InputFile(InputFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
+
+InputFile::~InputFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+Status InputFile::ReadAll(const std::string& path, std::string& text) const {
+    text.resize(size_);
+    AdviseLargePages(text.data(), text.size());
+    std::size_t got = 0;
+    while (got < size_) {
+        const ssize_t read =
+            ::pread(descriptor_, text.data() + got, size_ - got, static_cast<off_t>(got));
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return CannotOpen(path, "it cannot be read");
+        if (read == 0) break;  // shortened since: what is there is read
+        got += static_cast<std::size_t>(read);
+    }
+    text.resize(got);
+    return {};
+}
 
 Result<MappedFile> MappedFile::Open(const std::string& path) {
-    if (const Status openable = CheckOpenable(path); !openable) return Failure{openable.error()};
-    errno = 0;
-    std::FILE* stream = std::fopen(path.c_str(), "rb");
-    if (!stream) return CannotOpen(path, Reason(errno));
+    auto input = InputFile::Open(path);
+    if (!input) return Failure{input.error()};
     MappedFile file;
     file.name_ = FileNameOf(path);
-    char block[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, stream)) > 0) file.read_.append(block, got);
-    const bool failed = std::ferror(stream) != 0;
-    std::fclose(stream);
-    if (failed) return CannotOpen(path, "it cannot be read");
+    const std::size_t size = input->size();
+    if (size == 0) return file;
+    // The pages are filled at once, which costs far less than one fault for each.
+    void* place =
+        mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, input->descriptor(), 0);
+    if (place != MAP_FAILED) {
+        madvise(place, size, MADV_SEQUENTIAL);
+        file.data_ = static_cast<const char*>(place);
+        file.size_ = size;
+        file.mapped_ = true;
+        return file;
+    }
+    // Not mappable: read into memory.
+    if (const Status read = input->ReadAll(path, file.read_); !read) return Failure{read.error()};
     file.data_ = file.read_.data();
     file.size_ = file.read_.size();
     return file;
 }
-
-#endif
 
 }  // namespace numtext

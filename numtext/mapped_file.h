@@ -1,6 +1,7 @@
 #pragma once
 // A data file's text seen in place, without a copy: the file is mapped into memory where the
-// system allows, and read into memory where it does not (a pipe, a special file). The text
+// system allows, and read into memory where it does not. Only regular files are read
+// (InputFile). The text
 // stays valid as long as the MappedFile. A file that another program shortens while it is
 // mapped is beyond what a reader can guard against.
 
@@ -45,6 +46,35 @@ private:
 Failure CannotOpen(const std::string& path, const std::string& reason);
 // Fails for an empty path or a folder, with the messages of CannotOpen.
 Status CheckOpenable(const std::string& path);
+
+// A data file opened for reading after the checks that every reader shares, so that nothing
+// waits on a pipe or reads without end: the name is no folder, FIFO, device or socket (told
+// before it is opened), and the first 64 KB hold no NUL byte unless it starts with a UTF-16
+// byte-order mark. `size` is the size the system
+// gives: a reader reads that much and no more.
+class InputFile {
+public:
+    // Fails with the messages of CannotOpen, for example
+    //   cannot open "in": it is a FIFO, not a file
+    //   cannot open "in": it is a device, not a file
+    //   cannot open "in.raw": it is not a text file (it holds NUL bytes)
+    static Result<InputFile> Open(const std::string& path);
+
+    InputFile(InputFile&& other) noexcept;
+    InputFile& operator=(InputFile&&) = delete;
+    InputFile(const InputFile&) = delete;
+    ~InputFile();
+
+    int descriptor() const { return descriptor_; }
+    std::size_t size() const { return size_; }
+    // Reads the whole file, `size()` bytes, into `text`; fails when it cannot be read.
+    Status ReadAll(const std::string& path, std::string& text) const;
+
+private:
+    InputFile(int descriptor, std::size_t size) : descriptor_(descriptor), size_(size) {}
+    int descriptor_ = -1;
+    std::size_t size_ = 0;
+};
 // The path's file name, or the path itself when it has none.
 std::string FileNameOf(const std::string& path);
 

@@ -1,14 +1,15 @@
 #include "picture/picture_file.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
 #include "numtext/same_file.h"
+#include "numtext/whole_file.h"
 #include "picture/canvas.h"
 #include "picture/image_surface.h"
 #include "picture/painter_surface.h"
@@ -98,27 +99,27 @@ numtext::Status SavePicture(const Drawing& drawing, const std::string& path,
     }
     const std::optional<FileFormat> format = options.format ? options.format : FormatOfName(path);
     if (!format) return NotWritten(path, "give it the extension .png, .svg or .pdf.");
-    // Written aside and put in place whole, so that a failed write leaves an earlier file.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return NotWritten(path, file.errorString().toStdString() + ".");
-    bool written = false;
+    // Made in memory, then written whole, so that a failed write leaves an earlier file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool made = false;
     switch (*format) {
         case FileFormat::Png:
-            written = RenderImage(drawing, options.pixelsPerTwip, options.scale).save(&file, "PNG");
+            made = RenderImage(drawing, options.pixelsPerTwip, options.scale).save(&buffer, "PNG");
             break;
         case FileFormat::Svg:
-            written = WriteSvg(drawing, file);
+            made = WriteSvg(drawing, buffer);
             break;
         case FileFormat::Pdf:
-            written = WritePdf(drawing, file);
+            made = WritePdf(drawing, buffer);
             break;
     }
-    if (!written) {
-        file.cancelWriting();
-        return NotWritten(path, "it could not be written whole.");
-    }
-    if (!file.commit()) return NotWritten(path, file.errorString().toStdString() + ".");
+    if (!made) return NotWritten(path, "it could not be drawn.");
+    const numtext::Status written = numtext::WriteWholeFile(
+        path, "picture",
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written) return written;
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "numtext/csv_text.h"
 #include "regression/distributions.h"
 #include "regression/singular_values.h"
 
@@ -177,14 +178,15 @@ ReportLines LeastReportLines(const LeastStatistics& statistics) {
 }
 
 std::string ResidualsCsv(const LeastStatistics& statistics) {
-    std::string text = "k,fitted,residual,studentised\n";
+    numtext::CsvText csv;
+    csv.Row({"k", "fitted", "residual", "studentised"});
     for (std::size_t k = 0; k < statistics.residuals.size(); ++k) {
         const std::optional<double>& studentised = statistics.studentised[k];
-        text += std::to_string(k + 1) + ',' + ShortestText(statistics.fitted[k]) + ',' +
-                ShortestText(statistics.residuals[k]) + ',' +
-                (studentised ? ShortestText(*studentised) : std::string()) + '\n';
+        csv.Row({std::to_string(k + 1), ShortestText(statistics.fitted[k]),
+                 ShortestText(statistics.residuals[k]),
+                 studentised ? ShortestText(*studentised) : std::string()});
     }
-    return text;
+    return csv.text();
 }
 
 }  // namespace regression

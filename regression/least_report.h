@@ -66,7 +66,7 @@ ReportLines LeastReportLines(const LeastStatistics& statistics);
 
 // A CSV file of the residuals: a header line "k,fitted,residual,studentised", then one line
 // an observation, k from 1, with the shortest text that reads back as the same double. The
-// studentised cell is empty where there is none.
+// studentised cell is empty where there is none. Lines end in "\r\n".
 std::string ResidualsCsv(const LeastStatistics& statistics);
 
 }  // namespace regression

@@ -18,7 +18,8 @@
 namespace cli {
 
 namespace {
-bool jsonOutput = false;  // --json was given
+bool jsonOutput = false;             // --json was given
+std::ostream* results = &std::cout;  // where the result lines go
 }  // namespace
 
 bool Arguments::Has(std::string_view name) const {
@@ -154,10 +155,21 @@ std::optional<Arguments> ParseArguments(const CommandSpec& spec, std::span<const
         exitCode = Refuse(spec, why);
         return std::nullopt;
     };
-    // --json anywhere governs every message, also the refusal of a word before it.
-    if (std::find(words.begin(), words.end(), "--json") != words.end()) jsonOutput = true;
+    // --json anywhere before "--" governs every message, also the refusal of a word before it.
+    const auto optionsEnd = std::find(words.begin(), words.end(), "--");
+    if (std::find(words.begin(), optionsEnd, "--json") != optionsEnd) jsonOutput = true;
+    bool optionsEnded = false;  // after "--" every word is a positional
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
+        if (!optionsEnded && word == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || word.rfind("--", 0) != 0) {
+            if (spec.positionals.empty()) return refuse("unexpected argument '" + word + "'");
+            arguments.positionals_.push_back(word);
+            continue;
+        }
         if (word == "--help" || word == "-h") {
             std::cout << Usage(spec);
             exitCode = 0;
@@ -165,11 +177,6 @@ std::optional<Arguments> ParseArguments(const CommandSpec& spec, std::span<const
         }
         if (word == "--json") {
             jsonOutput = true;
-            continue;
-        }
-        if (word.rfind("--", 0) != 0 || word == "--") {
-            if (spec.positionals.empty()) return refuse("unexpected argument '" + word + "'");
-            arguments.positionals_.push_back(word);
             continue;
         }
         std::string name = word.substr(2);
@@ -226,6 +233,7 @@ struct HeldField {
     std::string name;
     std::string text;
     std::optional<double> number;
+    bool null = false;  // a field without a value: JSON null
 };
 struct Output {
     bool started = false;  // a field has been printed
@@ -298,12 +306,12 @@ void WriteHeldSet() {
     std::string values;
     for (const HeldField& field : output.held) {
         if (!texts.empty()) texts += ',';
-        texts += JsonString(field.name) + ':' + JsonString(field.text);
+        texts += JsonString(field.name) + ':' + (field.null ? "null" : JsonString(field.text));
         if (!field.number) continue;
         if (!values.empty()) values += ',';
         values += JsonString(field.name) + ':' + JsonNumber(*field.number);
     }
-    std::cout << '{' << texts << ",\"values\":{" << values << "}}\n";
+    *results << '{' << texts << ",\"values\":{" << values << "}}\n";
     output.held.clear();
 }
 
@@ -339,20 +347,34 @@ void PrintField(std::string_view name, std::string_view text, std::optional<doub
     if (jsonOutput) {
         Hold(name, text, number);
     } else {
-        std::cout << name << '\t' << text << '\n';
+        *results << name << '\t' << text << '\n';
     }
 }
+
+void PrintNullField(std::string_view name) {
+    output.started = true;
+    if (jsonOutput) {
+        Hold(name, "", std::nullopt);
+        if (output.held.back().name == name) output.held.back().null = true;
+    } else {
+        *results << name << "\t-\n";
+    }
+}
+
+bool JsonOutput() { return jsonOutput; }
 
 void NextResultSet() {
     if (!output.started) return;
     if (jsonOutput) {
         WriteHeldSet();
     } else {
-        std::cout << '\n';
+        *results << '\n';
     }
 }
 
 void FinishOutput() { WriteHeldSet(); }
+
+void PrintResultsToStandardError() { results = &std::cerr; }
 
 int Fail(std::string_view message, int exitStatus) {
     std::cerr << message << '\n';

@@ -70,7 +70,7 @@ std::string Usage(const CommandSpec& spec);
 // Parses the words after the subcommand. On --help prints the usage on standard output and
 // sets `exitCode` 0; on an unknown option or a missing value prints the usage on standard
 // error and sets `exitCode` 2. Either way returns nothing. --json, which every subcommand
-// takes, switches the output to JSON.
+// takes, switches the output to JSON. "--" ends the options: every word after it is a file.
 std::optional<Arguments> ParseArguments(const CommandSpec& spec, std::span<const std::string> words,
                                         int& exitCode);
 
@@ -102,6 +102,10 @@ private:
 // is read as a number, if it is one.
 void PrintField(std::string_view name, std::string_view text,
                 std::optional<double> number = std::nullopt);
+// A field without a value: JSON null, or "-" in text.
+void PrintNullField(std::string_view name);
+// Whether --json was given.
+bool JsonOutput();
 // PrintField for each of `lines`, each holding a name and a text, and a `number` when the
 // line type carries one.
 template <class Lines>
@@ -119,6 +123,9 @@ void PrintFields(const Lines& lines) {
 void NextResultSet();
 // Writes what is held: with --json the last result set. Called once the command has finished.
 void FinishOutput();
+// Sends the result lines to standard error from now on, for a command whose standard output
+// carries a file's text (--summary -).
+void PrintResultsToStandardError();
 // One line on standard error; returns `exitStatus`. Under --json the message also joins the
 // result set's "message" (or makes a set of its own), so that every failure prints an object.
 int Fail(std::string_view message, int exitStatus = 1);

@@ -3,11 +3,11 @@
 
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
+#include "app/cli/output_plan.h"
 #include "app/cli/picture_output.h"
 #include "envelope/envelope_fit.h"
 #include "envelope/envelope_picture.h"
 #include "envelope/pair_file.h"
-#include "numtext/same_file.h"
 
 namespace cli {
 
@@ -17,11 +17,13 @@ int RunEnvelope(const CommandSpec& spec, const Arguments& arguments) {
     PictureOptions pictures(spec, arguments);
     std::optional<PictureRequest> both = pictures.Read("picture");
     std::optional<PictureRequest> mohr = pictures.Read("mohr");
-    if (both && mohr && numtext::NameTheSameFile(both->path, mohr->path)) {
-        return Fail("tamsu-cli envelope: --picture and --mohr name the same file", 2);
-    }
     pictures.ReadScale("--picture or --mohr", ScaleLimit::OneToEight, {&both, &mohr});
     if (pictures.failed()) return pictures.exitCode();
+    OutputPlan plan;
+    for (const std::string& file : files) plan.Input(file);
+    if (both) plan.Output(both->option, both->path);
+    if (mohr) plan.Output(mohr->option, mohr->path);
+    if (const int refused = plan.Check(spec, false)) return refused;
 
     const auto application = envelope::ApplicationNamed(arguments.Value("application"));
     if (!application) {

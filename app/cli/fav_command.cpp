@@ -5,6 +5,7 @@
 
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
+#include "app/cli/output_plan.h"
 #include "app/cli/picture_output.h"
 #include "femview/profile.h"
 #include "femview/result_file.h"
@@ -62,6 +63,10 @@ int RunFav(const CommandSpec& spec, const Arguments& arguments) {
     }
 
     const std::string& file = arguments.positionals().front();
+    OutputPlan outputs;
+    outputs.Input(file);
+    if (picture) outputs.Output(picture->option, picture->path);
+    if (const int refused = outputs.Check(spec, false)) return refused;
     auto table = femview::ReadResultFile(file);
     if (!table) return Fail(table.error());
     const auto plan = femview::PlanPlot(*table, *inputs);
@@ -71,12 +76,31 @@ int RunFav(const CommandSpec& spec, const Arguments& arguments) {
     if (profiling) {
         const femview::LoadedField field(shared, *plan);
         const auto profile = femview::SampleProfile(field, line, samples);
+        if (const numtext::Status met = femview::CheckProfileMeetsField(profile, line); !met) {
+            return Fail("--profile: " + met.error());
+        }
         if (picture) {
             const picture::Drawing drawing = femview::ProfilePicture(
                 profile, line, "z (column " + std::to_string(inputs->zColumn) + ")");
             if (const int failed = WritePicture(*picture, drawing, {file})) return failed;
         }
-        std::fputs(femview::ProfileCsv(profile).c_str(), stdout);
+        if (!JsonOutput()) {
+            std::fputs(femview::ProfileCsv(profile).c_str(), stdout);
+            return 0;
+        }
+        // One object a sample, the value null where no cell covers the point.
+        for (const femview::ProfileSample& sample : profile) {
+            const femview::ProfileSampleTexts texts = femview::SampleTexts(sample);
+            NextResultSet();
+            PrintField("distance", texts.distance);
+            PrintField("x", texts.x);
+            PrintField("y", texts.y);
+            if (texts.value) {
+                PrintField("value", *texts.value);
+            } else {
+                PrintNullField("value");
+            }
+        }
         return 0;
     }
     if (picture) {
@@ -96,9 +120,22 @@ int RunFav(const CommandSpec& spec, const Arguments& arguments) {
     if (!probes.empty()) {
         const femview::LoadedField field(shared, *plan);
         for (const std::vector<double>& probe : probes) {
-            std::printf("probe\t%s\t%s\t%s\n", numtext::NumberToText(probe[0]).c_str(),
-                        numtext::NumberToText(probe[1]).c_str(),
-                        femview::ProbeValueText(field, probe[0], probe[1]).c_str());
+            const std::string x = numtext::NumberToText(probe[0]);
+            const std::string y = numtext::NumberToText(probe[1]);
+            const std::string value = femview::ProbeValueText(field, probe[0], probe[1]);
+            if (!JsonOutput()) {
+                std::printf("probe\t%s\t%s\t%s\n", x.c_str(), y.c_str(), value.c_str());
+                continue;
+            }
+            // One object a probe, the value null where no cell covers the point.
+            NextResultSet();
+            PrintField("x", x);
+            PrintField("y", y);
+            if (field.ValueAt(probe[0], probe[1])) {
+                PrintField("value", value);
+            } else {
+                PrintNullField("value");
+            }
         }
     }
     return 0;

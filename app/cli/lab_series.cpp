@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/cli/output_plan.h"
 #include "app/cli/picture_output.h"
 #include "app/cli/progress_line.h"
 #include "labtest/curves_picture.h"
@@ -17,7 +18,7 @@
 #include "labtest/record_layout.h"
 #include "labtest/series_summary.h"
 #include "numtext/mapped_file.h"
-#include "numtext/same_file.h"
+#include "numtext/whole_file.h"
 
 namespace cli {
 
@@ -29,6 +30,7 @@ struct LabSeriesOptionValues {
     labtest::FitRange fitRange;
     bool more = false;
     std::optional<std::string> summary;
+    bool summaryToStream = false;  // --summary -: the CSV is standard output's only text
     std::optional<PictureRequest> curves;
 };
 
@@ -97,20 +99,20 @@ std::optional<LabSeriesOptionValues> ReadLabSeriesOptions(const CommandSpec& spe
                                        ? arguments.Value("output")
                                        : labtest::PlotFileNameFor(input));
     }
-    if (arguments.Has("summary")) {
-        values.summary = arguments.Value("summary");
-        for (const auto* files : {&values.inputs, &values.plotFiles}) {
-            for (const std::string& file : *files) {
-                if (numtext::NameTheSameFile(file, *values.summary)) {
-                    exitCode =
-                        Fail("--summary: \"" + *values.summary + "\" is " + file +
-                             ", an input or plot file: choose another name. Nothing was read or "
-                             "written.");
-                    return std::nullopt;
-                }
-            }
-        }
+    if (arguments.Has("summary")) values.summary = arguments.Value("summary");
+
+    OutputPlan plan;
+    if (const std::string profile = arguments.Value("profile"); profile.ends_with(".json")) {
+        plan.Input(profile);
     }
+    for (std::size_t i = 0; i < values.inputs.size(); ++i) {
+        plan.Input(values.inputs[i]);
+        plan.PlotFile(values.inputs[i], values.plotFiles[i], !arguments.Has("output"));
+    }
+    if (values.summary) plan.Output("--summary", *values.summary, true);
+    if (values.curves) plan.Output(values.curves->option, values.curves->path);
+    if ((exitCode = plan.Check(spec, arguments.Has("force"))) != 0) return std::nullopt;
+    values.summaryToStream = plan.ToStream("--summary");
     return values;
 }
 
@@ -121,6 +123,7 @@ int RunSeries(const CommandSpec& spec, const LabSeriesOptionValues& options,
     std::vector<labtest::SummaryRow> rows;
     int status = 0;
     ProgressLine progress(spec.name, count, "files reduced");
+    if (options.summaryToStream) PrintResultsToStandardError();
     labtest::RunInOrder(
         count, [&](std::size_t i) { outcomes[i] = run(options.inputs[i], options.plotFiles[i]); },
         [&](std::size_t i) {
@@ -139,11 +142,20 @@ int RunSeries(const CommandSpec& spec, const LabSeriesOptionValues& options,
         std::ref(progress));
 
     if (options.summary) {
-        const std::string text = labtest::SummaryCsv(output.summaryColumns, rows);
-        const numtext::Status written =
-            labtest::WriteWholeFile(*options.summary, "summary file",
-                                    [&text](const labtest::PlotSink& sink) { sink(text); });
-        if (!written) status = Fail(written.error());
+        const numtext::CsvText csv = labtest::SummaryCsv(output.summaryColumns, rows);
+        if (options.summaryToStream) {
+            FinishOutput();
+            std::cout << csv.text() << std::flush;
+        } else if (const numtext::Status written =
+                       numtext::WriteWholeFile(*options.summary, "summary file", csv.text());
+                   !written) {
+            status = Fail(written.error());
+        }
+        if (csv.replacedBytes()) {
+            std::cerr << "tamsu-cli " << spec.name
+                      << ": --summary: a file name or message was not UTF-8; its bytes that are "
+                         "not were written as U+FFFD\n";
+        }
     }
     if (options.curves && outcomes.front().resultsReady) {
         std::vector<std::string> keep = options.inputs;

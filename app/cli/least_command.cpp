@@ -1,9 +1,8 @@
-#include <QSaveFile>
-
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
+#include "app/cli/output_plan.h"
 #include "app/cli/picture_output.h"
-#include "numtext/same_file.h"
+#include "numtext/whole_file.h"
 #include "regression/least_tool.h"
 #include "regression/residual_plot.h"
 
@@ -11,18 +10,10 @@ namespace cli {
 
 namespace {
 
-// The residuals as a whole file or none at all, never over the data file.
-int WriteResiduals(const std::string& path, const std::string& dataFile, const std::string& csv) {
-    if (numtext::NameTheSameFile(dataFile, path)) {
-        return Fail("--residuals: \"" + path + "\" is the data file; nothing was written");
-    }
-    QSaveFile file(QString::fromStdString(path));
-    const auto size = static_cast<qint64>(csv.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv.data(), size) != size ||
-        !file.commit()) {
-        return Fail("--residuals: \"" + path +
-                    "\" was not written: " + file.errorString().toStdString());
-    }
+// The residuals as a whole file or none at all.
+int WriteResiduals(const std::string& path, const std::string& csv) {
+    const numtext::Status written = numtext::WriteWholeFile(path, "residuals file", csv);
+    if (!written) return Fail("--residuals: " + written.error());
     return 0;
 }
 
@@ -41,6 +32,11 @@ int RunLeast(const CommandSpec& spec, const Arguments& arguments) {
     const bool residuals = arguments.Has("residuals");
 
     const std::string& dataFile = arguments.positionals().front();
+    OutputPlan plan;
+    plan.Input(dataFile);
+    if (residuals) plan.Output("--residuals", arguments.Value("residuals"));
+    if (picture) plan.Output(picture->option, picture->path);
+    if (const int refused = plan.Check(spec, false)) return refused;
     const regression::Notation notation =
         arguments.Has("fixed") ? regression::Notation::Fixed : regression::Notation::Exponential;
     const bool statisticsWanted = report || residuals || picture;
@@ -68,7 +64,7 @@ int RunLeast(const CommandSpec& spec, const Arguments& arguments) {
     }
     if (residuals) {
         const std::string csv = regression::ResidualsCsv(statistics);
-        if (const int status = WriteResiduals(arguments.Value("residuals"), dataFile, csv)) {
+        if (const int status = WriteResiduals(arguments.Value("residuals"), csv)) {
             return status;
         }
     }

@@ -10,6 +10,7 @@
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "numtext/version.h"
+#include "numtext/whole_file.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ int Run(const cli::CommandSpec& spec, const Subcommand& subcommand,
 }  // namespace
 
 int main(int argc, char** argv) {
+    // An interrupted batch leaves no half-written file behind.
+    numtext::RemoveTemporaryFilesOnSignals();
     const auto specs = cli::LoadCommandSpecs();
     if (!specs) return cli::Fail("tamsu-cli: " + specs.error());
     if (argc < 2) {

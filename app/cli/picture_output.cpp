@@ -68,9 +68,30 @@ void PictureOptions::ReadScale(std::string_view needs, ScaleLimit limit,
     }
 }
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform warns that it has no runtime folder, which a command that only
+// writes a file never needs: that warning is dropped, every other message goes on.
+void DropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (message.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
+    if (qtHandler) {
+        qtHandler(type, context, message);
+    } else {
+        std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+    }
+}
+
+}  // namespace
+
 int WritePicture(const PictureRequest& request, const picture::Drawing& drawing,
                  const std::vector<std::string>& inputs) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const bool filtered =
+        (qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning), true);
+    (void)filtered;
     static int argc = 1;
     static char name[] = "tamsu-cli";
     static char* argv[] = {name, nullptr};

@@ -1,5 +1,6 @@
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
+#include "app/cli/output_plan.h"
 #include "app/cli/picture_output.h"
 #include "numtext/number_format.h"
 #include "regression/reduced_major_axis.h"
@@ -30,6 +31,10 @@ int RunRma(const CommandSpec& spec, const Arguments& arguments) {
     options.level = *level;
 
     const std::string& tableFile = arguments.positionals().front();
+    OutputPlan plan;
+    plan.Input(tableFile);
+    if (picture) plan.Output(picture->option, picture->path);
+    if (const int refused = plan.Check(spec, false)) return refused;
     const auto table = regression::LoadPointTable(tableFile);
     if (!table) return Fail(table.error());
     const auto pairs = regression::SelectPairs(*table, input);

@@ -5,11 +5,11 @@
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/lab_series.h"
+#include "app/cli/output_plan.h"
 #include "app/cli/progress_line.h"
 #include "campaign/campaign.h"
 #include "campaign/campaign_outputs.h"
-#include "labtest/plot_file.h"
-#include "numtext/same_file.h"
+#include "numtext/whole_file.h"
 
 namespace cli {
 
@@ -26,29 +26,6 @@ const CsvOutput kOutputs[] = {
     {"statistics", "statistics file", campaign::StatisticsCsv},
     {"envelopes", "envelopes file", campaign::EnvelopesCsv},
 };
-
-// Why an output may not take its name: it is the campaign, a record or plot file, or another
-// output; empty when it may.
-std::string OutputClash(const Arguments& arguments, const CsvOutput& output,
-                        const std::vector<std::string>& inputs) {
-    const std::string name = arguments.Value(output.option);
-    for (const std::string& input : inputs) {
-        if (numtext::NameTheSameFile(input, name)) {
-            return std::string("--") + output.option + ": \"" + name + "\" is " + input +
-                   ", the campaign or one of its record or plot files: choose another name. "
-                   "Nothing was read or written.";
-        }
-    }
-    for (const CsvOutput& other : kOutputs) {
-        if (&other == &output) break;
-        if (arguments.Has(other.option) &&
-            numtext::NameTheSameFile(arguments.Value(other.option), name)) {
-            return std::string("--") + output.option + ": \"" + name + "\" is also --" +
-                   other.option + ": choose another name. Nothing was read or written.";
-        }
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -70,17 +47,19 @@ int RunSeries(const CommandSpec& spec, const Arguments& arguments) {
     }
     campaign::Campaign series{*table, std::move(*specimens), {}, {}};
 
-    std::vector<std::string> inputs = {path};
+    OutputPlan plan;
+    plan.Input(path);
     for (const campaign::Specimen& specimen : series.specimens) {
-        if (!specimen.path.empty()) inputs.push_back(specimen.path);
-        if (!specimen.plotFile.empty()) inputs.push_back(specimen.plotFile);
+        if (specimen.path.empty()) continue;
+        plan.Input(specimen.path);
+        if (!specimen.plotFile.empty()) plan.PlotFile(specimen.path, specimen.plotFile, true);
     }
     for (const CsvOutput& output : kOutputs) {
-        if (!arguments.Has(output.option)) continue;
-        if (const std::string clash = OutputClash(arguments, output, inputs); !clash.empty()) {
-            return Fail(clash);
+        if (arguments.Has(output.option)) {
+            plan.Output(std::string("--") + output.option, arguments.Value(output.option));
         }
     }
+    if (const int refused = plan.Check(spec, arguments.Has("force"))) return refused;
 
     int status = 0;
     ProgressLine progress(spec.name, series.specimens.size(), "specimens reduced");
@@ -104,8 +83,7 @@ int RunSeries(const CommandSpec& spec, const Arguments& arguments) {
         if (!arguments.Has(output.option)) continue;
         const std::string text = output.text(series);
         const numtext::Status written =
-            labtest::WriteWholeFile(arguments.Value(output.option), output.what,
-                                    [&text](const labtest::PlotSink& sink) { sink(text); });
+            numtext::WriteWholeFile(arguments.Value(output.option), output.what, text);
         if (!written) status = Fail(written.error());
     }
     return status;

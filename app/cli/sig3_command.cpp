@@ -8,6 +8,7 @@
 
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
+#include "app/cli/output_plan.h"
 #include "app/cli/picture_output.h"
 #include "stress/messages.h"
 #include "stress/mohr_picture.h"
@@ -101,6 +102,11 @@ std::optional<PrincipalRequest> ReadPrincipalRequest(const CommandSpec& spec,
     pictures.ReadScale("--picture or --mohr", ScaleLimit::AboveZeroToTwenty,
                        {&request.plot, &request.mohr});
     if ((exitCode = pictures.exitCode()) != 0) return std::nullopt;
+    OutputPlan plan;
+    for (const std::optional<PictureRequest>* picture : {&request.plot, &request.mohr}) {
+        if (*picture) plan.Output((*picture)->option, (*picture)->path);
+    }
+    if ((exitCode = plan.Check(spec, false)) != 0) return std::nullopt;
 
     if (arguments.Has("cohesion")) {
         request.line =

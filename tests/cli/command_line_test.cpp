@@ -7,7 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -173,6 +176,35 @@ TEST(CommandLine, JsonHoldsTheSameNamesAndTextsAsTheLines) {
             EXPECT_EQ(object.size(), static_cast<qsizetype>(names.size()) + 1) << words[0];
         }
     }
+}
+
+// "--" ends the options: a file whose name starts with dashes is read as a file.
+TEST(CommandLine, DoubleDashEndsTheOptions) {
+    ScratchDir dir;
+    const std::string dashed = dir.Copy("elastic_new_merlin.raw", "--more.raw");
+    const auto run = RunCli({"uniaxial", "--output", dir / "x.plt", "--", dashed});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("file\t" + dashed + "\nucs\t99.03\n", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.find("e-tangent-50"), std::string::npos) << "--more.raw is no option";
+    // Before "--" the same word is an option.
+    EXPECT_EQ(RunCli({"uniaxial", "--more.raw"}).exitCode, 2);
+}
+
+// A picture written without a runtime folder prints nothing on standard error.
+TEST(CommandLine, APictureWithoutARuntimeFolderSaysNothing) {
+    ScratchDir dir;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(environment);
+    process.start(
+        QStringLiteral(TAMSU_CLI_PATH),
+        {"uniaxial", QString::fromStdString(Data("elastic_new_merlin.raw")), "--output",
+         QString::fromStdString(dir / "x.plt"), "--curves", QString::fromStdString(dir / "c.png")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+    EXPECT_TRUE(std::filesystem::exists(dir / "c.png"));
 }
 
 // Every subcommand, with the options that add most lines: no object has a key twice.

@@ -275,7 +275,8 @@ TEST(EnvelopeCli, RefusedInputsPrintNothing) {
          "tamsu-cli envelope: option '--scale' needs --picture or --mohr"},
         {{"envelope", kUniaxial, "--picture", "a.png", "--mohr", "./a.png"},
          2,
-         "tamsu-cli envelope: --picture and --mohr name the same file\n"},
+         "tamsu-cli envelope: --picture \"a.png\" and --mohr \"./a.png\" are one file. Nothing was "
+         "read or written.\n"},
     };
     for (const auto& c : cases) {
         const auto run = RunCli(c.words);
@@ -304,6 +305,6 @@ TEST(EnvelopeCli, WritesBothPicturesSideBySideAndTheMohrCirclesAlone) {
     // A picture never replaces an input.
     const std::string input = Write(dir, "series.png", "0 100\n10 151.4213562373095\n30 230\n");
     const auto refused = RunCli({"envelope", input, "--picture", input});
-    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(ReadFile(input), "0 100\n10 151.4213562373095\n30 230\n");
 }

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <string>
@@ -22,6 +24,20 @@ using testing_support::RunCli;
 using Args = std::vector<std::string>;
 
 const std::string kData = TAMSU_FAV_DATA;
+
+// Each line of a --json run as a JSON object; fails the test on a line that is not one.
+std::vector<QJsonObject> JsonLines(const std::string& out) {
+    std::vector<QJsonObject> objects;
+    for (const QByteArray& line : QByteArray::fromStdString(out).split('\n')) {
+        if (line.isEmpty()) continue;
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        EXPECT_TRUE(document.isObject())
+            << line.toStdString() << ": " << error.errorString().toStdString();
+        objects.push_back(document.object());
+    }
+    return objects;
+}
 const std::string kField = kData + "/grid_with_directions.txt";
 
 CliRun Fav(const Args& more) {
@@ -72,7 +88,7 @@ TEST(FavPicture, RefusedNames) {
          2,
          "tamsu-cli: --picture \"field.gif\": use .png, .svg or .pdf"},
         {{"--picture", kField.substr(0, kField.size() - 4) + ".PNG/"}, 2, "use .png, .svg or .pdf"},
-        {{"--png", kField}, 1, "it is an input of this tool"},
+        {{"--png", kField}, 2, "--png \"" + kField + "\" is the input"},
         {{"--picture", missing}, 1, "was not written"},
         {{"--picture", "f.png", "--scale", "9"}, 1, "--scale: \"9\" must be from 1 to 8"},
         {{"--picture", "f.png", "--scale", "0.5"}, 1, "--scale: \"0.5\" must be from 1 to 8"},
@@ -130,7 +146,30 @@ TEST(FavCommand, ProbesProfilesAndColourMaps) {
         RunCli({"fav", kData + "/probe_grid.txt", "--profile", "0,0.5,3,0.5", "--samples", "4"});
     EXPECT_EQ(profile.exitCode, 0);
     EXPECT_EQ(profile.out,
-              std::string("distance,x,y,value\n0,0,0.5,1\n1,1,0.5,2\n2,2,0.5,3\n3,3,0.5,\n"));
+              std::string("distance,x,y,value\r\n0,0,0.5,1\r\n1,1,0.5,2\r\n2,2,0.5,3\r\n"
+                          "3,3,0.5,\r\n"));
+    // Under --json: one object a probe and a sample, null where no cell covers the point (the
+    // cells of probe_grid.txt cover x from 0 to 3 and y from 0 to 2, lower-left corners given).
+    const CliRun jsonProbes =
+        RunCli({"fav", kData + "/probe_grid.txt", "--json", "--probe", "1,1", "--probe", "3,0.5"});
+    EXPECT_EQ(jsonProbes.exitCode, 0) << jsonProbes.err;
+    const auto probeObjects = JsonLines(jsonProbes.out);
+    ASSERT_EQ(probeObjects.size(), 3u);
+    EXPECT_EQ(probeObjects[0]["division"].toString(), "10");
+    EXPECT_EQ(probeObjects[1]["x"].toString(), "1");
+    EXPECT_EQ(probeObjects[1]["y"].toString(), "1");
+    EXPECT_EQ(probeObjects[1]["value"].toString(), "5");
+    EXPECT_EQ(probeObjects[2]["x"].toString(), "3");
+    EXPECT_TRUE(probeObjects[2]["value"].isNull());
+    const CliRun jsonProfile = RunCli(
+        {"fav", kData + "/probe_grid.txt", "--json", "--profile", "0,0.5,3,0.5", "--samples", "4"});
+    EXPECT_EQ(jsonProfile.exitCode, 0) << jsonProfile.err;
+    const auto sampleObjects = JsonLines(jsonProfile.out);
+    ASSERT_EQ(sampleObjects.size(), 4u);
+    EXPECT_EQ(sampleObjects[1]["distance"].toString(), "1");
+    EXPECT_EQ(sampleObjects[1]["value"].toString(), "2");
+    EXPECT_TRUE(sampleObjects[3]["value"].isNull());
+
     // 200 samples unless told otherwise.
     const CliRun standard = RunCli({"fav", kData + "/probe_grid.txt", "--profile", "0,0,1,1"});
     EXPECT_EQ(std::count(standard.out.begin(), standard.out.end(), '\n'), 201);
@@ -150,6 +189,11 @@ TEST(FavCommand, ProbesProfilesAndColourMaps) {
         {{"--profile", "0,0,1,1", "--probe", "1,1"},
          2,
          "tamsu-cli fav: --profile prints a CSV alone; give --probe without it"},
+        // Wholly outside the 3 × 2 field of cells from (0, 0) to (3, 2).
+        {{"--profile", "-1e308,-1e308,1e308,-1e308"},
+         1,
+         "--profile: the profile from (-1E+308, -1E+308) to (1E+308, -1E+308) lies wholly "
+         "outside the field"},
         {{"--colour-map", "jet"},
          1,
          "--colour-map: \"jet\" is none of seed, viridis, viridis-continuous, diverging."},

@@ -144,12 +144,14 @@ TEST(LeastReport, WritesTheResidualsAsCsv) {
     std::ifstream in(csv);
     std::string header;
     std::getline(in, header);
-    EXPECT_EQ(header, "k,fitted,residual,studentised");
+    EXPECT_EQ(header, "k,fitted,residual,studentised\r");
     const double wanted[3][4] = {
         {1, 11.0 / 6, 1.0 / 6, 1}, {2, 26.0 / 6, -1.0 / 3, -1}, {3, 41.0 / 6, 1.0 / 6, 1}};
     for (const auto& row : wanted) {
         std::string line;
         ASSERT_TRUE(std::getline(in, line));
+        ASSERT_EQ(line.back(), '\r');
+        line.pop_back();
         std::istringstream cells(line);
         for (const double value : row) {
             std::string cell;
@@ -166,7 +168,7 @@ TEST(LeastReport, WritesTheResidualsAsCsv) {
     std::string line;
     std::getline(squareIn, line);
     std::getline(squareIn, line);
-    EXPECT_EQ(line.back(), ',');
+    EXPECT_EQ(line.substr(line.size() - 2), ",\r");
 }
 
 TEST(LeastCli, NeverWritesOverTheDataFile) {
@@ -179,7 +181,7 @@ TEST(LeastCli, NeverWritesOverTheDataFile) {
         ASSERT_TRUE(QFile::copy("data/least/line.txt", data));
         const std::string path = data.toStdString();
         const auto run = RunCli({"least", path, option, path});
-        EXPECT_EQ(run.exitCode, 1) << option;
+        EXPECT_EQ(run.exitCode, 2) << option;
         EXPECT_NE(run.err, "") << option;
         QFile file(data);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -189,7 +191,8 @@ TEST(LeastCli, NeverWritesOverTheDataFile) {
     }
     const std::string csv = folder.filePath("line.csv").toStdString();
     EXPECT_EQ(RunCli({"least", csv, "--residuals", csv}).err,
-              "--residuals: \"" + csv + "\" is the data file; nothing was written\n");
+              "tamsu-cli least: --residuals \"" + csv + "\" is the input \"" + csv +
+                  "\". Nothing was read or written.\n");
 }
 
 TEST(LeastCli, WritesThePlots) {

@@ -147,7 +147,7 @@ TEST_F(SeriesCli, ExitStatusTellsUsageFailedRowsAndSuccess) {
     const struct {
         std::vector<std::string> arguments;
         int exitCode;
-        const char* err;  // the start of the first line on standard error
+        std::string err;  // the start of the first line on standard error
     } cases[] = {
         {{"series"}, 2, "tamsu-cli series: give one campaign file"},
         {{"series", In("good.csv"), campaign_}, 2, "tamsu-cli series: give one campaign file"},
@@ -155,10 +155,12 @@ TEST_F(SeriesCli, ExitStatusTellsUsageFailedRowsAndSuccess) {
         {{"series", In("no_file_column.csv")}, 2, "tamsu-cli series: "},
         {{"series", In("good.csv")}, 0, ""},
         {{"series", campaign_}, 1, ""},
-        {{"series", In("good.csv"), "--summary", In("u1.raw")}, 1, "--summary: "},
+        {{"series", In("good.csv"), "--summary", In("u1.raw")},
+         2,
+         "tamsu-cli series: --summary \"" + In("u1.raw") + "\" is the input"},
         {{"series", In("good.csv"), "--summary", In("a.csv"), "--statistics", In("a.csv")},
-         1,
-         "--statistics: "},
+         2,
+         "tamsu-cli series: --summary \"" + In("a.csv") + "\" and --statistics"},
     };
     for (const auto& c : cases) {
         const auto run = RunCli(c.arguments);

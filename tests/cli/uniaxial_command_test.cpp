@@ -175,10 +175,9 @@ TEST(UniaxialCli, ASummaryNeverReplacesAnInput) {
     const std::string a = dir.Copy("elastic_new_merlin.raw", "a.raw");
     const std::string before = ReadFile(a);
     const auto run = RunCli({"uniaxial", a, "--summary", a});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "--summary: \"" + a + "\" is " + a +
-                           ", an input or plot file: choose another name. Nothing was read or "
-                           "written.\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "tamsu-cli uniaxial: --summary \"" + a + "\" is the input \"" + a +
+                           "\". Nothing was read or written.\n");
     EXPECT_EQ(ReadFile(a), before);
     EXPECT_FALSE(std::filesystem::exists(dir / "a.plt"));
 }
@@ -216,7 +215,7 @@ TEST(UniaxialCli, CurvesArePicturesOfTheirExtension) {
     const std::string before = ReadFile(a);
     const std::string asPng = dir.Copy("elastic_new_merlin.raw", "raw.png");
     const auto over = RunCli({"uniaxial", asPng, "--curves", asPng});
-    EXPECT_EQ(over.exitCode, 1);
+    EXPECT_EQ(over.exitCode, 2);
     EXPECT_EQ(ReadFile(asPng), before);
 }
 

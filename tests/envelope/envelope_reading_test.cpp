@@ -10,6 +10,7 @@
 #include "envelope/csv_records.h"
 #include "envelope/pair_file.h"
 #include "envelope/pair_table.h"
+#include "numtext/csv_text.h"
 #include "numtext/field_reading.h"
 
 using envelope::StressPair;
@@ -48,6 +49,25 @@ TEST(CsvRecords, QuotedCellsLineEndsAndByteOrderMark) {
         EXPECT_EQ((*records)[i].line, expected[i].first);
         EXPECT_EQ((*records)[i].cells, expected[i].second);
     }
+}
+
+// The cells that the writer guards against spreadsheet formulas read back as they were given,
+// and so does a cell that itself begins with an apostrophe.
+TEST(CsvRecords, FormulaCellsComeBackAsWritten) {
+    const std::vector<std::string> cells = {
+        "=1+1", "+x", "-", "@A1", "\tt", "\rr", "\nn", "-2.5", "'quoted", "'=kept", "plain, \"q\""};
+    numtext::CsvText csv;
+    csv.Row(cells);
+    const auto records = envelope::ReadCsvRecords(csv.text(), "s.csv");
+    ASSERT_TRUE(records) << records.error();
+    ASSERT_EQ(records->size(), 1u);
+    // A line end inside a cell reads back as "\n", the carriage return's too.
+    std::vector<std::string> expected = cells;
+    expected[5] = "\nr";
+    EXPECT_EQ(records->front().cells, expected);
+    EXPECT_EQ(
+        csv.text(),
+        "'=1+1,'+x,'-,'@A1,'\tt,\"'\rr\",\"'\nn\",-2.5,'quoted,''=kept,\"plain, \"\"q\"\"\"\r\n");
 }
 
 TEST(CsvRecords, MalformedQuotesAreNamed) {
@@ -165,7 +185,7 @@ TEST(PairTable, RowsAreReadAndEveryBadRowNamed) {
               "row 2, σ3 is empty\n"
               "row 3, σ1: \"abc\" is not a number\n"
               "row 4: σ1 = 15 is less than σ3 = 20\n"
-              "row 5, σ3: \"1e999\" is not a number");
+              "row 5, σ3: \"1e999\" is out of range for double precision");
 
     const std::vector<envelope::TableRow> blank{{"", ""}, {" ", "\t"}};
     EXPECT_EQ(envelope::ReadTableRows(blank).error(),

@@ -644,7 +644,9 @@ void FavWindowTest::shiftDragOpensTheProfile() {
     Click(profile, "saveCsvButton");
     QFile written(csv);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
+    // Lines end in CRLF, as spreadsheets expect.
+    const QStringList lines =
+        QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 201);
     QCOMPARE(lines[0], QString("distance,x,y,value"));
     QCOMPARE(lines[1], QString("0,0.04,0.52,1"));

@@ -142,14 +142,14 @@ TEST(Profile, SamplesEvenlyFromAToBAndLeavesGapsEmpty) {
     // x = 2 go to the cells on their right, and x = 3 lies on the field's right edge.
     const auto samples = SampleProfile(field, {0, 0.5, 3, 0.5}, 7);
     EXPECT_EQ(ProfileCsv(samples),
-              "distance,x,y,value\n"
-              "0,0,0.5,1\n"
-              "0.5,0.5,0.5,1\n"
-              "1,1,0.5,2\n"
-              "1.5,1.5,0.5,2\n"
-              "2,2,0.5,3\n"
-              "2.5,2.5,0.5,3\n"
-              "3,3,0.5,\n");
+              "distance,x,y,value\r\n"
+              "0,0,0.5,1\r\n"
+              "0.5,0.5,0.5,1\r\n"
+              "1,1,0.5,2\r\n"
+              "1.5,1.5,0.5,2\r\n"
+              "2,2,0.5,3\r\n"
+              "2.5,2.5,0.5,3\r\n"
+              "3,3,0.5,\r\n");
     // A diagonal 3-4-5 line: the distance is along the line, not along x.
     const auto diagonal = SampleProfile(field, {0, 0, 3, 4}, 2);
     EXPECT_EQ(diagonal.back().distance, 5.0);

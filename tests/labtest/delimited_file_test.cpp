@@ -4,7 +4,9 @@
 
 #include "labtest/delimited_file.h"
 
+#include <algorithm>
 #include <span>
+#include <sstream>
 
 #include "labtest_fixtures.h"
 
@@ -98,6 +100,104 @@ TEST(ProfiledExports, TriaxialExportsGiveTheLegacyResultsAndPlotFile) {
         ASSERT_TRUE(outcome.plotWritten) << outcome.message;
         EXPECT_EQ(outcome.results, kElasticTriaxial);
         EXPECT_EQ(ReadFile(dir / "out.plt"), ReadFile("data/elastic_triaxial.plt"));
+    }
+}
+
+// A legacy record file written again as a semicolon export with decimal commas: its first
+// `columns` items of each record, the point turned into a comma. The text is the same
+// decimal, so the records read are the same floats.
+std::string AsSemicolonExport(const std::string& legacyText, std::size_t columns) {
+    std::istringstream lines(legacyText);
+    std::string line;
+    std::string text;
+    while (std::getline(lines, line)) {
+        std::istringstream items(line);
+        std::string item;
+        std::string row;
+        for (std::size_t i = 0; i < columns && items >> item; ++i) {
+            std::replace(item.begin(), item.end(), '.', ',');
+            row += (i ? ";" : "") + item;
+        }
+        if (!row.empty()) text += row + "\n";
+    }
+    return text;
+}
+
+// The message names the file read; the export's name stands where the legacy file's did.
+std::string NamingLegacy(std::string message, const std::string& exportName,
+                         const std::string& legacyName) {
+    for (auto at = message.find(exportName); at != std::string::npos;
+         at = message.find(exportName, at + legacyName.size()))
+        message.replace(at, exportName.size(), legacyName);
+    return message;
+}
+
+TEST(ProfiledExports, EveryLegacyFixtureGivesTheLegacyOutcome) {
+    // The edge cases too: a fit range of two or three records, a start in the first slot,
+    // a lateral channel of the other sign, no start record, a flat axial channel, and a
+    // triaxial file that is never loaded. Each gives the same results, message and plot file
+    // (or none) as its legacy file.
+    const auto uniaxial = Profile(R"j({"test": "uniaxial", "delimiter": "semicolon",
+        "decimal": "comma", "header_rows": 0, "columns": {
+          "time": {"column": 1, "unit": "s"}, "stroke": {"column": 2, "unit": "mm"},
+          "axial-strain": {"column": 3, "unit": "%"},
+          "circumferential-strain": {"column": 4, "unit": "%"},
+          "load": {"column": 5, "unit": "N"}}})j");
+    for (const char* file : {"two_record_range.raw", "three_record_range.raw", "slot0_start.raw",
+                             "opposite_sign.raw", "no_start.raw", "flat_axial.raw"}) {
+        SCOPED_TRACE(file);
+        ScratchDir dir;
+        const std::string legacyName = dir / file;
+        const std::string exportName = dir / "export.csv";
+        WriteFile(legacyName, ReadFile("data/" + std::string(file)));
+        WriteFile(exportName, AsSemicolonExport(ReadFile(legacyName), 5));
+        labtest::UniaxialRun legacy;
+        legacy.rawFile = legacyName;
+        legacy.plotFile = dir / "legacy.plt";
+        labtest::UniaxialRun profiled = legacy;
+        profiled.rawFile = exportName;
+        profiled.plotFile = dir / "export.plt";
+        profiled.profile = uniaxial;
+        const auto expected = labtest::RunUniaxialTest(legacy);
+        const auto outcome = labtest::RunUniaxialTest(profiled);
+        EXPECT_EQ(outcome.resultsReady, expected.resultsReady);
+        EXPECT_EQ(outcome.results, expected.results);
+        EXPECT_EQ(outcome.moreResults, expected.moreResults);
+        EXPECT_EQ(NamingLegacy(NamingLegacy(outcome.message, profiled.plotFile, legacy.plotFile),
+                               exportName, legacyName),
+                  expected.message);
+        ASSERT_EQ(outcome.plotWritten, expected.plotWritten);
+        if (expected.plotWritten) {
+            EXPECT_EQ(ReadFile(profiled.plotFile), ReadFile(legacy.plotFile));
+        }
+    }
+
+    const auto triaxial = Profile(R"j({"test": "triaxial", "delimiter": "semicolon",
+        "decimal": "comma", "header_rows": 0, "columns": {
+          "load": {"column": 1, "unit": "kN"}, "stroke": {"column": 2, "unit": "mm"},
+          "radial-displacement": {"column": 3, "unit": "mm"},
+          "confining-pressure": {"column": 4, "unit": "MPa"}}})j");
+    for (const char* file : {"unloaded.dat", "elastic.dat"}) {
+        SCOPED_TRACE(file);
+        ScratchDir dir;
+        const std::string legacyName = dir / file;
+        const std::string exportName = dir / "export.csv";
+        WriteFile(legacyName, ReadFile("data/" + std::string(file)));
+        WriteFile(exportName, AsSemicolonExport(ReadFile(legacyName), 4));
+        const labtest::TriaxialRun legacy{legacyName, dir / "legacy.plt", {}, {}, std::nullopt};
+        const labtest::TriaxialRun profiled{exportName, dir / "export.plt", {}, {}, triaxial};
+        const auto expected = labtest::RunTriaxialTest(legacy);
+        const auto outcome = labtest::RunTriaxialTest(profiled);
+        EXPECT_EQ(outcome.resultsReady, expected.resultsReady);
+        EXPECT_EQ(outcome.results, expected.results);
+        EXPECT_EQ(outcome.moreResults, expected.moreResults);
+        EXPECT_EQ(NamingLegacy(NamingLegacy(outcome.message, profiled.plotFile, legacy.plotFile),
+                               exportName, legacyName),
+                  expected.message);
+        ASSERT_EQ(outcome.plotWritten, expected.plotWritten);
+        if (expected.plotWritten) {
+            EXPECT_EQ(ReadFile(profiled.plotFile), ReadFile(legacy.plotFile));
+        }
     }
 }
 

@@ -46,7 +46,7 @@ TEST(PlotFileMends, AFailedWriteLeavesTheEarlierFileAndSaysSo) {
     const std::pair<std::string, std::string> cases[] = {
         {dir / "folder.plt", "the name is a folder"},
         {dir / "*.plt", "the name is a pattern, not a file"},
-        {dir / "no_such_folder/run.plt", "No such file or directory"},
+        {dir / "no_such_folder/run.plt", "no such file or directory"},
     };
     for (const auto& [plt, why] : cases) {
         const auto outcome = Uniaxial(raw, plt);

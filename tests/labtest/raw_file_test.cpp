@@ -83,13 +83,21 @@ TEST(RawFile, HeaderLinesAreSkippedAndTheRunSaysSo) {
     EXPECT_EQ(ReadFile(plt), ReadFile("data/elastic_uniaxial.plt"));
 }
 
-TEST(PlotFileName, CutsThreeCharactersAndLeavesAnEmptyNameEmpty) {
+// Stored plot files are named by cutting three characters from the input's name; where that
+// cut would eat into the name itself (or into its folder), the whole name is kept instead.
+TEST(PlotFileName, CutsThreeCharactersOfAnExtensionAndLeavesAnEmptyNameEmpty) {
     const std::pair<const char*, const char*> cases[] = {
         {"test1.raw", "test1.plt"},
         {"run.data", "run.dplt"},
         {"/lab/a b/run.RAW", "/lab/a b/run.plt"},
         {"", ""},
-        {"ab", "plt"},
+        {"ab", "ab.plt"},
+        {"d/ab", "d/ab.plt"},
+        {"S1-01", "S1-01.plt"},
+        {"S1-02", "S1-02.plt"},
+        {"x.c", "x.c.plt"},
+        {"lab.v2/run", "lab.v2/run.plt"},
+        {"dir/.raw", "dir/.raw.plt"},
         {"試験.raw", "試験.plt"},
     };
     for (const auto& [input, output] : cases) EXPECT_EQ(labtest::PlotFileNameFor(input), output);

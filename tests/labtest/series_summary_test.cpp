@@ -20,11 +20,41 @@ TEST(SeriesSummary, HeaderThenOneQuotedRowPerFile) {
         {"b, \"2\".raw", "line 3: \"x\" is not a number", {}},
         {"c.raw", "two\r\nlines", {"1"}},
     };
-    EXPECT_EQ(labtest::SummaryCsv(columns, rows),
+    EXPECT_EQ(labtest::SummaryCsv(columns, rows).text(),
               "file,message,ucs_mpa,poisson\r\n"
               "a.raw,,99.5,0.25\r\n"
               "\"b, \"\"2\"\".raw\",\"line 3: \"\"x\"\" is not a number\",,\r\n"
               "c.raw,\"two\r\nlines\",1,\r\n");
+}
+
+// A spreadsheet runs a cell that begins with =, +, -, @ (or a tab or carriage return) as a
+// formula; such a cell gets a leading apostrophe unless it is a number. Bytes that are not
+// UTF-8 become U+FFFD (EF BF BD), and the summary says so.
+TEST(SeriesSummary, FormulaCellsAreWrittenAsTextAndNamesAsUtf8) {
+    const char* const columns[] = {"ucs_mpa"};
+    const std::vector<labtest::SummaryRow> rows = {
+        {"=HYPERLINK(\"x\").raw", "+1+1", {"-0.5"}},
+        {"@SUM(A1).raw", "-", {"+2e3"}},
+        {"\tlead.raw", "\rx", {"-inf"}},
+        {"試験.raw", "", {"1"}},
+    };
+    const numtext::CsvText csv = labtest::SummaryCsv(columns, rows);
+    EXPECT_EQ(csv.text(),
+              "file,message,ucs_mpa\r\n"
+              "\"'=HYPERLINK(\"\"x\"\").raw\",'+1+1,-0.5\r\n"
+              "'@SUM(A1).raw,'-,+2e3\r\n"
+              "'\tlead.raw,\"'\rx\",'-inf\r\n"
+              "試験.raw,,1\r\n");
+    EXPECT_FALSE(csv.replacedBytes());
+
+    const std::vector<labtest::SummaryRow> latin1 = {{"caf\xE9.raw", "", {}},
+                                                     {"\xC0\xAF.raw", "", {}}};
+    const numtext::CsvText replaced = labtest::SummaryCsv(columns, latin1);
+    EXPECT_EQ(replaced.text(),
+              "file,message,ucs_mpa\r\n"
+              "caf\xEF\xBF\xBD.raw,,\r\n"
+              "\xEF\xBF\xBD\xEF\xBF\xBD.raw,,\r\n");
+    EXPECT_TRUE(replaced.replacedBytes());
 }
 
 TEST(SeriesSummary, TheColumnsOfEachTool) {

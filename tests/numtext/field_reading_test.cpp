@@ -46,10 +46,10 @@ TEST(TextToDouble, ReadsEveryAcceptedForm) {
 }
 
 TEST(TextToDouble, RefusesEveryOtherFormNamingFieldAndText) {
-    const char* const cases[] = {"abc", "1,5",   "1e",    "1e+",    "inf",      "-inf", "nan",
-                                 "NaN", "0x10",  "1e999", "-1e400", "--1",      "+-1",  "-+1",
-                                 ".",   "-",     "+",     "1 2",    "1.2.3",    "e5",   "1d5",
-                                 "5-",  "1e5.5", ".e5",   "12abc",  "infinity", "1_000"};
+    const char* const cases[] = {"abc", "1,5",   "1e",       "1e+",  "inf", "-inf", "nan",
+                                 "NaN", "0x10",  "--1",      "+-1",  "-+1", ".",    "-",
+                                 "+",   "1 2",   "1.2.3",    "e5",   "1d5", "5-",   "1e5.5",
+                                 ".e5", "12abc", "infinity", "1_000"};
     for (const char* text : cases) {
         const Result<double> read = TextToDouble(text, "sigx");
         ASSERT_FALSE(read.ok()) << text;
@@ -70,7 +70,7 @@ TEST(TextToDouble, HandlesTenThousandCharacterTexts) {
     EXPECT_EQ(*TextToDouble(std::string(9990, '0') + "1.5", "f"), 1.5);
     // A tiny number written out in full reads as zero.
     EXPECT_EQ(*TextToDouble("0." + std::string(9990, '0') + "1", "f"), 0.0);
-    // 10,000 digits overflow to infinity: not a number.
+    // 10,000 digits overflow to infinity: out of range.
     EXPECT_FALSE(TextToDouble(std::string(10000, '9'), "f").ok());
     // 300 digits are a large but finite number.
     const std::string digits300(300, '7');
@@ -93,9 +93,32 @@ TEST(TextToSingle, GivesTheNearestSingleRoundedOnceFromTheText) {
     EXPECT_EQ(*TextToSingle("1.0000000596046447753906250000000001", "qu"),
               std::nextafter(1.0f, 2.0f));
     EXPECT_EQ(*TextToSingle("1e-50", "qu"), 0.0f);
-    const Result<float> overflow = TextToSingle("1e39", "qu");
-    ASSERT_FALSE(overflow.ok());
-    EXPECT_EQ(overflow.error(), "qu: \"1e39\" is not a number");
+}
+
+// The largest double is about 1.797e308 and the largest single about 3.403e38 (IEEE 754
+// binary64 and binary32): numbers written beyond them are out of range, not "not a number".
+TEST(FieldReading, NumbersBeyondTheKindAreOutOfRange) {
+    const struct {
+        const char* text;
+        bool single;
+        const char* message;
+    } cases[] = {
+        {"1e999", false, "f: \"1e999\" is out of range for double precision"},
+        {"-1e400", false, "f: \"-1e400\" is out of range for double precision"},
+        {" 1.8e308 ", false, "f: \" 1.8e308 \" is out of range for double precision"},
+        {"3.5e38", true, "f: \"3.5e38\" is out of range for single precision"},
+        {"-1e39", true, "f: \"-1e39\" is out of range for single precision"},
+        {"1e39x", true, "f: \"1e39x\" is not a number"},
+        {"inf", true, "f: \"inf\" is not a number"},
+    };
+    for (const auto& c : cases) {
+        const std::string error =
+            c.single ? TextToSingle(c.text, "f").error() : TextToDouble(c.text, "f").error();
+        EXPECT_EQ(error, c.message);
+    }
+    // Just inside the ranges.
+    EXPECT_TRUE(TextToSingle("3.4e38", "f").ok());
+    EXPECT_TRUE(TextToDouble("1.7e308", "f").ok());
 }
 
 // Every text the reader accepts must give exactly what std::from_chars gives; this guards the

@@ -168,7 +168,7 @@ TEST(PivotedQr, StudentisedResidualsMatchAHandWorkedLine) {
         EXPECT_NEAR(*studentised[k], expected[k], 1e-12) << k;
     }
     const std::string csv = regression::ResidualsCsv(*output.statistics);
-    EXPECT_TRUE(csv.starts_with("k,fitted,residual,studentised\n")) << csv;
+    EXPECT_TRUE(csv.starts_with("k,fitted,residual,studentised\r\n")) << csv;
     // The line (1, 2), (2, 4), (3, 7): residuals 1/6, −1/3, 1/6, s = √(1/6), leverage 5/6,
     // 1/3, 5/6, so the studentised residuals are 1, −1, 1 (residual ÷ s would be 0.41, −0.82).
     const auto line = RunLeastSquaresTool("data/least/line.txt", Notation::Exponential, 0.95);

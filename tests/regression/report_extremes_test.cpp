@@ -96,6 +96,8 @@ TEST(ReportExtremes, LeastGivesNoNanInfinityOrCrash) {
         std::string line;
         std::getline(csv, line);
         while (std::getline(csv, line)) {
+            EXPECT_EQ(line.back(), '\r') << what;
+            line.pop_back();
             std::istringstream cells(line);
             for (std::string cell; std::getline(cells, cell, ',');) {
                 EXPECT_TRUE(cell.empty() || FiniteText(cell)) << what << ": " << line;

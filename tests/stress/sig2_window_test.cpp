@@ -53,7 +53,7 @@ void Sig2WindowTest::badInputKeepsResults_data() {
                            << "tauxy: \"1,5\" is not a number";
     QTest::newRow("overflow") << "Text1"
                               << "1e999"
-                              << "sigx: \"1e999\" is not a number";
+                              << "sigx: \"1e999\" is out of range for double precision";
     QTest::newRow("empty Alpha") << "Text7"
                                  << ""
                                  << "Alpha is empty";
