@@ -15,6 +15,13 @@ const char* const kTriaxialNames[] = {"peak-strength", "young", "poisson", "crit
                                       "critical-extensile"};
 const char* const kMoreNames[] = {"e-tangent-50", "poisson-tangent-50", "e-secant-50",
                                   "crack-damage-stress", "crack-damage-ratio"};
+// The summary's columns of the values that the printed results show, in their order.
+const char* const kUniaxialColumns[] = {"ucs_mpa", "young_gpa", "poisson",
+                                        "critical_compressive_pct", "critical_tensile_pct"};
+const char* const kTriaxialColumns[] = {"peak_axial_stress_mpa", "young_gpa", "poisson",
+                                        "critical_compressive_pct", "critical_extensile_pct"};
+const char* const kMoreColumns[] = {"e_tangent_50_gpa", "poisson_tangent_50", "e_secant_50_gpa",
+                                    "crack_damage_mpa", "crack_damage_ratio"};
 
 bool IsSetting(const std::string& header) {
     const std::string key = ColumnKey(header);
@@ -127,20 +134,23 @@ std::vector<NamedText> SpecimenTexts(const Campaign& campaign, std::size_t index
     const labtest::TestRunOutcome& run = outcome->run;
     if (run.resultsReady) {
         const auto names = ResultNames(specimen.settings.kind);
+        const auto* columns =
+            specimen.settings.kind == TestKind::Uniaxial ? kUniaxialColumns : kTriaxialColumns;
         for (std::size_t i = 0; i < run.results.size(); ++i) {
-            texts.push_back({names[i], run.results[i]});
+            texts.push_back({names[i], run.results[i], outcome->value(columns[i])});
         }
     }
     texts.push_back({"message", outcome->message});
     if (!run.resultsReady) return texts;
     for (std::size_t i = 0; i < run.moreResults.size(); ++i) {
-        texts.push_back({kMoreNames[i], run.moreResults[i]});
+        texts.push_back({kMoreNames[i], run.moreResults[i], outcome->value(kMoreColumns[i])});
     }
     texts.push_back({"more-message", run.more.message});
     const auto density = outcome->value("density_g_cm3");
     const auto ucs50 = outcome->value("ucs50_mpa");
-    texts.push_back({"density-g-cm3", density ? numtext::FormatNumber(*density, "####0.000") : ""});
-    texts.push_back({"ucs50-mpa", ucs50 ? numtext::FormatNumber(*ucs50, "####0.00") : ""});
+    texts.push_back(
+        {"density-g-cm3", density ? numtext::FormatNumber(*density, "####0.000") : "", density});
+    texts.push_back({"ucs50-mpa", ucs50 ? numtext::FormatNumber(*ucs50, "####0.00") : "", ucs50});
     return texts;
 }
 
@@ -151,12 +161,12 @@ std::vector<NamedText> GroupTexts(const Group& group) {
         return value ? envelope::Text6g(*value) : std::string();
     };
     for (const Statistic& s : group.statistics) {
-        texts.push_back({s.quantity + "-n", std::to_string(s.n)});
-        texts.push_back({s.quantity + "-mean", text6(s.mean)});
-        texts.push_back({s.quantity + "-sd", text6(s.sd)});
-        texts.push_back({s.quantity + "-cov", text6(s.cov)});
-        texts.push_back({s.quantity + "-min", text6(s.min)});
-        texts.push_back({s.quantity + "-max", text6(s.max)});
+        texts.push_back({s.quantity + "-n", std::to_string(s.n), static_cast<double>(s.n)});
+        texts.push_back({s.quantity + "-mean", text6(s.mean), s.mean});
+        texts.push_back({s.quantity + "-sd", text6(s.sd), s.sd});
+        texts.push_back({s.quantity + "-cov", text6(s.cov), s.cov});
+        texts.push_back({s.quantity + "-min", text6(s.min), s.min});
+        texts.push_back({s.quantity + "-max", text6(s.max), s.max});
     }
     if (group.envelope) {
         for (const auto& result :

@@ -3,6 +3,7 @@
 // files (RFC 4180, UTF-8, "\r\n", the header first) and the named texts of each specimen and
 // each group.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ std::string EnvelopesCsv(const Campaign& campaign);
 struct NamedText {
     std::string name;
     std::string text;
+    std::optional<double> number = std::nullopt;  // the value the text shows, in full
 };
 
 // The specimen's texts: specimen, test, the results by the names of its command (ucs, young,

@@ -312,52 +312,57 @@ numtext::Result<RockMass> ReadRockMass(const RockMassTexts& texts, const RockMas
 
 std::vector<ResultText> ResultTexts(const EnvelopeFit& fit, TextStyle style) {
     // A result that the fit does not give, or that is not a number (r² of equal σ1), is empty.
-    const auto number = [](bool given, double value) {
-        return given && std::isfinite(value) ? Text6g(value) : std::string();
+    const auto number = [](const char* name, bool given, double value) -> ResultText {
+        if (!given || !std::isfinite(value)) return {name, {}};
+        return {name, Text6g(value), value};
     };
     // Cohesions and friction angles as the cfai tool shows them.
-    const auto strength = [&](bool given, double value) {
-        if (!given || !std::isfinite(value)) return std::string();
-        return style == TextStyle::Window ? numtext::FormatNumber(value, "####0.00")
-                                          : Text6g(value);
+    const auto strength = [&](const char* name, bool given, double value) -> ResultText {
+        if (!given || !std::isfinite(value)) return {name, {}};
+        return {
+            name,
+            style == TextStyle::Window ? numtext::FormatNumber(value, "####0.00") : Text6g(value),
+            value};
     };
     const MohrCoulombFit& mc = fit.mohrCoulomb;
     const HoekBrownFit& hb = fit.hoekBrown;
     // A fit that held but cannot bound σci and mi shows "-"; remarks() says why.
-    const auto interval = [&](const std::optional<Uncertainty>& u, double Uncertainty::*part) {
-        if (!hb.ok) return std::string();
-        return u && std::isfinite((*u).*part) ? Text6g((*u).*part) : std::string("-");
+    const auto interval = [&](const char* name, const std::optional<Uncertainty>& u,
+                              double Uncertainty::*part) -> ResultText {
+        if (!hb.ok) return {name, {}};
+        if (!u || !std::isfinite((*u).*part)) return {name, "-"};
+        return {name, Text6g((*u).*part), (*u).*part};
     };
     std::string residuals;
     for (const double r : hb.residuals) (residuals += residuals.empty() ? "" : " ") += Text6g(r);
     return {
-        {"tests", std::to_string(fit.tests)},
-        {"mc-intercept", number(mc.lineFitted, mc.intercept)},
-        {"mc-slope", number(mc.lineFitted, mc.slope)},
-        {"mc-r2", number(mc.lineFitted, mc.r2)},
-        {"friction-angle", strength(mc.ok, mc.frictionAngle)},
-        {"cohesion", strength(mc.ok, mc.cohesion)},
-        {"mc-tension-cutoff", number(mc.ok, mc.tensionCutoff)},
-        {"hb-sigci", number(hb.ok, hb.sigci)},
-        {"hb-mi", number(hb.ok, hb.mi)},
-        {"hb-r2", number(hb.ok, hb.r2)},
-        {"hb-mb", number(hb.ok, hb.mb)},
-        {"hb-s", number(hb.ok, hb.s)},
-        {"hb-a", number(hb.ok, hb.a)},
-        {"hb-ucs-mass", number(hb.ok, hb.ucsMass)},
-        {"hb-tensile", number(hb.ok, hb.tensile)},
-        {"hb-cohesion", strength(hb.ok, hb.cohesion)},
-        {"hb-friction-angle", strength(hb.ok, hb.frictionAngle)},
-        {"sigma3-max", number(hb.ok, hb.sigma3Max)},
-        {"sigma-cm", number(hb.ok, hb.sigmaCm)},
-        {"erm", number(hb.ok, hb.erm)},
-        {"hb-sigci-low", interval(hb.sigciUncertainty, &Uncertainty::low)},
-        {"hb-sigci-high", interval(hb.sigciUncertainty, &Uncertainty::high)},
-        {"hb-mi-low", interval(hb.miUncertainty, &Uncertainty::low)},
-        {"hb-mi-high", interval(hb.miUncertainty, &Uncertainty::high)},
-        {"hb-sigci-se", interval(hb.sigciUncertainty, &Uncertainty::se)},
-        {"hb-mi-se", interval(hb.miUncertainty, &Uncertainty::se)},
-        {"ei", number(hb.ok && hb.intactModulus, hb.intactModulus.value_or(0) / 1000)},
+        {"tests", std::to_string(fit.tests), static_cast<double>(fit.tests)},
+        number("mc-intercept", mc.lineFitted, mc.intercept),
+        number("mc-slope", mc.lineFitted, mc.slope),
+        number("mc-r2", mc.lineFitted, mc.r2),
+        strength("friction-angle", mc.ok, mc.frictionAngle),
+        strength("cohesion", mc.ok, mc.cohesion),
+        number("mc-tension-cutoff", mc.ok, mc.tensionCutoff),
+        number("hb-sigci", hb.ok, hb.sigci),
+        number("hb-mi", hb.ok, hb.mi),
+        number("hb-r2", hb.ok, hb.r2),
+        number("hb-mb", hb.ok, hb.mb),
+        number("hb-s", hb.ok, hb.s),
+        number("hb-a", hb.ok, hb.a),
+        number("hb-ucs-mass", hb.ok, hb.ucsMass),
+        number("hb-tensile", hb.ok, hb.tensile),
+        strength("hb-cohesion", hb.ok, hb.cohesion),
+        strength("hb-friction-angle", hb.ok, hb.frictionAngle),
+        number("sigma3-max", hb.ok, hb.sigma3Max),
+        number("sigma-cm", hb.ok, hb.sigmaCm),
+        number("erm", hb.ok, hb.erm),
+        interval("hb-sigci-low", hb.sigciUncertainty, &Uncertainty::low),
+        interval("hb-sigci-high", hb.sigciUncertainty, &Uncertainty::high),
+        interval("hb-mi-low", hb.miUncertainty, &Uncertainty::low),
+        interval("hb-mi-high", hb.miUncertainty, &Uncertainty::high),
+        interval("hb-sigci-se", hb.sigciUncertainty, &Uncertainty::se),
+        interval("hb-mi-se", hb.miUncertainty, &Uncertainty::se),
+        number("ei", hb.ok && hb.intactModulus, hb.intactModulus.value_or(0) / 1000),
         {"ei-source", hb.ok ? hb.intactModulusSource : std::string()},
         {"hb-residuals", residuals},
     };

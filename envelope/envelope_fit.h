@@ -200,6 +200,7 @@ enum class TextStyle { Cli, Window };
 struct ResultText {
     const char* name;
     std::string text;
+    std::optional<double> number{};  // the value the text shows, in full precision
 };
 std::vector<ResultText> ResultTexts(const EnvelopeFit& fit, TextStyle style);
 

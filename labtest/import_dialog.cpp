@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -19,6 +18,7 @@
 
 #include "labtest/delimited_file.h"
 #include "numtext/item_reader.h"
+#include "numtext/whole_file.h"
 #include "toolkit/utf8.h"
 
 using toolkit::FromUtf8;
@@ -354,13 +354,10 @@ void ImportDialog::saveProfileClicked() {
         return;
     }
     QDir().mkpath(ProfilesFolder());
-    QSaveFile out(file);
-    const std::string json = labtest::ProfileToJson(profile);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(json.data(), static_cast<qint64>(json.size())) !=
-            static_cast<qint64>(json.size()) ||
-        !out.commit()) {
-        message_->setText(QStringLiteral("%1 can't be written: %2").arg(file, out.errorString()));
+    const numtext::Status written =
+        numtext::WriteWholeFile(Utf8(file), "profile", labtest::ProfileToJson(profile));
+    if (!written) {
+        message_->setText(FromUtf8(written.error()));
         return;
     }
     profile_ = profile;

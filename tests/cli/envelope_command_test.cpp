@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QImageReader>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -178,6 +179,14 @@ TEST(EnvelopeCli, IntervalsAndResidualsOfTheIntactFit) {
               "hb-sigci-low\t14.7642\nhb-sigci-high\t185.236\nhb-mi-low\t-10.5275\n"
               "hb-mi-high\t30.5275\nhb-sigci-se\t6.7082\nhb-mi-se\t1.61555\n");
     EXPECT_NE(run.out.find("hb-residuals\t2.9563 -4.30826 1.72348\n"), std::string::npos);
+
+    // Under --json the numbers come in full precision: se σci = √1.8e6 ÷ 200 = 6.7082039325.
+    const auto json = RunCli({"envelope", three, "--json"});
+    const auto values = json.out.find("\"values\":");
+    ASSERT_NE(values, std::string::npos) << json.out;
+    const auto se = json.out.find("\"hb-sigci-se\":", values);
+    ASSERT_NE(se, std::string::npos) << json.out;
+    EXPECT_NEAR(std::stod(json.out.substr(se + 14)), std::sqrt(1.8e6) / 200, 1e-12);
 
     // The nonlinear fit of the same tests lowers the residuals' sum of squares below the
     // linear fit's 2.956301² + 4.308264² + 1.723476² = 30.27.

@@ -139,6 +139,15 @@ TEST_F(SeriesCli, JsonHasOneObjectPerSpecimenThenPerGroup) {
         << lines[0];
     EXPECT_TRUE(lines[6].starts_with("{\"rock-type\":\"granite\",\"members\":\"3\"")) << lines[6];
     EXPECT_TRUE(lines[8].starts_with("{\"rock-type\":\"(all)\"")) << lines[8];
+    // Full precision under "values": S1's UCS is the summary's ucs_mpa, not the text's 99.03.
+    ASSERT_EQ(RunCli({"series", campaign_, "--summary", In("summary.csv")}).exitCode, 1);
+    const auto summary = ReadCsv(ReadFile(In("summary.csv")));
+    const auto ucs =
+        std::find(summary[0].begin(), summary[0].end(), "ucs_mpa") - summary[0].begin();
+    EXPECT_NE(lines[0].find("\"ucs\":" + summary[1][ucs]), std::string::npos) << lines[0];
+    const auto ucs50 =
+        std::find(summary[0].begin(), summary[0].end(), "ucs50_mpa") - summary[0].begin();
+    EXPECT_NE(lines[0].find("\"ucs50-mpa\":" + summary[1][ucs50]), std::string::npos) << lines[0];
 }
 
 TEST_F(SeriesCli, ExitStatusTellsUsageFailedRowsAndSuccess) {

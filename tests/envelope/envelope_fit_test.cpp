@@ -268,15 +268,16 @@ TEST(EnvelopeFit, ResultTextsInOrderWithEmptyFieldsOfAFailedFit) {
 }
 
 // Two tests on σci = 100, mi = 10 fit both envelopes, but leave the intervals undefined: "-",
-// and the note says why.
+// without a number, and the note says why.
 TEST(EnvelopeFit, UndefinedIntervalsAreDashesWithTheirReason) {
     const std::vector<StressPair> pairs{{0, 100}, {10, IntactSigma1(10)}};
     const EnvelopeFit fit = FitEnvelope(pairs, RockMass{});
     ASSERT_TRUE(fit.ok());
-    for (const auto& [name, text] : envelope::ResultTexts(fit, envelope::TextStyle::Cli)) {
+    for (const auto& [name, text, number] : envelope::ResultTexts(fit, envelope::TextStyle::Cli)) {
         const std::string n = name;
         if (n.starts_with("hb-sigci-") || n.starts_with("hb-mi-")) {
             EXPECT_EQ(text, "-") << n;
+            EXPECT_FALSE(number) << n;  // no value to stand for it in JSON
         } else if (n == "hb-residuals") {
             EXPECT_EQ(std::count(text.begin(), text.end(), ' '), 1) << text;  // one per test
         } else if (n == "ei-source") {
