@@ -154,19 +154,25 @@ std::vector<NamedText> SpecimenTexts(const Campaign& campaign, std::size_t index
     return texts;
 }
 
-std::vector<NamedText> GroupTexts(const Group& group) {
-    std::vector<NamedText> texts = {{"rock-type", group.rockType},
-                                    {"members", std::to_string(group.members.size())}};
+std::array<std::string, 6> StatisticTexts(const Statistic& s) {
     const auto text6 = [](const std::optional<double>& value) {
         return value ? envelope::Text6g(*value) : std::string();
     };
+    return {std::to_string(s.n), text6(s.mean), text6(s.sd),
+            text6(s.cov),        text6(s.min),  text6(s.max)};
+}
+
+std::vector<NamedText> GroupTexts(const Group& group) {
+    std::vector<NamedText> texts = {{"rock-type", group.rockType},
+                                    {"members", std::to_string(group.members.size())}};
     for (const Statistic& s : group.statistics) {
-        texts.push_back({s.quantity + "-n", std::to_string(s.n), static_cast<double>(s.n)});
-        texts.push_back({s.quantity + "-mean", text6(s.mean), s.mean});
-        texts.push_back({s.quantity + "-sd", text6(s.sd), s.sd});
-        texts.push_back({s.quantity + "-cov", text6(s.cov), s.cov});
-        texts.push_back({s.quantity + "-min", text6(s.min), s.min});
-        texts.push_back({s.quantity + "-max", text6(s.max), s.max});
+        const auto values = StatisticTexts(s);
+        const char* const suffixes[] = {"-n", "-mean", "-sd", "-cov", "-min", "-max"};
+        const std::optional<double> numbers[] = {
+            static_cast<double>(s.n), s.mean, s.sd, s.cov, s.min, s.max};
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            texts.push_back({s.quantity + suffixes[k], values[k], numbers[k]});
+        }
     }
     if (group.envelope) {
         for (const auto& result :

@@ -3,6 +3,7 @@
 // files (RFC 4180, UTF-8, "\r\n", the header first) and the named texts of each specimen and
 // each group.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ struct NamedText {
 // more-message), then density-g-cm3 ("####0.000") and ucs50-mpa ("####0.00"). A row not
 // reduced gives specimen, test and message.
 std::vector<NamedText> SpecimenTexts(const Campaign& campaign, std::size_t specimen);
+
+// A statistic's texts as the group's texts give them: n, then mean, sd, cov, min and max to
+// six significant digits; sd and cov empty where there are none.
+std::array<std::string, 6> StatisticTexts(const Statistic& statistic);
 
 // A group's texts: rock-type, members, then for each quantity QUANTITY-n, -mean, -sd, -cov,
 // -min and -max to six significant digits, then the envelope's results (names of the

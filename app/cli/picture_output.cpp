@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <iostream>
+#include <optional>
+
+#include "picture/document_pdf.h"
 
 namespace cli {
 
@@ -84,19 +87,31 @@ void DropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
     }
 }
 
+// The fonts of a painted file need a QGuiApplication; the CLI's runs off screen.
+class PaintingApplication {
+public:
+    PaintingApplication() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static const bool filtered =
+            (qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning), true);
+        (void)filtered;
+        static int argc = 1;
+        static char name[] = "tamsu-cli";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance()) application_.emplace(argc, argv);
+    }
+
+private:
+    std::optional<QGuiApplication> application_;
+};
+
 }  // namespace
 
 int WritePicture(const PictureRequest& request, const picture::Drawing& drawing,
                  const std::vector<std::string>& inputs) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static const bool filtered =
-        (qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning), true);
-    (void)filtered;
-    static int argc = 1;
-    static char name[] = "tamsu-cli";
-    static char* argv[] = {name, nullptr};
-    std::optional<QGuiApplication> application;
-    if (!QGuiApplication::instance()) application.emplace(argc, argv);
+    const PaintingApplication application;
 
     picture::SaveOptions options;
     options.pixelsPerTwip = 1.0 / 15;
@@ -105,6 +120,14 @@ int WritePicture(const PictureRequest& request, const picture::Drawing& drawing,
     options.format = request.format;
     const numtext::Status saved = picture::SavePicture(drawing, request.path, options);
     if (!saved) return Fail(request.option + ": " + saved.error());
+    return 0;
+}
+
+int WriteDocument(std::string_view option, const picture::Document& document,
+                  const std::string& path, const std::vector<std::string>& inputs) {
+    const PaintingApplication application;
+    const numtext::Status saved = picture::SaveDocumentPdf(document, path, inputs);
+    if (!saved) return Fail(std::string(option) + ": " + saved.error());
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/cli/command_line.h"
+#include "picture/document.h"
 #include "picture/picture_file.h"
 #include "picture/surface.h"
 
@@ -66,5 +67,10 @@ private:
 // 0, or 1 with a message naming the file, and then no file is left behind.
 int WritePicture(const PictureRequest& request, const picture::Drawing& drawing,
                  const std::vector<std::string>& inputs = {});
+
+// Writes the document as a PDF file whole, never over one of `inputs`, as WritePicture writes a
+// picture; messages begin with `option`. Returns the exit status: 0, or 1 with the message.
+int WriteDocument(std::string_view option, const picture::Document& document,
+                  const std::string& path, const std::vector<std::string>& inputs);
 
 }  // namespace cli

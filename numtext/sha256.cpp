@@ -1,0 +1,112 @@
+#include "numtext/sha256.h"
+
+#include <cstring>
+
+#include "numtext/mapped_file.h"
+
+namespace numtext {
+
+namespace {
+
+constexpr std::uint32_t kRound[64] = {
+    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+
+constexpr std::uint32_t Rotate(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+
+}  // namespace
+
+void Sha256::Compress(const unsigned char* block) {
+    std::uint32_t w[64];
+    for (int t = 0; t < 16; ++t) {
+        w[t] = std::uint32_t(block[4 * t]) << 24 | std::uint32_t(block[4 * t + 1]) << 16 |
+               std::uint32_t(block[4 * t + 2]) << 8 | std::uint32_t(block[4 * t + 3]);
+    }
+    for (int t = 16; t < 64; ++t) {
+        const std::uint32_t s0 = Rotate(w[t - 15], 7) ^ Rotate(w[t - 15], 18) ^ (w[t - 15] >> 3);
+        const std::uint32_t s1 = Rotate(w[t - 2], 17) ^ Rotate(w[t - 2], 19) ^ (w[t - 2] >> 10);
+        w[t] = w[t - 16] + s0 + w[t - 7] + s1;
+    }
+    std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
+    std::uint32_t e = state_[4], f = state_[5], g = state_[6], h = state_[7];
+    for (int t = 0; t < 64; ++t) {
+        const std::uint32_t t1 = h + (Rotate(e, 6) ^ Rotate(e, 11) ^ Rotate(e, 25)) +
+                                 ((e & f) ^ (~e & g)) + kRound[t] + w[t];
+        const std::uint32_t t2 =
+            (Rotate(a, 2) ^ Rotate(a, 13) ^ Rotate(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
+        h = g;
+        g = f;
+        f = e;
+        e = d + t1;
+        d = c;
+        c = b;
+        b = a;
+        a = t1 + t2;
+    }
+    state_[0] += a;
+    state_[1] += b;
+    state_[2] += c;
+    state_[3] += d;
+    state_[4] += e;
+    state_[5] += f;
+    state_[6] += g;
+    state_[7] += h;
+}
+
+void Sha256::Add(std::string_view bytes) {
+    totalBytes_ += bytes.size();
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t size = bytes.size();
+    if (pendingSize_ > 0) {
+        const std::size_t taken = std::min(size, sizeof pending_ - pendingSize_);
+        std::memcpy(pending_ + pendingSize_, data, taken);
+        pendingSize_ += taken;
+        data += taken;
+        size -= taken;
+        if (pendingSize_ < sizeof pending_) return;
+        Compress(pending_);
+        pendingSize_ = 0;
+    }
+    for (; size >= sizeof pending_; data += sizeof pending_, size -= sizeof pending_) {
+        Compress(data);
+    }
+    std::memcpy(pending_, data, size);
+    pendingSize_ = size;
+}
+
+std::string Sha256::HexDigest() {
+    // The padding: a one bit, zeros up to 56 bytes of the last block, the length in bits.
+    const std::uint64_t bits = totalBytes_ * 8;
+    unsigned char padding[72] = {0x80};
+    const std::size_t zeros = (pendingSize_ < 56 ? 56 : 120) - pendingSize_;
+    for (int k = 0; k < 8; ++k)
+        padding[zeros + k] = static_cast<unsigned char>(bits >> (56 - 8 * k));
+    Add(std::string_view(reinterpret_cast<const char*>(padding), zeros + 8));
+
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (std::uint32_t word : state_) {
+        for (int shift = 28; shift >= 0; shift -= 4) hex += kHex[(word >> shift) & 0xf];
+    }
+    return hex;
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+    Sha256 hash;
+    hash.Add(bytes);
+    return hash.HexDigest();
+}
+
+Result<std::string> FileSha256(const std::string& path) {
+    auto file = MappedFile::Open(path);
+    if (!file) return Failure{file.error()};
+    return Sha256Hex(file->text());
+}
+
+}  // namespace numtext
