@@ -194,11 +194,15 @@ std::vector<LegendEntry> LegendOf(const std::vector<Series>& series, const Stres
     const auto megapascals = [](double stress) {
         return numtext::FormatNumber(stress, "####0.00") + " MPa";
     };
+    // The triaxial peak and ratios are of the deviator: the labels say which peak it is.
+    const bool triaxial = curve.kind == StressStrainCurve::Kind::Triaxial;
     entries.push_back({LegendEntry::Sample::Swatch, kFitRangeColour, picture::Stroke::Solid,
                        "Fit range " + numtext::NumberToText(curve.fitRange.from) + "–" +
-                           numtext::NumberToText(curve.fitRange.to) + " % of peak"});
-    entries.push_back({LegendEntry::Sample::Diamond, kTextColour, picture::Stroke::Solid,
-                       "Peak " + megapascals(curve.stress[curve.peak])});
+                           numtext::NumberToText(curve.fitRange.to) +
+                           (triaxial ? " % of peak deviator" : " % of peak")});
+    entries.push_back(
+        {LegendEntry::Sample::Diamond, kTextColour, picture::Stroke::Solid,
+         (triaxial ? "Peak deviator " : "Peak ") + megapascals(curve.stress[curve.peak])});
     if (more.crackDamageStress) {
         entries.push_back({LegendEntry::Sample::Diamond, kVolumetricColour, picture::Stroke::Solid,
                            "Crack damage " + megapascals(*more.crackDamageStress)});

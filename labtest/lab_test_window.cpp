@@ -73,7 +73,9 @@ void LabTestWindow::AddCurvesAndFitRange(int left, int top) {
     });
 }
 
-void LabTestWindow::AddMoreResults(int left, int top, int width, int fieldLeft) {
+void LabTestWindow::AddMoreResults(int left, int top, int width, int fieldLeft,
+                                   const std::string& peak) {
+    const std::string ratioLabel = "Crack-damage stress / " + peak;
     const struct {
         const char* label;
         const char* labelName;
@@ -83,7 +85,7 @@ void LabTestWindow::AddMoreResults(int left, int top, int width, int fieldLeft) 
         {"Poisson's ratio tangent at 50 %", "poissonTangent50Label", "poissonTangent50"},
         {"E secant at 50 % (GPa)", "eSecant50Label", "eSecant50"},
         {"Crack-damage stress (MPa)", "crackDamageStressLabel", "crackDamageStress"},
-        {"Crack-damage stress / peak", "crackDamageRatioLabel", "crackDamageRatio"},
+        {ratioLabel.c_str(), "crackDamageRatioLabel", "crackDamageRatio"},
     };
     constexpr int kFirstRow = 300, kPitch = 330, kFieldWidth = 1332;
     const int height = kFirstRow + 5 * kPitch + 500 + 120;
@@ -99,6 +101,11 @@ void LabTestWindow::AddMoreResults(int left, int top, int width, int fieldLeft) 
         AddTextBox("moreMessage", "", 120, kFirstRow + 5 * kPitch, width - 240, 500, group);
     moreMessage_->setReadOnly(true);
 
+    const std::string crackDamageExplanation =
+        "Crack-damage stress: the stress at the greatest volumetric strain before the " + peak +
+        ", where the specimen starts to dilate, MPa; empty when it grows up to the " + peak;
+    const std::string ratioExplanation =
+        ratioLabel + ": the crack-damage stress as a fraction of the " + peak + ", no unit";
     Explain({
         {"eTangent50",
          "E tangent at 50 %: slope of stress against axial strain from 45 to "
@@ -109,12 +116,8 @@ void LabTestWindow::AddMoreResults(int left, int top, int width, int fieldLeft) 
         {"eSecant50",
          "E secant at 50 %: stress over axial strain from the start of loading to "
          "50 % of the peak, GPa"},
-        {"crackDamageStress",
-         "Crack-damage stress: the stress at the greatest volumetric "
-         "strain, where the specimen starts to dilate, MPa"},
-        {"crackDamageRatio",
-         "Crack-damage stress / peak: the crack-damage stress as a fraction "
-         "of the peak stress, no unit"},
+        {"crackDamageStress", crackDamageExplanation.c_str()},
+        {"crackDamageRatio", ratioExplanation.c_str()},
         {"moreMessage", "Why a value of the loading branch could not be found"},
     });
 }

@@ -41,7 +41,9 @@ protected:
     void AddCurvesAndFitRange(int left, int top);
     // The group of the loading branch's values; its fields at `fieldLeft` in the window, as
     // the design's result fields are.
-    void AddMoreResults(int left, int top, int width, int fieldLeft);
+    // `peak` names the peak that the moduli and the crack-damage ratio are measured against:
+    // "peak" (uniaxial) or "peak deviator" (triaxial).
+    void AddMoreResults(int left, int top, int width, int fieldLeft, const std::string& peak);
     // Enter in the files, the specimen's size, the fit range or any of the window's own
     // `fields` presses "Go!".
     void GoOnEnter(QPushButton* go, std::initializer_list<QLineEdit*> fields = {});

@@ -40,6 +40,7 @@ void AddMoreCells(std::vector<std::string>& cells, const MoreResults& more) {
                               &more.crackDamageStress, &more.crackDamageRatio}) {
         cells.push_back(*value ? ShortestText(**value) : std::string());
     }
+    cells.push_back(more.message);
 }
 
 // Writes the plot file and says so; a failure to write keeps the results.

@@ -21,6 +21,7 @@ constexpr const char* kUniaxialColumns[] = {
     "e_secant_50_gpa",
     "crack_damage_mpa",
     "crack_damage_ratio",
+    "more_message",
 };
 
 constexpr const char* kTriaxialColumns[] = {
@@ -35,6 +36,7 @@ constexpr const char* kTriaxialColumns[] = {
     "e_secant_50_gpa",
     "crack_damage_mpa",
     "crack_damage_ratio",
+    "more_message",
 };
 
 template <class Number>

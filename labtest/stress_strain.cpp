@@ -55,8 +55,10 @@ void FindTangent(const StressStrainCurve& curve, double peakStress, MoreResults&
     Keep(more, more.tangentPoisson, -*axialSlope / *lateralSlope, "tangent Poisson's ratio");
 }
 
-// The secant modulus from the first branch record to 50 % of the peak, the strain there
-// interpolated between the first record at or above it and the record before.
+// The secant modulus from the start of the loading to 50 % of the peak, the strain there
+// interpolated between the first record at or above it and the record before. The triaxial
+// secant starts at zero deviator (the curve's secantStart), so that it does not depend on EPSL;
+// the uniaxial one at the first branch record, already near zero load.
 void FindSecant(const StressStrainCurve& curve, double peakStress, MoreResults& more) {
     const double half = 0.5 * peakStress;
     std::size_t k = 0;
@@ -65,21 +67,35 @@ void FindSecant(const StressStrainCurve& curve, double peakStress, MoreResults& 
     const double s0 = curve.stress[k - 1], s1 = curve.stress[k];
     const double e0 = curve.axial[k - 1], e1 = curve.axial[k];
     const double strainAtHalf = e0 + (half - s0) * (e1 - e0) / (s1 - s0);
-    const double strainChange = strainAtHalf - curve.axial[0];
+    double startStress = curve.stress[0];
+    double startStrain = curve.axial[0];
+    if (curve.kind == StressStrainCurve::Kind::Triaxial) {
+        if (curve.secantStart) {
+            startStress = 0;
+            startStrain = *curve.secantStart;
+        } else {
+            Say(more,
+                "no record at or below zero deviator: the secant starts at the first "
+                "record of the loading branch");
+        }
+    }
+    const double strainChange = strainAtHalf - startStrain;
     if (strainChange == 0) {
         return Say(more, "the axial strain does not change up to 50 % of the peak");
     }
-    Keep(more, more.secantModulus, (half - curve.stress[0]) / strainChange * kGigapascalsPerSlope,
+    Keep(more, more.secantModulus, (half - startStress) / strainChange * kGigapascalsPerSlope,
          "secant modulus");
 }
 
 // The crack-damage stress: σ of the branch record of the greatest volumetric strain, the first
-// of equals.
+// of equals. Where the volumetric strain still grows at the peak it never turned, and there is
+// no crack-damage stress.
 void FindCrackDamage(const StressStrainCurve& curve, double peakStress, MoreResults& more) {
     std::size_t greatest = 0;
     for (std::size_t k = 1; k <= curve.peak; ++k) {
         if (curve.Volumetric(k) > curve.Volumetric(greatest)) greatest = k;
     }
+    if (greatest == curve.peak) return Say(more, "no volumetric strain reversal before the peak");
     more.crackDamage = greatest;
     Keep(more, more.crackDamageStress, curve.stress[greatest], "crack-damage stress");
     Keep(more, more.crackDamageRatio, curve.stress[greatest] / peakStress, "crack-damage ratio");
@@ -101,6 +117,12 @@ MoreResults MoreResultsOf(const StressStrainCurve& curve) {
     FindTangent(curve, peakStress, more);
     FindSecant(curve, peakStress, more);
     FindCrackDamage(curve, peakStress, more);
+    // Lateral strain is expansion, negative: a positive one is a channel of the wrong sign.
+    if (more.tangentPoisson && *more.tangentPoisson < 0) {
+        Say(more,
+            "lateral strain has the sign of compression: check the circumferential "
+            "channel's sign");
+    }
     return more;
 }
 

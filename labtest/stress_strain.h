@@ -29,6 +29,9 @@ struct StressStrainCurve {
     std::vector<double> lateral;    // εl, %
     std::vector<double> composite;  // the uniaxial composite axial strain, %; else empty
     FitRange fitRange;              // the range the reduction fitted over
+    // Triaxial: εa at zero deviator, interpolated between the last record at or below it and
+    // the next; none when no record is at or below zero.
+    std::optional<double> secantStart;
 
     double Volumetric(std::size_t k) const { return axial[k] + 2 * lateral[k]; }
 };
@@ -36,13 +39,14 @@ struct StressStrainCurve {
 // Values of the loading branch; each is missing when it can't be found, and `message` then says
 // why. Moduli in GPa, stresses in MPa.
 struct MoreResults {
-    std::optional<double> tangentModulus;     // slope of σ against εa at 45 to 55 % of the peak
-    std::optional<double> tangentPoisson;     // -(that slope) ÷ (slope of σ against εl)
-    std::optional<double> secantModulus;      // (σ50 - σ0) ÷ (ε50 - ε0)
-    std::optional<double> crackDamageStress;  // σ at the greatest volumetric strain
-    std::optional<double> crackDamageRatio;   // that stress ÷ the peak stress
-    std::size_t crackDamage = 0;              // element of the crack-damage record
-    std::string message;                      // why values are missing; empty when none is
+    std::optional<double> tangentModulus;  // slope of σ against εa at 45 to 55 % of the peak
+    std::optional<double> tangentPoisson;  // -(that slope) ÷ (slope of σ against εl)
+    std::optional<double> secantModulus;   // (σ50 - σ0) ÷ (ε50 - ε0)
+    // σ at the greatest volumetric strain before the peak; none when that is at the peak.
+    std::optional<double> crackDamageStress;
+    std::optional<double> crackDamageRatio;  // that stress ÷ the peak stress (deviator)
+    std::size_t crackDamage = 0;             // element of the crack-damage record
+    std::string message;                     // why values are missing; empty when none is
 };
 
 MoreResults MoreResultsOf(const StressStrainCurve& curve);

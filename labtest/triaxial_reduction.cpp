@@ -168,6 +168,23 @@ StressStrainCurve TriaxialCurve(const TriaxialSeries& series, const TriaxialRedu
                      : StressStrainCurve::kNoPeak;
     curve.fitRange = range;
     const double pcOnset = series.confining[reduction.onsetRecord];
+    // Zero deviator: the last record before the onset at or below it, and the next. The
+    // reduction joins and rebuilds the strain at the onset, which EPSL moves; from the onset
+    // on it is the measured strain plus a constant, so the start is found on the measured
+    // strain and carried over by that constant.
+    const auto& measured = series.axialStrain;
+    const std::size_t onset = reduction.onsetRecord;
+    for (std::size_t n = onset; n-- > 1;) {
+        const double below = series.axialStress[n] - pcOnset;
+        if (below > 0) continue;
+        const double above = series.axialStress[n + 1] - pcOnset;
+        const double atZero =
+            above == below
+                ? measured[n]
+                : measured[n] + (0 - below) * (measured[n + 1] - measured[n]) / (above - below);
+        curve.secantStart = 100 * (reduction.axialStrain[onset] - (measured[onset] - atZero));
+        break;
+    }
     for (std::size_t n = reduction.onsetRecord; n <= series.size(); ++n) {
         curve.stress.push_back((series.axialStress[n] - pcOnset) / 1000000);
         curve.axial.push_back(100 * reduction.axialStrain[n]);

@@ -14,7 +14,7 @@ using toolkit::Utf8;
 // range, and downwards for the group of the loading branch's values.
 TriaxialWindow::TriaxialWindow() : LabTestWindow(QStringLiteral(":/labtest/triaxial_design.json")) {
     AddCurvesAndFitRange(8040, 120);
-    AddMoreResults(120, 6000, 4212, 2880);
+    AddMoreResults(120, 6000, 4212, 2880, "peak deviator");
     // A delimited export read through an import profile instead of the dat file's columns.
     const int row = ColumnsRow(120);
     connect(AddButton("columnsButton", "Columns…", 8040, row - 60, 1500, 372),

@@ -17,7 +17,7 @@ using toolkit::Utf8;
 // range, and downwards for the group of the loading branch's values.
 UniaxialWindow::UniaxialWindow() : LabTestWindow(QStringLiteral(":/labtest/uniaxial_design.json")) {
     AddCurvesAndFitRange(4860, 120);
-    AddMoreResults(120, 5880, 4692, 3360);
+    AddMoreResults(120, 5880, 4692, 3360, "peak");
     // The fourth layout: a delimited export read through an import profile.
     const int row = ColumnsRow(120);
     columns_ = AddOption("columnsOption", "Columns…", 4860, row, 1500, 252);

@@ -107,23 +107,26 @@ TEST(TriaxialCli, SummaryColumns) {
     EXPECT_EQ(run.exitCode, 1);
     const auto rows = ReadCsv(ReadFile(dir / "series.csv"));
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{
-                           "file", "message", "confining_pressure_mpa", "peak_axial_stress_mpa",
-                           "young_gpa", "poisson", "critical_compressive_pct",
-                           "critical_extensile_pct", "e_tangent_50_gpa", "poisson_tangent_50",
-                           "e_secant_50_gpa", "crack_damage_mpa", "crack_damage_ratio"}));
-    ASSERT_EQ(rows[1].size(), 13u);
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"file", "message", "confining_pressure_mpa",
+                                        "peak_axial_stress_mpa", "young_gpa", "poisson",
+                                        "critical_compressive_pct", "critical_extensile_pct",
+                                        "e_tangent_50_gpa", "poisson_tangent_50", "e_secant_50_gpa",
+                                        "crack_damage_mpa", "crack_damage_ratio", "more_message"}));
+    ASSERT_EQ(rows[1].size(), 14u);
     EXPECT_EQ(rows[1][0], a);
     EXPECT_EQ(rows[1][1], "");
     EXPECT_EQ(rows[1][2], "10");                      // pc at the peak record
     EXPECT_NEAR(std::stod(rows[1][3]), 162.0, 1e-4);  // 10 MPa + a deviator of 152
     EXPECT_NEAR(std::stod(rows[1][4]), 40.0, 1e-3);
     EXPECT_NEAR(std::stod(rows[1][5]), 0.2, 1e-5);
-    EXPECT_NEAR(std::stod(rows[1][8]), 40.0, 1e-3);    // tangent at 70, 75 and 80 MPa
-    EXPECT_NEAR(std::stod(rows[1][11]), 152.0, 1e-4);  // the deviator at the peak
+    EXPECT_NEAR(std::stod(rows[1][8]), 40.0, 1e-3);  // tangent at 70, 75 and 80 MPa
+    // εv grows to the peak: no crack damage, and the message says why.
+    EXPECT_EQ(rows[1][11], "");
+    EXPECT_EQ(rows[1][13], "no volumetric strain reversal before the peak");
     EXPECT_EQ(rows[2][0], unloaded);
     EXPECT_NE(rows[2][1].find("does not exceed the confining pressure"), std::string::npos);
-    for (std::size_t c = 2; c < 13; ++c) EXPECT_EQ(rows[2][c], "") << c;
+    for (std::size_t c = 2; c < 14; ++c) EXPECT_EQ(rows[2][c], "") << c;
 }
 
 TEST(TriaxialCli, CurvesAsAnSvgPage) {

@@ -97,8 +97,9 @@ TEST(UniaxialCli, MoreAndTheFitRange) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, Block(a, dir / "a.plt was created") +
                            "e-tangent-50\t\npoisson-tangent-50\t\ne-secant-50\t50.00\n"
-                           "crack-damage-stress\t99.03\ncrack-damage-ratio\t1.000\n"
-                           "more-message\ttoo few records near 50 % of the peak\n");
+                           "crack-damage-stress\t\ncrack-damage-ratio\t\n"
+                           "more-message\ttoo few records near 50 % of the peak; no volumetric "
+                           "strain reversal before the peak\n");
     // The specimen is linear: 30 to 70 % gives the same constants.
     const auto wider = RunCli({"uniaxial", a, "--fit-range", "30,70"});
     EXPECT_EQ(wider.exitCode, 0) << wider.err;
@@ -138,10 +139,10 @@ TEST(UniaxialCli, SummaryOfTwoGoodFilesAndABrokenOne) {
     ASSERT_EQ(text.substr(0, text.find("\r\n")),
               "file,message,layout,diameter_mm,length_mm,ucs_mpa,young_gpa,poisson,"
               "critical_compressive_pct,critical_tensile_pct,e_tangent_50_gpa,poisson_tangent_50,"
-              "e_secant_50_gpa,crack_damage_mpa,crack_damage_ratio");
+              "e_secant_50_gpa,crack_damage_mpa,crack_damage_ratio,more_message");
     const auto rows = ReadCsv(text);
     ASSERT_EQ(rows.size(), 4u);
-    for (const auto& row : rows) ASSERT_EQ(row.size(), 15u);
+    for (const auto& row : rows) ASSERT_EQ(row.size(), 16u);
 
     // 70 kN over 30² × 3.141593 ÷ 4 = 706.858425 mm², read back to the last bit.
     const double ucs = 70000 / 706.858425;
@@ -155,14 +156,18 @@ TEST(UniaxialCli, SummaryOfTwoGoodFilesAndABrokenOne) {
         EXPECT_NEAR(std::stod(row[7]), 0.25, 1e-5);       // ν = 0.25
         EXPECT_NEAR(std::stod(row[8]), ucs / 500, 1e-5);  // σ ÷ E at the peak, in %
         EXPECT_EQ(row[9], "-0.0495149");                  // the recorded single, all its digits
-        EXPECT_NEAR(std::stod(row[13]), ucs, 1e-9);       // εv grows to the peak
-        EXPECT_EQ(row[14], "1");
+        // εv grows to the peak: no crack damage, and the message says why.
+        EXPECT_EQ(row[13], "");
+        EXPECT_EQ(row[14], "");
+        EXPECT_EQ(row[15],
+                  "too few records near 50 % of the peak; no volumetric strain reversal before "
+                  "the peak");
     }
     EXPECT_EQ(rows[1][0], a);
     EXPECT_EQ(rows[3][0], b);
     EXPECT_EQ(rows[2][0], broken);
     EXPECT_EQ(rows[2][1], "broken.raw, record 2, item 3, line 2: \"abc\" is not a number");
-    for (std::size_t c = 2; c < 15; ++c) EXPECT_EQ(rows[2][c], "") << c;
+    for (std::size_t c = 2; c < 16; ++c) EXPECT_EQ(rows[2][c], "") << c;
 }
 
 TEST(UniaxialCli, ASummaryNeverReplacesAnInput) {

@@ -123,9 +123,10 @@ TEST(CurvesPicture, TheFitRangeIsShadedAndThePeakAndCrackDamageAreMarked) {
     auto shows = [&](const std::string& text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     };
-    // εv = σ ÷ 500 - σ ÷ 1000 grows to the peak: the crack damage is at 100 MPa too.
+    // εv = σ ÷ 500 - σ ÷ 1000 grows to the peak: no reversal, no crack-damage mark.
     EXPECT_TRUE(shows("Peak 100.00 MPa"));
-    EXPECT_TRUE(shows("Crack damage 100.00 MPa"));
+    EXPECT_FALSE(std::any_of(texts.begin(), texts.end(),
+                             [](const std::string& text) { return text.starts_with("Crack"); }));
     for (const char* legend : {"Axial εa", "Lateral εl", "Volumetric εv", "Composite ε",
                                "Fit range 30–70 % of peak", "Strain (%)", "Axial stress σ (MPa)"}) {
         EXPECT_TRUE(shows(legend)) << legend;
@@ -138,13 +139,17 @@ TEST(CurvesPicture, ATriaxialTestHasNoCompositeCurveAndItsStressIsTheDeviator) {
     curve->composite.clear();
     const picture::RecordingSurface surface =
         Record(labtest::CurvesPicture(curve, labtest::MoreResultsOf(*curve)));
-    bool deviatorTitle = false, composite = false;
+    bool deviatorTitle = false, composite = false, peakDeviator = false, rangeOfDeviator = false;
     for (const auto& call : surface.Of(Kind::PlacedText)) {
         if (call.text == "Deviator stress σa − pc (MPa)") deviatorTitle = call.anchor.upwards;
         if (call.text == "Composite ε") composite = true;
+        if (call.text == "Peak deviator 100.00 MPa") peakDeviator = true;
+        if (call.text == "Fit range 40–60 % of peak deviator") rangeOfDeviator = true;
     }
     EXPECT_TRUE(deviatorTitle);
     EXPECT_FALSE(composite);
+    EXPECT_TRUE(peakDeviator);
+    EXPECT_TRUE(rangeOfDeviator);
 }
 
 }  // namespace

@@ -343,10 +343,12 @@ void LabtestWindowsTest::fitRangeAndMoreResults_data() {
     QTest::addColumn<QStringList>("more");
     QTest::addColumn<QString>("moreMessage");
     // The values worked out for the specimens in run_reduction_test.cpp.
-    QTest::newRow("Instron") << "tamsumain" << QStringList{"", "", "50.00", "99.03", "1.000"}
-                             << "too few records near 50 % of the peak";
-    QTest::newRow("Triaxial") << "triaxial"
-                              << QStringList{"40.00", "0.200", "40.00", "152.00", "1.000"} << "";
+    // Both linear specimens: εv grows to the peak, so there is no crack damage.
+    QTest::newRow("Instron") << "tamsumain" << QStringList{"", "", "50.00", "", ""}
+                             << "too few records near 50 % of the peak; no volumetric strain "
+                                "reversal before the peak";
+    QTest::newRow("Triaxial") << "triaxial" << QStringList{"40.00", "0.200", "40.00", "", ""}
+                              << "no volumetric strain reversal before the peak";
 }
 
 void LabtestWindowsTest::fitRangeAndMoreResults() {

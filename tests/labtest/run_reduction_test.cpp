@@ -86,19 +86,37 @@ TEST(FitRange, ABadRangeIsRefusedBeforeAnythingIsRead) {
     EXPECT_FALSE(std::filesystem::exists(dir / "out.plt"));
 }
 
+// The onset is the first record above EPSL; the secant from zero deviator does not move
+// with it (it used to start at the onset: 40.00 with EPSL 1 MPa, another value with 10).
+TEST(MoreResults, TriaxialSecantDoesNotDependOnEpsl) {
+    ScratchDir dir;
+    std::optional<double> secant;
+    for (const double epsl : {1.0, 10.0}) {
+        labtest::TriaxialSettings settings;
+        settings.epsl = epsl;
+        const auto run = Triaxial("data/elastic.dat", dir / "t.plt", settings);
+        ASSERT_TRUE(run.more.secantModulus) << epsl << ": " << run.message;
+        if (!secant) secant = run.more.secantModulus;
+        EXPECT_NEAR(*run.more.secantModulus, *secant, 1e-9) << epsl;
+    }
+}
+
 TEST(MoreResults, OfTheLinearSpecimens) {
     // Uniaxial: 45 to 55 % of 99.03 MPa holds only the loads of 32 and 37 kN (45.27 and
     // 52.34 MPa). The gauge runs through the origin at 500 MPa per %: the secant modulus is
-    // 50 GPa; εv = εa (1 - 2 × 0.25) grows to the peak, so the crack damage is at the peak.
+    // 50 GPa; εv = εa (1 - 2 × 0.25) grows to the peak, so there is no crack damage.
     // Triaxial: 45 to 55 % of the peak deviator 152 MPa holds 70, 75 and 80 MPa; the rebuilt
-    // strain runs at E = 40 GPa with ν = 0.2, and εv grows to the peak as well.
+    // strain runs at E = 40 GPa with ν = 0.2, and εv grows to the peak as well. The secant
+    // runs from zero deviator, the last record of the hold: 40 GPa on the linear specimen.
     ScratchDir dir;
     const auto uniaxial = Uniaxial("data/elastic_new_merlin.raw", dir / "u.plt");
-    EXPECT_EQ(uniaxial.moreResults, (Texts{"", "", "50.00", "99.03", "1.000"}));
-    EXPECT_EQ(uniaxial.more.message, "too few records near 50 % of the peak");
+    EXPECT_EQ(uniaxial.moreResults, (Texts{"", "", "50.00", "", ""}));
+    EXPECT_EQ(uniaxial.more.message,
+              "too few records near 50 % of the peak; no volumetric strain reversal before the "
+              "peak");
     const auto triaxial = Triaxial("data/elastic.dat", dir / "t.plt");
-    EXPECT_EQ(triaxial.moreResults, (Texts{"40.00", "0.200", "40.00", "152.00", "1.000"}));
-    EXPECT_EQ(triaxial.more.message, "");
+    EXPECT_EQ(triaxial.moreResults, (Texts{"40.00", "0.200", "40.00", "", ""}));
+    EXPECT_EQ(triaxial.more.message, "no volumetric strain reversal before the peak");
     // The curves start where the loading does: the start record 3 and the onset record 14.
     EXPECT_EQ(uniaxial.curve->firstRecord, 3u);
     EXPECT_EQ(uniaxial.curve->peak, 18u - 3u);

@@ -66,11 +66,12 @@ TEST(SeriesSummary, TheColumnsOfEachTool) {
     EXPECT_EQ(join(labtest::UniaxialSummaryColumns()),
               "layout,diameter_mm,length_mm,ucs_mpa,young_gpa,poisson,critical_compressive_pct,"
               "critical_tensile_pct,e_tangent_50_gpa,poisson_tangent_50,e_secant_50_gpa,"
-              "crack_damage_mpa,crack_damage_ratio");
+              "crack_damage_mpa,crack_damage_ratio,more_message");
     EXPECT_EQ(join(labtest::TriaxialSummaryColumns()),
               "confining_pressure_mpa,peak_axial_stress_mpa,young_gpa,poisson,"
               "critical_compressive_pct,critical_extensile_pct,e_tangent_50_gpa,"
-              "poisson_tangent_50,e_secant_50_gpa,crack_damage_mpa,crack_damage_ratio");
+              "poisson_tangent_50,e_secant_50_gpa,crack_damage_mpa,crack_damage_ratio,"
+              "more_message");
 }
 
 TEST(SeriesSummary, NumbersAreTheShortestTextThatReadsBackTheSame) {

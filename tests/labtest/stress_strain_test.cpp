@@ -82,22 +82,24 @@ TEST(MoreResults, AValueThatCantBeFoundIsEmptyAndSaysWhy) {
          {0, -0.02, -0.04, -0.06, -0.1, -0.2},
          {"", "", "20.00", "80.00", "0.800"},
          "too few records near 50 % of the peak"},
-        // Three records near 50 %, but the lateral gauge reads the same at each of them.
+        // Three records near 50 %, but the lateral gauge reads the same at each of them. The
+        // volumetric strain 0, 0.13, 0.15, 0.17, 0.3 grows up to the peak: no crack damage.
         {"lateral strain unchanged",
          {0, 46, 50, 54, 100},
          {0, 0.23, 0.25, 0.27, 0.5},
          {0, -0.05, -0.05, -0.05, -0.1},
-         {"20.00", "", "20.00", "100.00", "1.000"},
+         {"20.00", "", "20.00", "", ""},
          "Can't fit the stress against the lateral strain near 50 % of the peak over records 1 "
-         "to 3: the strain does not change there."},
-        // The loading starts above half the peak: no secant.
+         "to 3: the strain does not change there.; no volumetric strain reversal before the "
+         "peak"},
+        // The loading starts above half the peak: no secant; εv 0.1, 0.16, 0.22 never turns.
         {"starts above 50 %",
          {60, 80, 100},
          {0.3, 0.4, 0.5},
          {-0.1, -0.12, -0.14},
-         {"", "", "", "100.00", "1.000"},
+         {"", "", "", "", ""},
          "too few records near 50 % of the peak; the loading starts at or above 50 % of the "
-         "peak"},
+         "peak; no volumetric strain reversal before the peak"},
     };
     for (const auto& c : cases) {
         labtest::StressStrainCurve curve;
@@ -109,6 +111,68 @@ TEST(MoreResults, AValueThatCantBeFoundIsEmptyAndSaysWhy) {
         EXPECT_EQ(labtest::MoreResultTexts(more), c.texts) << c.name;
         EXPECT_EQ(more.message, c.message) << c.name;
     }
+}
+
+// Where the volumetric strain never turns before the peak there is no crack-damage stress: it
+// used to come out as the peak, ratio 1.000.
+TEST(MoreResults, NoCrackDamageWithoutAVolumetricReversal) {
+    const struct {
+        const char* name;
+        std::vector<double> lateral;
+        const char* message;
+    } cases[] = {
+        // Elastic to the peak: εl = -σ ÷ 2000 (ν = 0.25), εv = 0.02 + σ ÷ 1000 grows throughout.
+        {"elastic", {}, "no volumetric strain reversal before the peak"},
+        // The same specimen with the circumferential channel's sign flipped: εl = +σ ÷ 2000,
+        // so the tangent ν is -0.25, and εv grows faster still.
+        {"flipped lateral channel",
+         {},
+         "no volumetric strain reversal before the peak; lateral strain has the sign of "
+         "compression: check the circumferential channel's sign"},
+    };
+    for (const auto& c : cases) {
+        labtest::StressStrainCurve curve;
+        const double sign = std::string(c.name) == "elastic" ? -1 : 1;
+        for (int k = 0; k <= 33; ++k) {
+            const double stress = 3.0 * k;
+            curve.stress.push_back(stress);
+            curve.axial.push_back(k == 0 ? 0.0 : 0.02 + stress / 500);
+            curve.lateral.push_back(sign * stress / 2000);
+        }
+        curve.peak = 33;
+        const labtest::MoreResults more = labtest::MoreResultsOf(curve);
+        EXPECT_FALSE(more.crackDamageStress) << c.name;
+        EXPECT_FALSE(more.crackDamageRatio) << c.name;
+        EXPECT_NEAR(more.tangentPoisson.value_or(0), -sign * 0.25, 1e-9) << c.name;
+        EXPECT_EQ(more.message, c.message) << c.name;
+        EXPECT_EQ(labtest::MoreResultTexts(more)[3], "") << c.name;
+    }
+}
+
+// The triaxial secant runs from zero deviator, where the curve says the strain is, not from
+// the first record of the branch (which EPSL moves).
+TEST(MoreResults, TriaxialSecantStartsAtZeroDeviator) {
+    labtest::StressStrainCurve curve = DilatingLine();
+    curve.kind = labtest::StressStrainCurve::Kind::Triaxial;
+    // Starting at 6 MPa and 0.032 % instead of at 0: by hand, ε50 = 0.119 % as before, and
+    // with zero deviator at εa = 0.008 % the secant is 49.5 ÷ (0.119 − 0.008) × 0.1 GPa.
+    curve.stress.erase(curve.stress.begin(), curve.stress.begin() + 2);
+    curve.axial.erase(curve.axial.begin(), curve.axial.begin() + 2);
+    curve.lateral.erase(curve.lateral.begin(), curve.lateral.begin() + 2);
+    curve.peak -= 2;
+    curve.secantStart = 0.008;
+    const labtest::MoreResults more = labtest::MoreResultsOf(curve);
+    ASSERT_TRUE(more.secantModulus) << more.message;
+    EXPECT_NEAR(*more.secantModulus, 49.5 / (0.119 - 0.008) * 0.1, 1e-9);
+    EXPECT_EQ(more.message, "");
+    // Without a record at or below zero the branch's first record stands in, and says so.
+    curve.secantStart.reset();
+    const labtest::MoreResults fallback = labtest::MoreResultsOf(curve);
+    ASSERT_TRUE(fallback.secantModulus);
+    EXPECT_NEAR(*fallback.secantModulus, (49.5 - 6) / (0.119 - 0.032) * 0.1, 1e-9);
+    EXPECT_EQ(fallback.message,
+              "no record at or below zero deviator: the secant starts at the first record of "
+              "the loading branch");
 }
 
 TEST(MoreResults, APeakBeforeTheLoadingLeavesEveryValueEmpty) {
