@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace numtext {
 
@@ -168,8 +169,9 @@ void WholeFileWriter::Discard() {
 
 Status WholeFileWriter::Commit() {
     Flush();
-    if (error_ == 0 && ::close(descriptor_) != 0) error_ = errno;
-    descriptor_ = -1;
+    // Closed whatever went before: an open descriptor would keep the discarded temporary
+    // file's space taken on a full disk for as long as the program runs.
+    if (::close(std::exchange(descriptor_, -1)) != 0 && error_ == 0) error_ = errno;
     if (error_ == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) error_ = errno;
     if (error_ != 0) {
         Discard();

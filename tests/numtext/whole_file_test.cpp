@@ -70,7 +70,8 @@ TEST(WholeFile, ARealFullFileSystemKeepsTheEarlierFile) {
     const numtext::Status written = WriteInParts(path, 200000);
     const std::size_t entries = EntriesIn(mountPoint);
     const std::string kept = ReadFile(path);
-    ::umount(mountPoint.c_str());
+    // A descriptor left open on the failed file would keep the file system busy.
+    EXPECT_EQ(::umount(mountPoint.c_str()), 0) << "a file is still open on the full disk";
     ASSERT_FALSE(written);
     EXPECT_NE(written.error().find("(no space left on device)"), std::string::npos)
         << written.error();
