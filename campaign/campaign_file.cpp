@@ -1,5 +1,6 @@
 #include "campaign/campaign_file.h"
 
+#include "numtext/csv_text.h"
 #include "numtext/mapped_file.h"
 
 namespace campaign {
@@ -84,7 +85,9 @@ numtext::Result<Record> ReadRecord(std::string_view text, std::size_t& at, std::
                 cell += text[at++];
             }
         }
-        record.cells.push_back(std::move(cell));
+        // A cell that a spreadsheet would run as a formula is kept with an apostrophe before
+        // it; the apostrophe is not part of the text.
+        record.cells.emplace_back(numtext::CsvCellText(cell));
         cell.clear();
         if (at < text.size() && text[at] == separator) {
             ++at;
@@ -106,7 +109,9 @@ bool IsBlank(const std::vector<std::string>& cells) {
     return true;
 }
 
-void AppendCell(std::string& line, const std::string& cell, char separator) {
+void AppendCell(std::string& line, const std::string& text, char separator) {
+    bool replacedBytes = false;
+    const std::string cell = numtext::CsvCell(text, replacedBytes);
     if (cell.find_first_of(std::string(1, separator) + "\"\r\n") == std::string::npos) {
         line += cell;
         return;

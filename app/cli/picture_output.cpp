@@ -1,5 +1,6 @@
 #include "app/cli/picture_output.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <algorithm>
 #include <iostream>
@@ -124,8 +125,20 @@ int WritePicture(const PictureRequest& request, const picture::Drawing& drawing,
 }
 
 int WriteDocument(std::string_view option, const picture::Document& document,
-                  const std::string& path, const std::vector<std::string>& inputs) {
+                  const std::string& path, const std::vector<std::string>& inputs, bool toStream) {
     const PaintingApplication application;
+    if (toStream) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (picture::WriteDocumentPdf(document, buffer) == 0) {
+            return Fail(std::string(option) + ": the PDF could not be drawn");
+        }
+        FinishOutput();
+        std::cout.write(bytes.constData(), bytes.size()).flush();
+        if (!std::cout) return Fail(std::string(option) + ": standard output could not be written");
+        return 0;
+    }
     const numtext::Status saved = picture::SaveDocumentPdf(document, path, inputs);
     if (!saved) return Fail(std::string(option) + ": " + saved.error());
     return 0;

@@ -69,8 +69,10 @@ int WritePicture(const PictureRequest& request, const picture::Drawing& drawing,
                  const std::vector<std::string>& inputs = {});
 
 // Writes the document as a PDF file whole, never over one of `inputs`, as WritePicture writes a
-// picture; messages begin with `option`. Returns the exit status: 0, or 1 with the message.
+// picture; messages begin with `option`. With `toStream` the PDF is standard output's only
+// text instead. Returns the exit status: 0, or 1 with the message.
 int WriteDocument(std::string_view option, const picture::Document& document,
-                  const std::string& path, const std::vector<std::string>& inputs);
+                  const std::string& path, const std::vector<std::string>& inputs,
+                  bool toStream = false);
 
 }  // namespace cli

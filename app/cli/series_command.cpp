@@ -81,8 +81,11 @@ int RunSeries(const CommandSpec& spec, const Arguments& arguments) {
             plan.Output(std::string("--") + output.option, arguments.Value(output.option));
         }
     }
-    if (report) plan.Output("--report", arguments.Value("report"));
+    if (report) plan.Output("--report", arguments.Value("report"), true);
     if (const int refused = plan.Check(spec, arguments.Has("force"))) return refused;
+    // --report -: the PDF is standard output's only text, so the lines go to standard error.
+    const bool reportToStream = report && plan.ToStream("--report");
+    if (reportToStream) PrintResultsToStandardError();
 
     int status = 0;
     ProgressLine progress(spec.name, series.specimens.size(), "specimens reduced");
@@ -116,7 +119,7 @@ int RunSeries(const CommandSpec& spec, const Arguments& arguments) {
         settings.date = campaign::TodayText();
         settings.pageSize = *pageSize;
         const int written = WriteDocument("--report", campaign::ReportDocument(series, settings),
-                                          arguments.Value("report"), inputs);
+                                          arguments.Value("report"), inputs, reportToStream);
         if (written != 0) status = written;
     }
     return status;

@@ -40,6 +40,29 @@ TEST(CampaignFile, EditedRowIsWrittenAnewAndTheOthersStayAsRead) {
     EXPECT_EQ(campaign::CampaignText(*table), expected + "\r\nA4;;;;;\r\n");
 }
 
+// A cell that a spreadsheet would run is guarded by a leading apostrophe, as tamsu's CSV files
+// write it: reading drops the apostrophe, and an edited row writes it back. A number keeps
+// its minus sign unguarded.
+TEST(CampaignFile, FormulaCellsReadWithoutTheirApostropheAndAreGuardedWhenWritten) {
+    const std::string bytes =
+        "specimen,test,file,notes,depth_from_m\r\n"
+        "S1,uniaxial,s1.raw,'=HYPERLINK(\"x\"),-12.5\r\n"
+        "S2,uniaxial,s2.raw,'@sum,-3\r\n";
+    auto table = campaign::ReadCampaignText(bytes, "guarded.csv");
+    ASSERT_TRUE(table) << table.error();
+    EXPECT_EQ(table->Cell(0, "notes"), "=HYPERLINK(\"x\")");
+    EXPECT_EQ(table->Cell(1, "notes"), "@sum");
+    EXPECT_EQ(table->Cell(0, "depth_from_m"), "-12.5");
+    EXPECT_EQ(campaign::CampaignText(*table), bytes);
+
+    table->SetCell(1, "notes", "+cmd|' /C calc'!A0");
+    table->SetCell(1, "depth_from_m", "-4");
+    EXPECT_EQ(campaign::CampaignText(*table),
+              "specimen,test,file,notes,depth_from_m\r\n"
+              "S1,uniaxial,s1.raw,'=HYPERLINK(\"x\"),-12.5\r\n"
+              "S2,uniaxial,s2.raw,'+cmd|' /C calc'!A0,-4\r\n");
+}
+
 TEST(CampaignFile, HeadersMatchWhateverTheirCaseAndBlanks) {
     const struct {
         const char* header;

@@ -227,6 +227,19 @@ TEST_F(SeriesReport, LongSummaryGoesOnWithItsHeaderRow) {
     EXPECT_NE(pages[2].find("Statistics"), std::string::npos);
 }
 
+// --report -: the PDF is standard output's only text, and the lines the command prints go to
+// standard error; the report is the one written to a file.
+TEST_F(SeriesReport, ReportToStandardOutputCarriesThePdfAlone) {
+    const auto file = RunCli({"series", In("campaign.csv"), "--report", In("file.pdf")});
+    const auto streamed = RunCli({"series", In("campaign.csv"), "--report", "-"});
+    ASSERT_EQ(streamed.exitCode, file.exitCode) << streamed.err;
+    ASSERT_TRUE(streamed.out.starts_with("%PDF-")) << streamed.out.substr(0, 80);
+    EXPECT_EQ(streamed.err, file.out);
+    WriteFile(folder_ / "streamed.pdf", streamed.out);
+    EXPECT_EQ(PdfPageTexts(In("streamed.pdf")), PdfPageTexts(In("file.pdf")));
+    EXPECT_FALSE(testing_support::fs::exists(folder_ / "-"));
+}
+
 TEST_F(SeriesReport, RefusedNamesAndOptionsWriteNothing) {
     const std::string campaign = In("campaign.csv");
     const struct {
