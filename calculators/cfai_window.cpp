@@ -10,7 +10,9 @@ CfaiWindow::CfaiWindow() : DesignForm(QStringLiteral(":/calculators/cfai_design.
     FinishDesign();
 }
 
+// A refused press clears c and phi: they show this press's results or none.
 void CfaiWindow::goClicked() {
+    for (QLineEdit* field : results_) field->clear();
     toolkit::FieldReader reader;
     const auto [qu, slope] = reader.Singles({{qu_, "qu"}, {slope_, "Slope"}});
     if (!reader.ok()) return feedback_.Fail(reader);

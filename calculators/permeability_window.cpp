@@ -11,7 +11,9 @@ PermeabilityWindow::PermeabilityWindow()
     FinishDesign();
 }
 
+// A refused press clears the permeability: it shows this press's result or none.
 void PermeabilityWindow::calcClicked() {
+    Named<QLineEdit>("Text6")->clear();
     toolkit::FieldReader reader;
     const auto in = reader.Singles(inputs_, {"Viscosity in Pa.s", "Flow rate in ml/min",
                                              "dp in MPa", "dx in cm", "Diameter in cm"});

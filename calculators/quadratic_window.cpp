@@ -14,11 +14,13 @@ QuadraticWindow::QuadraticWindow()
 }
 
 void QuadraticWindow::goClicked() {
+    // The roots shown are this press's or none: a refused press, such as one with a = 0,
+    // clears them. "Can't solve." is an answer, and shows its unset roots.
+    Named<QLineEdit>("Text4")->clear();
+    Named<QLineEdit>("Text5")->clear();
     toolkit::FieldReader reader;
     const auto [a, b, c] = reader.Doubles(coefficients_, {"a", "b", "c"});
     if (!reader.ok()) return feedback_.Fail(reader);
-    // With a = 0 the press is refused, as for a field that is not a number: the roots of the
-    // last press stay. "Can't solve." is an answer, and shows its unset roots.
     const auto roots = calculators::SolveQuadratic(a, b, c);
     if (!roots) return feedback_.Fail(roots.error(), coefficients_[0]);
     const calculators::QuadraticTexts texts = calculators::ShowQuadratic(*roots);

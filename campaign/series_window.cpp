@@ -269,14 +269,15 @@ bool SeriesWindow::MayReplaceTable() {
 
 void SeriesWindow::openClicked() {
     if (!MayReplaceTable()) return;
-    if (!openDialog_.Show(this)) {
+    const auto chosen = openDialog_.Choose(this, path_);
+    if (!chosen) {
         return feedback_.Fail(QStringLiteral("No file was chosen: the table is as it was."));
     }
-    auto table = campaign::ReadCampaignFile(Utf8(openDialog_.fileName()));
+    auto table = campaign::ReadCampaignFile(Utf8(*chosen));
     if (!table) return feedback_.Fail(table.error());
     campaign_ = {};
     campaign_.table = std::move(*table);
-    path_ = openDialog_.fileName();
+    path_ = *chosen;
     edited_ = false;
     ClearResults();
     feedback_.Say(QFileInfo(path_).fileName() +
@@ -325,11 +326,9 @@ void SeriesWindow::saveClicked() {
 
 void SeriesWindow::saveAsClicked() {
     saveDialog_.SetFilter("Campaign files (*.csv)|*.csv|All files|*.*|");
-    const QString path = saveDialog_.Choose(this);
-    if (path.isEmpty()) {
-        return feedback_.Fail(QStringLiteral("No file was chosen: nothing was written."));
-    }
-    if (WriteCampaign(path)) path_ = path;
+    const auto path = saveDialog_.Choose(this, path_);
+    if (!path) return feedback_.Fail(QStringLiteral("No file was chosen: nothing was written."));
+    if (WriteCampaign(*path)) path_ = *path;
 }
 
 void SeriesWindow::reduceClicked() {
@@ -341,6 +340,7 @@ void SeriesWindow::reduceClicked() {
     const QString profiles =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/profiles";
     auto specimens = campaign::ReadSpecimens(campaign_.table, folder, Utf8(profiles));
+    if (!specimens || specimens->empty()) ClearResults();  // a failed Reduce shows none
     if (!specimens) return feedback_.Fail(specimens.error());
     if (specimens->empty()) {
         return feedback_.Fail(
@@ -519,10 +519,9 @@ void SeriesWindow::SaveCsv(const QString& what, std::string (*text)(const campai
                            "to save."));
     }
     saveDialog_.SetFilter("CSV files (*.csv)|*.csv|All files|*.*|");
-    const QString path = saveDialog_.Choose(this);
-    if (path.isEmpty()) {
-        return feedback_.Fail(QStringLiteral("No file was chosen: nothing was written."));
-    }
+    const auto chosen = saveDialog_.Choose(this);
+    if (!chosen) return feedback_.Fail(QStringLiteral("No file was chosen: nothing was written."));
+    const QString path = *chosen;
     std::vector<std::string> inputs = {Utf8(path_)};
     for (const campaign::Specimen& specimen : campaign_.specimens) {
         inputs.push_back(specimen.path);

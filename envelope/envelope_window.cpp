@@ -299,10 +299,11 @@ void EnvelopeWindow::AddTests(const std::vector<envelope::StressPair>& tests,
 }
 
 void EnvelopeWindow::loadClicked() {
-    if (!dialog_.Show(this)) {
+    const auto chosen = dialog_.Choose(this, lastFile_);
+    if (!chosen) {
         return feedback_.Fail(QStringLiteral("No file was chosen: the table is as it was."));
     }
-    const auto file = envelope::ReadPairFile(Utf8(dialog_.fileName()));
+    const auto file = envelope::ReadPairFile(Utf8(*chosen));
     if (!file) return feedback_.Fail(file.error());
     QList<QStringList> rows;
     for (const envelope::StressPair& pair : file->pairs) {
@@ -310,7 +311,7 @@ void EnvelopeWindow::loadClicked() {
             {FromUtf8(envelope::CellText(pair.sigma3)), FromUtf8(envelope::CellText(pair.sigma1))});
     }
     AppendRows(rows);
-    lastFile_ = dialog_.fileName();
+    lastFile_ = *chosen;
     QString text = FromUtf8(file->name + ": " + envelope::TestCount(file->pairs.size()) +
                             " added to the table.");
     if (const std::string note = envelope::SkippedNote(*file); !note.empty()) {
@@ -336,7 +337,10 @@ void EnvelopeWindow::fitClicked() {
         rows.push_back({Utf8(CellText(table_, row, 0)), Utf8(CellText(table_, row, 1))});
     }
     const auto pairs = envelope::ReadTableRows(rows);
-    if (!pairs) return feedback_.Fail(pairs.error());
+    if (!pairs) {
+        ClearResults();
+        return feedback_.Fail(pairs.error());
+    }
     // A disabled field is not an input of this fit: σ3max beside a tunnel or a slope, H and γ
     // in general.
     const auto input = [](const QLineEdit* field) {
@@ -357,6 +361,7 @@ void EnvelopeWindow::fitClicked() {
     const auto level = envelope::ReadFitLevel(Utf8(level_->text()), levelName);
     const std::string& fault = !rock ? rock.error() : level.error();
     if (!fault.empty()) {
+        ClearResults();
         return feedback_.Fail(
             fault, toolkit::FieldNamedIn(fault, {{gsi_, names.gsi.c_str()},
                                                  {disturbance_, names.disturbance.c_str()},
@@ -387,6 +392,13 @@ void EnvelopeWindow::fitClicked() {
     mohrPicture_->Clear();
     mohrPicture_->AddLayer(envelope::MohrLayer(*pairs, fit));
     feedback_.Say(fit.note());
+}
+
+void EnvelopeWindow::ClearResults() {
+    for (QLineEdit* field : results_) field->clear();
+    residualTable_->setRowCount(0);
+    principalPicture_->Clear();
+    mohrPicture_->Clear();
 }
 
 void EnvelopeWindow::ShowResiduals(std::span<const envelope::StressPair> pairs,

@@ -46,6 +46,8 @@ private:
     void AppendRows(const QList<QStringList>& rows);
     void ShowResiduals(std::span<const envelope::StressPair> pairs,
                        const std::vector<double>& residuals);
+    // Empties the results, the residuals and both pictures: a failed fit shows none.
+    void ClearResults();
 
     QTableWidget* table_;
     QLineEdit* const gsi_ = Named<QLineEdit>("gsiField");

@@ -125,6 +125,12 @@ FavWindow::FavWindow() : DesignForm(QStringLiteral(":/femview/fav_design.json"))
 }
 
 void FavWindow::Refuse(const std::string& message) {
+    // What the failed load would have replaced goes, so that nothing shown is of another load.
+    clearClicked();
+    dataFile_->clear();
+    for (const char* field : {"Text7", "Text14", "Text15", "Text16", "Text17", "Text11"}) {
+        Named<QLineEdit>(field)->clear();
+    }
     // The reading's messages begin with the field's name, as femview::PlotFieldNames gives it.
     const femview::PlotFieldNames names;
     feedback_.Fail(message, toolkit::FieldNamedIn(
@@ -139,8 +145,8 @@ void FavWindow::Refuse(const std::string& message) {
 }
 
 void FavWindow::loadClicked() {
-    // Everything is read, checked and planned before the picture is cleared, so that a load
-    // that cannot complete leaves the previous picture and fields as they were.
+    // Everything is read, checked and planned before the picture is drawn: a load that cannot
+    // complete leaves nothing of the previous one, and a cancelled dialog leaves everything.
     femview::PlotTexts texts;
     texts.x = Utf8(inputs_.x->text());
     texts.y = Utf8(inputs_.y->text());
@@ -155,8 +161,11 @@ void FavWindow::loadClicked() {
     const auto inputs = femview::ReadPlotInputs(texts);
     if (!inputs) return Refuse(inputs.error());
 
-    if (!dialog_.Show(this)) return Refuse("No file was chosen: nothing was loaded.");
-    const QString path = dialog_.fileName();
+    const auto chosen = dialog_.Choose(this, dataFile_->text());
+    if (!chosen) {
+        return feedback_.Fail(QStringLiteral("No file was chosen: nothing was loaded."));
+    }
+    const QString path = *chosen;
 
     WaitCursor waitCursor;
     LoadProgress progress(this, progressDelay_);

@@ -57,7 +57,12 @@ void ProfileWindow::resampleClicked() {
             "There is no line yet: Shift-drag across the field in fav to draw one."));
     }
     const auto count = femview::ReadSampleCount(Utf8(sampleCount_->text()), "Samples");
-    if (!count) return feedback_.Fail(count.error(), sampleCount_);
+    if (!count) {
+        // The profile shown was sampled at the count that this one replaces.
+        samples_.clear();
+        picture_->Clear();
+        return feedback_.Fail(count.error(), sampleCount_);
+    }
     samples_ = femview::SampleProfile(*field_, line_, *count);
     const std::string valueName = "z (column " + std::to_string(field_->plan.inputs.zColumn) + ")";
     picture_->Clear();
@@ -73,9 +78,9 @@ void ProfileWindow::saveCsvClicked() {
         input.absolutePath() + u'/' + input.completeBaseName() + QStringLiteral("-profile.csv");
     toolkit::FileDialog dialog(toolkit::FileDialog::Mode::Save);
     dialog.SetFilter(QStringLiteral("CSV files (*.csv)|*.csv|"));
-    dialog.SetFileName(suggested);
-    if (!dialog.Show(this)) return;
-    const QString path = dialog.fileName();
+    const auto chosen = dialog.Choose(this, suggested);
+    if (!chosen) return;
+    const QString path = *chosen;
     const auto refuse = [&](const QString& why) {
         feedback_.Fail("The CSV \"" + path + "\" was not written: " + why);
     };

@@ -8,7 +8,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -19,6 +18,7 @@
 #include "labtest/delimited_file.h"
 #include "numtext/item_reader.h"
 #include "numtext/whole_file.h"
+#include "toolkit/replace_question.h"
 #include "toolkit/utf8.h"
 
 using toolkit::FromUtf8;
@@ -347,10 +347,9 @@ void ImportDialog::saveProfileClicked() {
         return;
     }
     const QString file = FromUtf8(*path);
-    if (QFile::exists(file) && !NameAnswer() &&
-        QMessageBox::question(this, QStringLiteral("Save profile"),
-                              QStringLiteral("A profile named %1 exists. Replace it?").arg(name)) !=
-            QMessageBox::Yes) {
+    if (QFile::exists(file) &&
+        !toolkit::AskToReplace(
+            this, QStringLiteral("A profile named %1 exists. Replace it?").arg(name.trimmed()))) {
         return;
     }
     QDir().mkpath(ProfilesFolder());

@@ -9,7 +9,9 @@
 #include "labtest/curves_picture.h"
 #include "labtest/file_names.h"
 #include "labtest/import_dialog.h"
+#include "labtest/plot_file.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/replace_question.h"
 #include "toolkit/utf8.h"
 
 using toolkit::FromUtf8;
@@ -128,11 +130,13 @@ void LabTestWindow::GoOnEnter(QPushButton* go, std::initializer_list<QLineEdit*>
 }
 
 bool LabTestWindow::NamesNoFile(QLineEdit* field, const std::string& label,
-                                const std::string& hint) const {
+                                const std::string& hint) {
     const numtext::Status named =
         labtest::CheckFileNameField(field->text().toStdString(), label, hint);
-    if (!named) feedback_.Fail(named.error(), field);
-    return !named;
+    if (named) return false;
+    ClearResults();
+    feedback_.Fail(named.error(), field);
+    return true;
 }
 
 labtest::FitRange LabTestWindow::ReadFitRange(toolkit::FieldReader& reader) const {
@@ -142,13 +146,14 @@ labtest::FitRange LabTestWindow::ReadFitRange(toolkit::FieldReader& reader) cons
     return range;
 }
 
-bool LabTestWindow::Refused(const toolkit::FieldReader& reader,
-                            const labtest::FitRange& range) const {
+bool LabTestWindow::Refused(const toolkit::FieldReader& reader, const labtest::FitRange& range) {
     if (!reader.ok()) {
+        ClearResults();
         feedback_.Fail(reader);
         return true;
     }
     if (const numtext::Status fit = labtest::CheckFitRange(range); !fit) {
+        ClearResults();
         // A sound start leaves the end at fault.
         const bool fromFits = range.from > 0 && range.from < range.to;
         feedback_.Fail(fit.error(), fromFits ? fitTo_ : fitFrom_);
@@ -157,8 +162,30 @@ bool LabTestWindow::Refused(const toolkit::FieldReader& reader,
     return false;
 }
 
+bool LabTestWindow::MayWritePlotFile() {
+    const std::string input = toolkit::Utf8(inputFile_->text());
+    const std::string plot = toolkit::Utf8(plotFile_->text());
+    if (!labtest::CheckPlotFileName(input, plot) || !labtest::ReplacingNeedsConsent(plot)) {
+        return true;
+    }
+    return toolkit::AskToReplace(
+        this, QStringLiteral("%1 exists and is not a plot file. Replace it with the plot file?")
+                  .arg(plotFile_->text()));
+}
+
+void LabTestWindow::ClearResults() {
+    for (int i = 0; i < 5; ++i) {
+        results_[i]->clear();
+        more_[i]->clear();
+    }
+    moreMessage_->clear();
+    curves_->Clear();
+}
+
 void LabTestWindow::ShowOutcome(const labtest::TestRunOutcome& outcome) {
-    if (outcome.resultsReady) {
+    if (!outcome.resultsReady) {
+        ClearResults();
+    } else {
         for (int i = 0; i < 5; ++i) {
             results_[i]->setText(FromUtf8(outcome.results[i]));
             more_[i]->setText(FromUtf8(outcome.moreResults[i]));

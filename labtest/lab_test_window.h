@@ -48,13 +48,15 @@ protected:
     // `fields` presses "Go!".
     void GoOnEnter(QPushButton* go, std::initializer_list<QLineEdit*> fields = {});
 
-    // True, once said, when `field`, labelled `label`, names no file; `hint` says what to do.
-    bool NamesNoFile(QLineEdit* field, const std::string& label, const std::string& hint) const;
+    // True, once said (and the last run's results cleared), when `field`, labelled `label`,
+    // names no file; `hint` says what to do.
+    bool NamesNoFile(QLineEdit* field, const std::string& label, const std::string& hint);
     // The fit range typed; a field that holds no number fails `reader`.
     labtest::FitRange ReadFitRange(toolkit::FieldReader& reader) const;
     // Shows the first failure of `reader`, or else the refusal of `range`, at the field it is
-    // about. True when there was one: "Go!" then goes no further.
-    bool Refused(const toolkit::FieldReader& reader, const labtest::FitRange& range) const;
+    // about, and clears the last run's results. True when there was one: "Go!" then goes no
+    // further.
+    bool Refused(const toolkit::FieldReader& reader, const labtest::FitRange& range);
 
     // The row under the fit range, where "Columns…" goes.
     static int ColumnsRow(int curvesTop);
@@ -63,9 +65,17 @@ protected:
     // nothing.
     bool ChooseColumns(labtest::TestKind test, QLabel* profileLabel);
 
+    // Whether a run may write the plot file typed: yes for a new file or a plot file of the
+    // tool's own, else the user is asked. A plot-file name that the run refuses (the input
+    // itself) is not asked about. No leaves the window as it was.
+    bool MayWritePlotFile();
+
     // Puts a run's outcome in place: with results, the five result fields, the group and the
-    // curves; always the message. Without results everything else stays as it was.
+    // curves; always the message. Without results the last run's are cleared, so that what
+    // shows belongs to one run.
     void ShowOutcome(const labtest::TestRunOutcome& outcome);
+    // Empties the result fields, the group's values and message, and the curves.
+    void ClearResults();
 
     QLineEdit* const inputFile_ = Named<QLineEdit>("Text1");
     QLineEdit* const plotFile_ = Named<QLineEdit>("Text2");

@@ -29,4 +29,10 @@ numtext::Status WritePlotFile(const std::string& path,
 // replace that file without being asked.
 bool IsPlotFileFirstLine(std::string_view firstLine);
 
+// True when `path` names a regular file that is not a plot file that tamsu wrote (by its first
+// line): a run replaces it only with the user's consent (tamsu-cli's --force, a window's
+// question). False for a missing file, for tamsu's own plot files, and for what is no regular
+// file (a folder, a device), which the writer refuses anyway (numtext::NotAFileToReplace).
+bool ReplacingNeedsConsent(const std::string& path);
+
 }  // namespace labtest

@@ -46,9 +46,18 @@ void TriaxialWindow::columnsClicked() {
     }
 }
 
-void TriaxialWindow::chooseDatFileClicked() { inputFile_->setText(datDialog_.Choose(this)); }
+// A cancelled dialog leaves the name as it was.
+void TriaxialWindow::chooseDatFileClicked() {
+    if (const auto chosen = datDialog_.Choose(this, inputFile_->text())) {
+        inputFile_->setText(*chosen);
+    }
+}
 
-void TriaxialWindow::choosePlotFileClicked() { plotFile_->setText(plotDialog_.Choose(this)); }
+void TriaxialWindow::choosePlotFileClicked() {
+    if (const auto chosen = plotDialog_.Choose(this, plotFile_->text())) {
+        plotFile_->setText(*chosen);
+    }
+}
 
 // The plot file is not checked first: a name that is no file still shows the results, and the
 // message says that the file was not written.
@@ -76,7 +85,7 @@ void TriaxialWindow::goClicked() {
     s.confining = {reader.Single(confiningColumn_, "Pc (MPa) column"),
                    reader.Single(confiningCal_, "Pc (MPa) Cal")};
     run.fitRange = ReadFitRange(reader);
-    if (Refused(reader, run.fitRange)) return;
+    if (Refused(reader, run.fitRange) || !MayWritePlotFile()) return;
     if (useColumns_->isChecked()) run.profile = profile_;
     ShowOutcome(labtest::RunTriaxialTest(run));
 }

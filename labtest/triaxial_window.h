@@ -40,5 +40,5 @@ private:
     QLineEdit* const c_ = Named<QLineEdit>("Text14");
     QLineEdit* const epsl_ = Named<QLineEdit>("Text26");
     toolkit::FileDialog datDialog_;
-    toolkit::FileDialog plotDialog_{toolkit::FileDialog::Mode::Save};
+    toolkit::FileDialog plotDialog_{toolkit::FileDialog::Mode::OutputName};
 };

@@ -38,10 +38,12 @@ UniaxialWindow::UniaxialWindow() : LabTestWindow(QStringLiteral(":/labtest/uniax
     FinishDesign();
 }
 
+// A cancelled dialog leaves both names as they were.
 void UniaxialWindow::chooseRawFileClicked() {
-    inputFile_->setText(dialog_.Choose(this));
-    // A cancelled dialog leaves both names empty.
-    plotFile_->setText(FromUtf8(labtest::PlotFileNameFor(Utf8(inputFile_->text()))));
+    const auto chosen = dialog_.Choose(this, inputFile_->text());
+    if (!chosen) return;
+    inputFile_->setText(*chosen);
+    plotFile_->setText(FromUtf8(labtest::PlotFileNameFor(Utf8(*chosen))));
 }
 
 void UniaxialWindow::columnsClicked() {
@@ -61,7 +63,7 @@ void UniaxialWindow::goClicked() {
         reader.Singles({{diameter_, "Diameter (mm)"}, {length_, "Length (mm)"}});
     labtest::UniaxialRun run;
     run.fitRange = ReadFitRange(reader);
-    if (Refused(reader, run.fitRange)) return;
+    if (Refused(reader, run.fitRange) || !MayWritePlotFile()) return;
     run.rawFile = Utf8(inputFile_->text());
     run.plotFile = Utf8(plotFile_->text());
     run.diameter = diameter;

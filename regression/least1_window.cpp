@@ -21,16 +21,21 @@ Least1Window::Least1Window() : DesignForm(QStringLiteral(":/regression/least1_de
     FinishDesign();
 }
 
-// The dialog keeps its file name: a cancel puts back the file chosen last here, or nothing.
+// A cancelled dialog leaves the name as it was.
 void Least1Window::browseClicked() {
-    dialog_.Show(this);
-    fileName_->setText(dialog_.fileName());
+    if (const auto chosen = dialog_.Choose(this, fileName_->text())) fileName_->setText(*chosen);
 }
 
 void Least1Window::goClicked() { Fit(std::nullopt); }
 
-regression::LeastToolOutput Least1Window::Fit(std::optional<double> reportLevel) {
+void Least1Window::ClearResults() {
+    for (QLineEdit* field : estimates_) field->clear();
+    for (QLineEdit* field : errors_) field->clear();
     message_->clear();
+}
+
+regression::LeastToolOutput Least1Window::Fit(std::optional<double> reportLevel) {
+    ClearResults();
     if (fileName_->text().isEmpty()) {
         feedback_.Fail(QStringLiteral("FileName is empty: choose the data file with \"...\"."),
                        fileName_);
@@ -58,7 +63,10 @@ regression::LeastToolOutput Least1Window::Fit(std::optional<double> reportLevel)
 // "Go!" and then the report of its fit; a bad level stops before anything is read.
 void Least1Window::reportClicked() {
     const auto level = regression::ReadConfidenceLevel(toolkit::Utf8(level_->text()), "Level");
-    if (!level) return feedback_.Fail(level.error(), level_);
+    if (!level) {
+        ClearResults();
+        return feedback_.Fail(level.error(), level_);
+    }
     const regression::LeastToolOutput output = Fit(*level);
     if (!output.statistics) return;
     const regression::LeastStatistics& statistics = *output.statistics;

@@ -24,6 +24,8 @@ private slots:
 private:
     // "Go!": reads the file, fits and fills the fields; with a level, the report too.
     regression::LeastToolOutput Fit(std::optional<double> reportLevel);
+    // Empties the estimates, their errors and the message: a fit shows its own or none.
+    void ClearResults();
 
     QLineEdit* const fileName_ = Named<QLineEdit>("FileName");
     // x1 … x6 and Err1 … Err6

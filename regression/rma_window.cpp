@@ -39,13 +39,14 @@ RmaWindow::RmaWindow() : DesignForm(QStringLiteral(":/regression/rma_design.json
 // A cancelled dialog, or a file that cannot be loaded, leaves the last load, its path and its
 // column count in place.
 void RmaWindow::loadClicked() {
-    if (!dialog_.Show(this)) {
+    const auto chosen = dialog_.Choose(this, path_->text());
+    if (!chosen) {
         return feedback_.Fail(table_.rowCount == 0
                                   ? QStringLiteral("No file was chosen: nothing was loaded.")
                                   : QStringLiteral("No file was chosen: the table loaded last "
                                                    "is kept."));
     }
-    const QString path = dialog_.fileName();
+    const QString path = *chosen;
     auto table = regression::LoadPointTable(toolkit::Utf8(path));
     if (!table) return feedback_.Fail(table.error());
     table_ = std::move(*table);
@@ -55,12 +56,18 @@ void RmaWindow::loadClicked() {
     Named<QPushButton>("Command1")->setEnabled(true);
 }
 
+void RmaWindow::ClearResults() {
+    for (QLineEdit* field : fit_) field->clear();
+    plot_->Clear();
+}
+
 // The plot needs neither the level nor the test slope: the defaults serve.
 void RmaWindow::calculateClicked() { Calculate({}); }
 
 std::optional<regression::RmaStatistics> RmaWindow::Calculate(
     const regression::RmaReportOptions& options) {
     auto refuse = [this](const std::string& message, QLineEdit* faulty = nullptr) {
+        ClearResults();
         feedback_.Fail(message, faulty);
         return std::optional<regression::RmaStatistics>();
     };
@@ -79,6 +86,7 @@ std::optional<regression::RmaStatistics> RmaWindow::Calculate(
     regression::RmaStatistics statistics = regression::ComputeRmaStatistics(*pairs, input, options);
     const auto fit = regression::FitReducedMajorAxis(table_, input);
     if (!fit) {
+        ClearResults();
         feedback_.Fail(fit.error());
         return statistics;
     }
@@ -100,10 +108,16 @@ std::optional<regression::RmaStatistics> RmaWindow::Calculate(
 void RmaWindow::reportClicked() {
     regression::RmaReportOptions options;
     const auto level = regression::ReadConfidenceLevel(toolkit::Utf8(level_->text()), "Level");
-    if (!level) return feedback_.Fail(level.error(), level_);
+    if (!level) {
+        ClearResults();
+        return feedback_.Fail(level.error(), level_);
+    }
     toolkit::FieldReader reader;
     options.testSlope = reader.Double(testSlope_, "Test slope");
-    if (!reader.ok()) return feedback_.Fail(reader);
+    if (!reader.ok()) {
+        ClearResults();
+        return feedback_.Fail(reader);
+    }
     options.level = *level;
     const auto statistics = Calculate(options);
     if (!statistics) return;

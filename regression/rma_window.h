@@ -32,6 +32,8 @@ private:
     // "Calculate" with the report's options: fills the fields and the plot. Returns the
     // statistics whenever the columns could be read, also when the fit itself failed.
     std::optional<regression::RmaStatistics> Calculate(const regression::RmaReportOptions& options);
+    // Empties a, b, r and the plot: they show one calculation of the table loaded, or nothing.
+    void ClearResults();
 
     QLineEdit* const path_ = Named<QLineEdit>("Text1");
     const std::array<QLineEdit*, 2> xyColumns_ = AllNamed<QLineEdit>({"Text4", "Text10"});

@@ -14,6 +14,8 @@ Sig2MohrWindow::Sig2MohrWindow() : DesignForm(QStringLiteral(":/stress/sig2_mohr
     FinishDesign();
 }
 
+void Sig2MohrWindow::ShowNothing() { picture_->Clear(); }
+
 void Sig2MohrWindow::ShowState(const stress::PlaneStress& stress,
                                std::optional<double> alphaDegrees) {
     picture_->Clear();

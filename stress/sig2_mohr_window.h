@@ -16,6 +16,8 @@ public:
     Sig2MohrWindow();
 
     // Draws the circle of `stress` afresh, with the turned axes when Alpha is given.
+    // Shows no circle: the press it belonged to failed.
+    void ShowNothing();
     void ShowState(const stress::PlaneStress& stress, std::optional<double> alphaDegrees);
 
 private:

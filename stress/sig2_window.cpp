@@ -20,21 +20,30 @@ Sig2Window::Sig2Window() : DesignForm(QStringLiteral(":/stress/sig2_design.json"
 
 void Sig2Window::principalClicked() {
     const auto stress = ReadStress();
-    if (!stress) return;
+    if (!stress) return ClearAfterFailure(principal_);
     const auto texts = stress::Sig2PrincipalTexts(*stress);
-    if (!texts) return feedback_.Fail(texts.error());
+    if (!texts) {
+        ClearAfterFailure(principal_);
+        return feedback_.Fail(texts.error());
+    }
     stress::ShowTexts(principal_, *texts);
     ShowMohr(*stress, false);
 }
 
 void Sig2Window::transformClicked() {
     const auto stress = ReadStress();
-    if (!stress) return;
+    if (!stress) return ClearAfterFailure(turned_);
     toolkit::FieldReader reader;
     const double alpha = reader.Double(alpha_, "Alpha");
-    if (!reader.ok()) return feedback_.Fail(reader);
+    if (!reader.ok()) {
+        ClearAfterFailure(turned_);
+        return feedback_.Fail(reader);
+    }
     const auto texts = stress::Sig2TurnedTexts(*stress, alpha);
-    if (!texts) return feedback_.Fail(texts.error());
+    if (!texts) {
+        ClearAfterFailure(turned_);
+        return feedback_.Fail(texts.error());
+    }
     stress::ShowTexts(turned_, *texts);
     ShowMohr(*stress, false);
 }
@@ -45,7 +54,16 @@ void Sig2Window::clearClicked() {
 }
 
 void Sig2Window::mohrClicked() {
-    if (const auto stress = ReadStress()) ShowMohr(*stress, true);
+    if (const auto stress = ReadStress()) return ShowMohr(*stress, true);
+    ClearAfterFailure({});
+}
+
+void Sig2Window::ClearAfterFailure(std::span<QLineEdit* const> results) {
+    for (QLineEdit* field : results) field->clear();
+    if (auto* mohr =
+            qobject_cast<Sig2MohrWindow*>(toolkit::WindowRegistry::instance().Find("sig2Mohr"))) {
+        mohr->ShowNothing();
+    }
 }
 
 std::optional<stress::PlaneStress> Sig2Window::ReadStress() {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "stress/plane_stress.h"
 #include "toolkit/design_form.h"
@@ -24,6 +25,9 @@ private slots:
 private:
     // sigx, sigy and tauxy; on a field that holds no number, says which and returns nothing.
     std::optional<stress::PlaneStress> ReadStress();
+    // After a failed press: empties `results`, the fields it would have written, and the Mohr
+    // circle of the press before.
+    void ClearAfterFailure(std::span<QLineEdit* const> results);
     // The Mohr circle of the state, with the turned axes when Alpha holds a number: in the
     // Mohr window, shown first when `open`, else only when it is already open.
     void ShowMohr(const stress::PlaneStress& stress, bool open);

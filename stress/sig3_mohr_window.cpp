@@ -17,6 +17,8 @@ Sig3MohrWindow::Sig3MohrWindow() : DesignForm(QStringLiteral(":/stress/sig3_mohr
     FinishDesign();
 }
 
+void Sig3MohrWindow::ShowNothing() { picture_->Clear(); }
+
 void Sig3MohrWindow::ShowState(double s1, double s2, double s3) {
     state_ = State{s1, s2, s3};
     Redraw();

@@ -20,6 +20,8 @@ public:
     Sig3MohrWindow();
 
     // Draws the circles of s1 ≥ s2 ≥ s3 afresh, with the line last drawn.
+    // Shows no circle: the press it belonged to failed.
+    void ShowNothing();
     void ShowState(double s1, double s2, double s3);
 
 private slots:

@@ -126,7 +126,7 @@ std::optional<stress::PrincipalStresses> Sig3MainWindow::ReadPrincipal(
 void Sig3MainWindow::principalClicked() {
     stress::StressComponents components;
     const auto result = ReadPrincipal(components);
-    if (!result) return;
+    if (!result) return ClearAfterFailure({results_, invariants_});
     stress::ShowTexts(results_, stress::Sig3PrincipalTexts(*result));
     // Invariants beyond a double's range (a cube of huge components) are left empty.
     const auto invariants = stress::Sig3InvariantTexts(components);
@@ -145,9 +145,15 @@ void Sig3MainWindow::fromPrincipalClicked() {
                                    {results_[4], "s2 phai"},
                                    {results_[5], "s2 theta"},
                                    {results_[6], "s3"}});
-    if (!reader.ok()) return feedback_.Fail(reader);
+    if (!reader.ok()) {
+        ClearAfterFailure({components_});
+        return feedback_.Fail(reader);
+    }
     const auto texts = stress::Sig3FromPrincipalTexts(p[0], {p[1], p[2]}, p[3], {p[4], p[5]}, p[6]);
-    if (!texts) return feedback_.Fail(texts.error());
+    if (!texts) {
+        ClearAfterFailure({components_});
+        return feedback_.Fail(texts.error());
+    }
     stress::ShowTexts(components_, *texts);
 }
 
@@ -155,10 +161,16 @@ void Sig3MainWindow::toAxesClicked() {
     toolkit::FieldReader reader;
     const stress::StressComponents components = ReadComponents(reader);
     const stress::UserAxes axes = ReadAxes(reader);
-    if (!reader.ok()) return feedback_.Fail(reader);
+    if (!reader.ok()) {
+        ClearAfterFailure({axesComponents_, plane_});
+        return feedback_.Fail(reader);
+    }
     const auto texts = stress::Sig3ToAxesTexts(components, axes);
     if (!stress::AxesPerpendicular(axes)) ShowPerpendicularNotice();
-    if (!texts) return feedback_.Fail(texts.error());
+    if (!texts) {
+        ClearAfterFailure({axesComponents_, plane_});
+        return feedback_.Fail(texts.error());
+    }
     stress::ShowTexts(axesComponents_, texts->components);
     stress::ShowTexts(plane_, texts->plane);
 }
@@ -168,13 +180,19 @@ void Sig3MainWindow::fromAxesClicked() {
     const auto c =
         reader.Doubles(axesComponents_, {"sigx", "sigy", "sigz", "tauxy", "tauyz", "tauzx"});
     const stress::UserAxes axes = ReadAxes(reader);
-    if (!reader.ok()) return feedback_.Fail(reader);
+    if (!reader.ok()) {
+        ClearAfterFailure({components_, plane_});
+        return feedback_.Fail(reader);
+    }
     if (!stress::AxesPerpendicular(axes)) {
         toolkit::Beep();
         ShowPerpendicularNotice();
     }
     const auto texts = stress::Sig3FromAxesTexts({c[0], c[1], c[2], c[3], c[4], c[5]}, axes);
-    if (!texts) return feedback_.Fail(texts.error());
+    if (!texts) {
+        ClearAfterFailure({components_, plane_});
+        return feedback_.Fail(texts.error());
+    }
     stress::ShowTexts(components_, texts->components);
     stress::ShowTexts(plane_, texts->plane);
 }
@@ -194,8 +212,18 @@ void Sig3MainWindow::copyImageClicked() { picture_->CopyToClipboard(); }
 void Sig3MainWindow::mohrClicked() {
     stress::StressComponents components;
     if (const auto result = ReadPrincipal(components)) {
-        ShowMohr(result->s1.value, result->s2.value, result->s3.value, true);
+        return ShowMohr(result->s1.value, result->s2.value, result->s3.value, true);
     }
+    ClearAfterFailure({});
+}
+
+void Sig3MainWindow::ClearAfterFailure(std::initializer_list<std::span<QLineEdit* const>> results) {
+    for (const std::span<QLineEdit* const> fields : results) {
+        for (QLineEdit* field : fields) field->clear();
+    }
+    auto* mohr =
+        qobject_cast<Sig3MohrWindow*>(toolkit::WindowRegistry::instance().Find("sig3Mohr"));
+    if (mohr) mohr->ShowNothing();
 }
 
 void Sig3MainWindow::ShowMohr(double s1, double s2, double s3, bool open) {

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <array>
+#include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "stress/frame_transform.h"
 #include "stress/principal_stress_3d.h"
@@ -49,6 +51,10 @@ private:
     // The Mohr circles of the components, shown first when `open`, else only when the Mohr
     // window is already open.
     void ShowMohr(double s1, double s2, double s3, bool open);
+    // After a failed press: empties the fields it would have written, also those that are
+    // another group's inputs, and the Mohr circles of the press before. The stereonet keeps
+    // every plot until "Clear plot".
+    void ClearAfterFailure(std::initializer_list<std::span<QLineEdit* const>> results);
 
     // sigE, sigN, sigV, tauEN, tauNV, tauVE
     const std::array<QLineEdit*, 6> components_ =

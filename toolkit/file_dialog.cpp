@@ -42,25 +42,38 @@ QString FileDialog::StartFolder(const QWidget* window) {
     return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::currentPath();
 }
 
-bool FileDialog::Show(QWidget* parent) {
+std::optional<QString> FileDialog::Choose(QWidget* parent, const QString& current) {
     QString chosen;
     if (TestAnswer()) {
         chosen = TestAnswer()(filter_);
     } else {
-        // A kept name that holds a folder starts there; a bare name starts in the tool's folder.
-        const QString start = QFileInfo(fileName_).isAbsolute()
-                                  ? fileName_
-                                  : QDir(StartFolder(parent)).filePath(fileName_);
-        chosen = mode_ == Mode::Save
-                     ? QFileDialog::getSaveFileName(parent, QString(), start, QtFilter(filter_))
-                     : QFileDialog::getOpenFileName(parent, QString(), start, QtFilter(filter_));
+        // A name that holds a folder starts there; a bare name starts in the tool's folder. A
+        // field's pattern such as "*.raw" names no file to start at.
+        const QString typed = current.trimmed();
+        const bool pattern = typed.contains(u'*') || typed.contains(u'?');
+        const QString name = typed.isEmpty() || pattern ? lastChosen_ : typed;
+        const QString start =
+            QFileInfo(name).isAbsolute() ? name : QDir(StartFolder(parent)).filePath(name);
+        const QString filter = QtFilter(filter_);
+        switch (mode_) {
+            case Mode::Open:
+                chosen = QFileDialog::getOpenFileName(parent, QString(), start, filter);
+                break;
+            case Mode::Save:
+                chosen = QFileDialog::getSaveFileName(parent, QString(), start, filter);
+                break;
+            case Mode::OutputName:
+                chosen = QFileDialog::getSaveFileName(parent, QString(), start, filter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+                break;
+        }
     }
-    if (chosen.isEmpty()) return false;
-    fileName_ = chosen;
+    if (chosen.isEmpty()) return std::nullopt;
+    lastChosen_ = chosen;
     if (const QString key = FolderKey(parent); !key.isEmpty()) {
         QSettings().setValue(key, QFileInfo(chosen).absolutePath());
     }
-    return true;
+    return chosen;
 }
 
 }  // namespace toolkit

@@ -14,26 +14,19 @@ namespace toolkit {
 
 class FileDialog {
 public:
-    enum class Mode { Open, Save };
+    enum class Mode { Open, Save, OutputName };
 
     explicit FileDialog(Mode mode = Mode::Open) : mode_(mode) {}
 
     // The design's filter: pairs of a description and a pattern, each followed by a bar,
     // for example "raw files (*.raw)|*.raw|All files|*.*|".
     void SetFilter(const QString& filter) { filter_ = filter; }
-    void SetFileName(const QString& fileName) { fileName_ = fileName; }
-    const QString& fileName() const { return fileName_; }
 
-    // Shows the dialog, blocking until the user chooses or cancels. True when a file was
-    // chosen; its folder becomes the one the next dialog of `parent`'s window starts in.
-    bool Show(QWidget* parent);
-    // Shows the dialog without the name chosen last time; returns the name chosen, or an
-    // empty text when cancelled.
-    QString Choose(QWidget* parent) {
-        SetFileName(QString());
-        Show(parent);
-        return fileName_;
-    }
+    // Shows the dialog, blocking until the user chooses or cancels, and returns the path
+    // chosen; nothing when cancelled. It starts at `current` (the field's path) when given,
+    // else at the file chosen last. A chosen file's folder becomes the one the next dialog of
+    // `parent`'s window starts in.
+    std::optional<QString> Choose(QWidget* parent, const QString& current = QString());
 
     // Where a dialog of `window` starts: the folder last used by its tool, else the working
     // folder.
@@ -50,7 +43,7 @@ public:
 private:
     Mode mode_;
     QString filter_;
-    QString fileName_;
+    QString lastChosen_;
 };
 
 }  // namespace toolkit

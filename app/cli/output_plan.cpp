@@ -1,8 +1,5 @@
 #include "app/cli/output_plan.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -15,18 +12,6 @@ namespace cli {
 namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-// The first line of a regular file, at most a few hundred bytes of it.
-std::string FirstLine(const std::string& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return {};
-    char head[256];
-    const ssize_t got = ::read(descriptor, head, sizeof head);
-    ::close(descriptor);
-    if (got <= 0) return {};
-    const std::string text(head, static_cast<std::size_t>(got));
-    return text.substr(0, text.find('\n'));
-}
 
 }  // namespace
 
@@ -83,9 +68,7 @@ std::string OutputPlan::Refusal(bool force) const {
         if (const std::string why = numtext::NotAFileToReplace(output.path); !why.empty()) {
             return output.description + ": " + why;
         }
-        std::error_code ignored;
-        if (output.plotFile && !force && fs::exists(output.path, ignored) &&
-            !labtest::IsPlotFileFirstLine(FirstLine(output.path))) {
+        if (output.plotFile && !force && labtest::ReplacingNeedsConsent(output.path)) {
             return output.description +
                    " exists and is not a plot file; give --force to replace it";
         }

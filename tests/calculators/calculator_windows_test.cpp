@@ -15,7 +15,7 @@ class CalculatorWindowsTest : public testing_support::WindowTest {
 private slots:
     void quadratic_data();
     void quadratic();
-    void quadraticBadInputKeepsRoots();
+    void quadraticBadInputClearsRoots();
     void cfai_data();
     void cfai();
     void cfaiRefusesSlopes();
@@ -71,12 +71,12 @@ void CalculatorWindowsTest::quadratic_data() {
                                    << "0.61803"
                                    << "-1.61803"
                                    << "Solved.";
-    // Refused like a bad field: the roots of the earlier press stay.
+    // Refused like a bad field: the roots of the earlier press go with it.
     QTest::newRow("a is 0") << "0"
                             << "2"
                             << "1"
-                            << "3.00000"
-                            << "2.00000"
+                            << ""
+                            << ""
                             << "Can't solve: a is 0, so the equation is not quadratic.";
 }
 
@@ -101,21 +101,25 @@ void CalculatorWindowsTest::quadratic() {
     QTEST(Text(window, "Text6"), "message");
 }
 
-void CalculatorWindowsTest::quadraticBadInputKeepsRoots() {
+void CalculatorWindowsTest::quadraticBadInputClearsRoots() {
     QWidget* window = OpenFromLauncher("Command6", "quadratic");
     Type(window, "Text1", "1");
     Type(window, "Text2", "-3");
     Type(window, "Text3", "2");
     Click(window, "Command1");
-    Type(window, "Text2", "abc");
-    Click(window, "Command1");
-    QCOMPARE(Text(window, "Text6"), QString("b: \"abc\" is not a number"));
-    QCOMPARE(Text(window, "Text4"), QString("2.00000"));
-    QCOMPARE(Text(window, "Text5"), QString("1.00000"));
     // "Clear" empties the inputs only.
     Click(window, "Command3");
     QCOMPARE(Text(window, "Text1"), QString());
     QCOMPARE(Text(window, "Text4"), QString("2.00000"));
+    QCOMPARE(Text(window, "Text5"), QString("1.00000"));
+    // A refused press leaves no roots of the press before beside its message.
+    Type(window, "Text1", "1");
+    Type(window, "Text2", "abc");
+    Type(window, "Text3", "2");
+    Click(window, "Command1");
+    QCOMPARE(Text(window, "Text6"), QString("b: \"abc\" is not a number"));
+    QCOMPARE(Text(window, "Text4"), QString());
+    QCOMPARE(Text(window, "Text5"), QString());
 }
 
 void CalculatorWindowsTest::cfai_data() {
@@ -161,13 +165,16 @@ void CalculatorWindowsTest::cfaiRefusesSlopes() {
     QWidget* window = OpenFromLauncher("Command11", "cfai");
     Type(window, "Text1", "100");
     Type(window, "Text2", "3");
-    Click(window, "Command1");
     for (const char* slope : {"0", "-1", "-3", "1e9", "", "x"}) {
+        Type(window, "Text2", "3");
+        Click(window, "Command1");
+        QCOMPARE(Text(window, "Text3"), QString("28.87"));
         Type(window, "Text2", slope);
         Click(window, "Command1");
         QVERIFY2(!toolkit::NoticeText(window).isEmpty(), slope);
-        QCOMPARE(Text(window, "Text3"), QString("28.87"));
-        QCOMPARE(Text(window, "Text4"), QString("30.00"));
+        // No c and phi of the earlier slope beside the refusal.
+        QCOMPARE(Text(window, "Text3"), QString());
+        QCOMPARE(Text(window, "Text4"), QString());
     }
     Type(window, "Text2", "-1");
     Click(window, "Command1");
@@ -201,7 +208,7 @@ void CalculatorWindowsTest::permeabilityRefusesZeroDiameter() {
     Type(window, "Text5", "0");
     Click(window, "Command1");
     QVERIFY(toolkit::NoticeText(window).contains("Diameter"));
-    QCOMPARE(Text(window, "Text6"), QString("3.777277E-16"));
+    QCOMPARE(Text(window, "Text6"), QString());
     Type(window, "Text5", "5");
     Type(window, "Text3", "");
     Click(window, "Command1");

@@ -58,8 +58,8 @@ class EnvelopeWindowTest : public testing_support::WindowTest {
 private slots:
     void launcherButtonBelowTheDesignsButtons();
     void fitShowsBothEnvelopes();
-    void badRowsAreNamedAndEarlierResultsStay_data();
-    void badRowsAreNamedAndEarlierResultsStay();
+    void badRowsAreNamedAndEarlierResultsGo_data();
+    void badRowsAreNamedAndEarlierResultsGo();
     void failedHoekBrownLeavesMohrCoulomb();
     void addAndRemoveRows();
     void pasteTabsOrCommas();
@@ -134,7 +134,7 @@ void EnvelopeWindowTest::fitShowsBothEnvelopes() {
     QCOMPARE(Text(window, "friction-angle"), QString("38.68"));
 }
 
-void EnvelopeWindowTest::badRowsAreNamedAndEarlierResultsStay_data() {
+void EnvelopeWindowTest::badRowsAreNamedAndEarlierResultsGo_data() {
     QTest::addColumn<QString>("sigma3");
     QTest::addColumn<QString>("sigma1");
     QTest::addColumn<QString>("gsi");
@@ -157,7 +157,7 @@ void EnvelopeWindowTest::badRowsAreNamedAndEarlierResultsStay_data() {
                          << "GSI: \"5\" must be from 10 to 100";
 }
 
-void EnvelopeWindowTest::badRowsAreNamedAndEarlierResultsStay() {
+void EnvelopeWindowTest::badRowsAreNamedAndEarlierResultsGo() {
     QFETCH(QString, sigma3);
     QFETCH(QString, sigma1);
     QFETCH(QString, gsi);
@@ -172,9 +172,11 @@ void EnvelopeWindowTest::badRowsAreNamedAndEarlierResultsStay() {
     Type(window, "gsiField", gsi);
     Click(window, "fitButton");
     QTEST(Message(window), "message");
-    QCOMPARE(Text(window, "tests"), QString("4"));
-    QCOMPARE(Text(window, "hb-sigci"), QString("100"));
-    QCOMPARE(picture->image(), before);
+    // Nothing of the earlier fit stays beside the message.
+    QCOMPARE(Text(window, "tests"), QString());
+    QCOMPARE(Text(window, "hb-sigci"), QString());
+    QVERIFY(picture->image() != before);
+    QVERIFY(picture->drawing().layers.empty());
 }
 
 void EnvelopeWindowTest::failedHoekBrownLeavesMohrCoulomb() {

@@ -132,8 +132,8 @@ private slots:
     void manualScaleReversed();
     void directionBars();
     void secondLoadReplacesTheFirst();
-    void badInputKeepsThePreviousLoad_data();
-    void badInputKeepsThePreviousLoad();
+    void badLoadClearsThePreviousOne_data();
+    void badLoadClearsThePreviousOne();
     void copyAndClear();
     void longLoadShowsWaitCursorAndProgress();
     void cliPrintsTheFieldsAndDrawsThePicture();
@@ -340,7 +340,7 @@ void FavWindowTest::secondLoadReplacesTheFirst() {
     QCOMPARE(PixelAt(window, 5450, 1750), kGrey);
 }
 
-void FavWindowTest::badInputKeepsThePreviousLoad_data() {
+void FavWindowTest::badLoadClearsThePreviousOne_data() {
     QTest::addColumn<QStringList>("fields");  // "Text4=a"; "Option1" selects Manual set
     QTest::addColumn<QString>("file");        // empty: the dialog is cancelled
     QTest::addColumn<QString>("notice");
@@ -385,7 +385,7 @@ void FavWindowTest::badInputKeepsThePreviousLoad_data() {
         << QStringList{"Text12=4", "Text13=far"} << grid << "Arrow length: \"far\" is not a number";
 }
 
-void FavWindowTest::badInputKeepsThePreviousLoad() {
+void FavWindowTest::badLoadClearsThePreviousOne() {
     QFETCH(QStringList, fields);
     QFETCH(QString, file);
     QFETCH(QString, notice);
@@ -398,14 +398,22 @@ void FavWindowTest::badInputKeepsThePreviousLoad() {
     TypeFields(window, fields);
     Load(window, file.isEmpty() ? QString() : DataPath(file));
     QCOMPARE(NoticeText(window), notice);
-    // Text8 and Text9 are the ones typed for the row; every other field and the picture are
-    // as the previous load left them.
     QStringList after = LoadFields(window);
-    for (int i : {2, 3}) {
-        if (fields.contains("Option1")) after[i] = before[i];
+    if (file.isEmpty()) {
+        // A cancelled dialog changes nothing.
+        QCOMPARE(after, before);
+        QCOMPARE(Picture(window)->image(), picture);
+        return;
     }
-    QCOMPARE(after, before);
-    QCOMPARE(Picture(window)->image(), picture);
+    // Max and Min (Text8, Text9) are inputs and keep their texts; every field the load
+    // writes, and the picture, are emptied so that none shows the earlier file.
+    QStringList expected = before;
+    for (int i : {0, 1, 4, 5, 6, 7, 8}) expected[i].clear();
+    if (fields.contains("Option1")) {
+        for (int i : {2, 3}) expected[i] = after[i];
+    }
+    QCOMPARE(after, expected);
+    QVERIFY(Picture(window)->drawing().layers.empty());
 }
 
 void FavWindowTest::copyAndClear() {
@@ -704,7 +712,7 @@ void FavWindowTest::colourMapRecoloursCellsAndLegend() {
 }
 
 void FavWindowTest::badFieldIsSelected_data() {
-    QTest::addColumn<QStringList>("fields");  // as in badInputKeepsThePreviousLoad
+    QTest::addColumn<QStringList>("fields");  // as in badLoadClearsThePreviousOne
     QTest::addColumn<QString>("faulty");
     QTest::newRow("x not a number") << QStringList{"Text4=a"} << "Text4";
     QTest::newRow("z beyond 50") << QStringList{"Text5=51"} << "Text5";

@@ -1,9 +1,11 @@
 // Bad text in every input field of every window, as one table. A row puts one of the texts
 // below into one field after the window has shown a valid result, and presses every button
 // that reads the field. Each press must either be refused with a message that names the field
-// (in the window's message field or its notice) while every other field, the picture and the
-// files stay as they were, or give the correct result; no field may ever show "inf" or "nan";
-// and the window must give the valid result again once the field is put right.
+// (in the window's message field or its notice) while every input and the files stay as they
+// were and every result either stays or is emptied (a refusal clears what it would have
+// replaced, never showing another run's value), or give the correct result; no field may ever
+// show "inf" or "nan"; and the window must give the valid result again once the field is put
+// right.
 //
 // "-0" is a number: there the window must behave exactly as with "0" in that field.
 //
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -267,6 +270,7 @@ struct Shown {
     QString notice;
     bool perpendicularNotice = false;
     QImage picture;
+    bool pictureCleared = false;  // back to its bare ground
 };
 
 Shown Capture(QWidget* window) {
@@ -277,8 +281,32 @@ Shown Capture(QWidget* window) {
     shown.perpendicularNotice = form2 && form2->isVisible();
     if (auto* picture = window->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"))) {
         shown.picture = picture->image();
+        shown.pictureCleared = picture->drawing().layers.empty();
     }
     return shown;
+}
+
+// What refused presses of `buttons` changed beyond `expected` (the texts typed and the
+// message): a result may have been emptied, but no field may show another text and no input
+// that the presses read may be emptied. Empty when there is no such change.
+QString RefusalChanges(const FieldTexts& expected, const FieldTexts& after, const WindowCase& spec,
+                       const std::vector<const char*>& buttons) {
+    const auto readByThePresses = [&](const QString& name) {
+        return std::any_of(spec.fields.begin(), spec.fields.end(), [&](const InputField& f) {
+            return name == f.field &&
+                   std::any_of(f.buttons.begin(), f.buttons.end(), [&](const char* button) {
+                       return std::any_of(buttons.begin(), buttons.end(), [&](const char* pressed) {
+                           return QLatin1String(button) == QLatin1String(pressed);
+                       });
+                   });
+        });
+    };
+    FieldTexts allowed = after;
+    for (auto it = allowed.begin(); it != allowed.end(); ++it) {
+        if (it.value().isEmpty() && !readByThePresses(it.key()))
+            it.value() = expected.value(it.key());
+    }
+    return ChangedFields(expected, allowed);
 }
 
 // Presses one button with no notice left over from an earlier press.
@@ -384,7 +412,8 @@ void BadInputTableTest::badTextInEveryField() {
             FieldTexts kept = before.fields;
             kept.insert(input.field, QStringLiteral("0"));
             if (!message.isEmpty()) kept.insert(message, zeroSaid);
-            QVERIFY2(zero.fields == kept, qPrintable(ChangedFields(kept, zero.fields)));
+            const QString changed = RefusalChanges(kept, zero.fields, spec, input.buttons);
+            QVERIFY2(changed.isEmpty(), qPrintable(changed));
         }
         Restore(window, before.fields);
         Type(window, input.field, text);
@@ -405,8 +434,10 @@ void BadInputTableTest::badTextInEveryField() {
         if (spec.kind != QLatin1String("sig3main")) QVERIFY(negativeZero.picture == zero.picture);
         QVERIFY2(FieldShowingNonFinite().isEmpty(), qPrintable(FieldShowingNonFinite()));
     } else {
-        Type(window, input.field, text);
         for (const char* button : input.buttons) {
+            // Each press from the valid texts: a refused press may empty what the next reads.
+            Restore(window, before.fields);
+            Type(window, input.field, text);
             const Shown after = Press(window, button);
             const QString said = message.isEmpty() ? after.notice : after.fields.value(message);
             qInfo().noquote() << button << "says:" << said.left(200);
@@ -419,13 +450,14 @@ void BadInputTableTest::badTextInEveryField() {
                      qPrintable(said.left(300)));
             QVERIFY2(said.size() <= 400, qPrintable("a message of " + QString::number(said.size()) +
                                                     " characters: " + said.left(300)));
-            // Earlier results kept: every other field as it was.
+            // Every input as it was; each result as it was or emptied.
             FieldTexts expected = before.fields;
             expected.insert(input.field, text);
             if (!message.isEmpty()) expected.insert(message, said);
-            QVERIFY2(after.fields == expected, qPrintable(ChangedFields(expected, after.fields)));
+            const QString changed = RefusalChanges(expected, after.fields, spec, {button});
+            QVERIFY2(changed.isEmpty(), qPrintable(changed));
             QVERIFY(!after.perpendicularNotice);
-            QVERIFY(after.picture == before.picture);
+            QVERIFY(after.picture == before.picture || after.pictureCleared);
             QVERIFY2(FieldShowingNonFinite().isEmpty(), qPrintable(FieldShowingNonFinite()));
             const QString changedFiles = Difference(filesBefore, Snapshot(dir.path()));
             QVERIFY2(changedFiles.isEmpty(), qPrintable(changedFiles));

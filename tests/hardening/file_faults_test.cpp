@@ -323,6 +323,8 @@ void FileFaultsTest::plotFileFaults() {
         WriteFile(target, earlier);
     }
     const FileTree before = Snapshot(dir.path());
+    // The earlier file is no plot file: the window asks, and it is told to go on.
+    toolkit::SetReplaceTestAnswer([](const QString&) { return true; });
 
     spec.choose(window, dir / (std::string("valid") + spec.extension), target);
     if (fault == "file-size limit") limit = std::make_unique<FileSizeLimit>(512);
@@ -368,6 +370,8 @@ void FileFaultsTest::inputFileFaults() {
     const fs::path input = dir / (std::string("case") + spec.extension);
     const fs::path plot = dir / "case.plt";
     if (plotWindow) WriteFile(plot, "an earlier plot file\r\n");
+    // It is no plot file: a run that got so far would ask, and be told to go on.
+    toolkit::SetReplaceTestAnswer([](const QString&) { return true; });
     bool removedByTheDialog = false;
     if (fault == "removed after it was chosen") {
         dir.Copy(spec.fixture, input.filename().string());
@@ -410,9 +414,22 @@ void FileFaultsTest::inputFileFaults() {
     const QString changed = Difference(before, Snapshot(dir.path()));
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
     const FieldTexts kept = Results(spec, valid.fields);
-    QVERIFY2(Results(spec, after.fields) == kept,
-             qPrintable(ChangedFields(kept, Results(spec, after.fields))));
-    QVERIFY(after.picture == valid.picture);
+    if (spec.kind == QLatin1String("rma")) {
+        // A failed load is no calculation: the last one's results stay with its table.
+        QVERIFY2(Results(spec, after.fields) == kept,
+                 qPrintable(ChangedFields(kept, Results(spec, after.fields))));
+        QVERIFY(after.picture == valid.picture);
+    } else {
+        // The failed run shows nothing of the valid one: the fields it writes are emptied.
+        const QStringList written =
+            spec.results.isEmpty() ? QStringList{"Text7", "Text14"} : spec.results;
+        for (const QString& name : written) {
+            QVERIFY2(after.fields.value(name).isEmpty(), qPrintable(name));
+        }
+        if (auto* picture = window->findChild<toolkit::PictureBox*>(QStringLiteral("Picture1"))) {
+            QVERIFY(picture->drawing().layers.empty());
+        }
+    }
     if (spec.kind == QLatin1String("rma")) {
         // The table of the last good load is still there.
         const Shown calculated = Press(window, spec, "Command1");

@@ -77,7 +77,7 @@ private slots:
     void instronChooseDerivesThePlotName();
     void instronGo_data();
     void instronGo();
-    void instronFailureKeepsResults();
+    void instronFailureClearsResults();
     void goSaysWhichNameIsMissing_data();
     void goSaysWhichNameIsMissing();
     void badFieldIsSelected_data();
@@ -87,8 +87,8 @@ private slots:
     void instronClose();
     void fitRangeAndMoreResults_data();
     void fitRangeAndMoreResults();
-    void badFitRangeKeepsEverything_data();
-    void badFitRangeKeepsEverything();
+    void badFitRangeClearsTheResults_data();
+    void badFitRangeClearsTheResults();
     void savePicture();
     void triaxialDesign();
     void triaxialFileButtons();
@@ -131,11 +131,11 @@ void LabtestWindowsTest::instronChooseDerivesThePlotName() {
     Answer("/lab/run.data");
     Click(window, "Command1");
     QCOMPARE(Text(window, "Text2"), QString("/lab/run.dplt"));
-    // A cancelled dialog empties both names instead of cutting three characters from nothing.
+    // A cancelled dialog leaves both names as they were.
     Answer(QString());
     Click(window, "Command1");
-    QCOMPARE(Text(window, "Text1"), QString());
-    QCOMPARE(Text(window, "Text2"), QString());
+    QCOMPARE(Text(window, "Text1"), QString("/lab/run.data"));
+    QCOMPARE(Text(window, "Text2"), QString("/lab/run.dplt"));
 }
 
 void LabtestWindowsTest::instronGo_data() {
@@ -171,7 +171,7 @@ void LabtestWindowsTest::instronGo() {
     QCOMPARE(ReadFile(plt.toStdString()), ReadFile("data/elastic_uniaxial.plt"));
 }
 
-void LabtestWindowsTest::instronFailureKeepsResults() {
+void LabtestWindowsTest::instronFailureClearsResults() {
     ScratchDir dir;
     QWidget* window = OpenFromLauncher("Command1", "tamsumain");
     Answer(Q(dir.Copy("elastic_new_merlin.raw")));
@@ -179,12 +179,12 @@ void LabtestWindowsTest::instronFailureKeepsResults() {
     Click(window, "Command3");
     QCOMPARE(Text(window, "Text6"), QString("50.00"));
 
-    // Two records in the range: the solver's message, the results stay.
+    // Two records in the range: the solver's message, and no results of the earlier file.
     Answer(Q(dir.Copy("two_record_range.raw")));
     Click(window, "Command1");
     Click(window, "Command3");
     QCOMPARE(Text(window, "Text10"), QString("Can't calculate errors!"));
-    QCOMPARE(Text(window, "Text6"), QString("50.00"));
+    QCOMPARE(Text(window, "Text6"), QString());
     QVERIFY(!QFile::exists(Text(window, "Text2")));
 
     // A plot-file name that is the input: refused, the input untouched.
@@ -196,13 +196,15 @@ void LabtestWindowsTest::instronFailureKeepsResults() {
     QVERIFY(Text(window, "Text10").contains("is the input file itself"));
     QCOMPARE(ReadFile(raw), ReadFile("data/elastic_new_merlin.raw"));
 
-    // A diameter that is not a number.
+    // A diameter that is not a number, after a run that gave results.
     Type(window, "Text1", Q(dir / "elastic_new_merlin.raw"));
     Type(window, "Text2", Q(dir / "again.plt"));
+    Click(window, "Command3");
+    QCOMPARE(Text(window, "Text5"), QString("99.03"));
     Type(window, "Text3", "3O");
     Click(window, "Command3");
     QCOMPARE(Text(window, "Text10"), QString("Diameter (mm): \"3O\" is not a number"));
-    QCOMPARE(Text(window, "Text5"), QString("99.03"));
+    QCOMPARE(Text(window, "Text5"), QString());
 }
 
 void LabtestWindowsTest::goSaysWhichNameIsMissing_data() {
@@ -251,7 +253,8 @@ void LabtestWindowsTest::goSaysWhichNameIsMissing() {
     Click(window, "Command3");
     QCOMPARE(Text(window, "Text10"), message);
     QCOMPARE(FocusedAndSelected(window, faulty.toLatin1().constData()), QString());
-    QCOMPARE(Text(window, "Text5"), QString("0"));
+    // The design's "0" is no result of this press either.
+    QCOMPARE(Text(window, "Text5"), QString());
 }
 
 void LabtestWindowsTest::badFieldIsSelected_data() {
@@ -294,7 +297,7 @@ void LabtestWindowsTest::badFieldIsSelected() {
     Click(window, "Command3");
     QCOMPARE(Text(window, "Text10"), message);
     QCOMPARE(FocusedAndSelected(window, name.constData()), QString());
-    QCOMPARE(Text(window, "Text5"), QString("0"));
+    QCOMPARE(Text(window, "Text5"), QString());
     QVERIFY(!QFile::exists(Text(window, "Text2")));
 }
 
@@ -382,7 +385,7 @@ void LabtestWindowsTest::fitRangeAndMoreResults() {
     QVERIFY(Curves(window) != drawn);
 }
 
-void LabtestWindowsTest::badFitRangeKeepsEverything_data() {
+void LabtestWindowsTest::badFitRangeClearsTheResults_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
@@ -403,7 +406,7 @@ void LabtestWindowsTest::badFitRangeKeepsEverything_data() {
     }
 }
 
-void LabtestWindowsTest::badFitRangeKeepsEverything() {
+void LabtestWindowsTest::badFitRangeClearsTheResults() {
     QFETCH(QString, kind);
     QFETCH(QString, from);
     QFETCH(QString, to);
@@ -413,7 +416,6 @@ void LabtestWindowsTest::badFitRangeKeepsEverything() {
     Click(window, "Command3");
     const QStringList results = {Text(window, "Text5"), Text(window, "Text6"),
                                  Text(window, "Text9")};
-    const QStringList more = MoreTexts(window);
     const QImage curves = Curves(window);
     const std::string plot = Utf8(Text(window, "Text2"));
     const std::string written = ReadFile(plot);
@@ -422,10 +424,14 @@ void LabtestWindowsTest::badFitRangeKeepsEverything() {
     Type(window, "fitTo", to);
     Click(window, "Command3");
     QCOMPARE(Text(window, "Text10"), message);
+    // The results, values and curves (with their fit range) of the earlier run go; the files
+    // stay as they were.
+    QVERIFY(results != QStringList(3, QString()));
     QCOMPARE((QStringList{Text(window, "Text5"), Text(window, "Text6"), Text(window, "Text9")}),
-             results);
-    QCOMPARE(MoreTexts(window), more);
-    QVERIFY(Curves(window) == curves);
+             QStringList(3, QString()));
+    QCOMPARE(MoreTexts(window), QStringList(5, QString()));
+    QVERIFY(Curves(window) != curves);
+    QVERIFY(Find<toolkit::PictureBox>(window, "curvesPicture")->drawing().layers.empty());
     QVERIFY(!QFile::exists(Q(dir / "other.plt")));
     QCOMPARE(ReadFile(plot), written);
 }
@@ -476,9 +482,12 @@ void LabtestWindowsTest::triaxialFileButtons() {
                                    "plt files (*.plt)|*.plt|All files|*.*|"}));
     QCOMPARE(Text(window, "Text1"), QString("/lab/t.dat"));
     QCOMPARE(Text(window, "Text2"), QString("/lab/out.plt"));
+    // A cancelled dialog leaves the names as they were.
     Answer(QString());
+    Click(window, "Command1");
     Click(window, "Command2");
-    QCOMPARE(Text(window, "Text2"), QString());
+    QCOMPARE(Text(window, "Text1"), QString("/lab/t.dat"));
+    QCOMPARE(Text(window, "Text2"), QString("/lab/out.plt"));
 }
 
 void LabtestWindowsTest::triaxialGo() {
@@ -495,13 +504,13 @@ void LabtestWindowsTest::triaxialGo() {
     QCOMPARE(Text(window, "Text9"), QString("-0.06100"));
     QCOMPARE(ReadFile(dir / "t.plt"), ReadFile("data/elastic_triaxial.plt"));
 
-    // A column outside 0 to 4: a message, the results stay.
+    // A column outside 0 to 4: a message, and no results of the run before.
     Type(window, "Text19", "6");
     Click(window, "Command3");
     QCOMPARE(Text(window, "Text10"),
              QString("The column of Radial disp. (mm) is 6: a dat record holds items 1 to 4 (0 "
                      "reads 0)."));
-    QCOMPARE(Text(window, "Text6"), QString("40.00"));
+    QCOMPARE(Text(window, "Text6"), QString());
 }
 
 void LabtestWindowsTest::triaxialDefaultOutputIsNotAFile() {
@@ -522,7 +531,7 @@ void LabtestWindowsTest::triaxialBadField() {
     Type(window, "Text13", "");
     Click(window, "Command3");
     QCOMPARE(Text(window, "Text10"), QString("B is empty"));
-    QCOMPARE(Text(window, "Text5"), QString("0"));
+    QCOMPARE(Text(window, "Text5"), QString());
 }
 
 void LabtestWindowsTest::headerLinesAreNamedInTheMessage_data() {

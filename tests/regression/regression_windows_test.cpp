@@ -99,9 +99,9 @@ private slots:
     void leastFits_data();
     void leastFits();
     void leastNotationIsReadAtGo();
-    void leastDialogKeepsTheLastChoice();
-    void leastProblemsKeepTheResults_data();
-    void leastProblemsKeepTheResults();
+    void leastCancelledDialogKeepsTheName();
+    void leastProblemsClearTheResults_data();
+    void leastProblemsClearTheResults();
     void leastCloseDoesNotShowTheLauncher();
     void leastReportControlsInFreeSpace();
     void leastReportShowsTextAndResidualPlot();
@@ -116,8 +116,8 @@ private slots:
     void rmaBadFilesKeepTheLastLoad_data();
     void rmaBadFilesKeepTheLastLoad();
     void rmaTooManyLines();
-    void rmaBadColumnsKeepTheResults_data();
-    void rmaBadColumnsKeepTheResults();
+    void rmaBadColumnsClearTheResults_data();
+    void rmaBadColumnsClearTheResults();
     void rmaNarrowerFileAfterAWiderOne();
     void rmaReportControlsInFreeSpace();
     void rmaCalculatePlotsThePairs();
@@ -220,7 +220,7 @@ void RegressionWindowsTest::leastNotationIsReadAtGo() {
     QCOMPARE(ResultTexts(window), kLineExponential);
 }
 
-void RegressionWindowsTest::leastDialogKeepsTheLastChoice() {
+void RegressionWindowsTest::leastCancelledDialogKeepsTheName() {
     QWidget* window = OpenLeast();
     QString filterSeen;
     toolkit::FileDialog::SetTestAnswer([&filterSeen](const QString& filter) {
@@ -237,10 +237,10 @@ void RegressionWindowsTest::leastDialogKeepsTheLastChoice() {
     Type(window, "FileName", "typed.txt");
     AnswerDialog(QString());
     Click(window, "Command1");
-    QCOMPARE(Text(window, "FileName"), Fixture("least/line.txt"));
+    QCOMPARE(Text(window, "FileName"), QString("typed.txt"));
 }
 
-void RegressionWindowsTest::leastProblemsKeepTheResults_data() {
+void RegressionWindowsTest::leastProblemsClearTheResults_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
     QTest::newRow("fewer rows than unknowns")
@@ -269,7 +269,7 @@ void RegressionWindowsTest::leastProblemsKeepTheResults_data() {
         << "nline_0.txt: NLINE is 0; it must be a whole number from 1 to 10000";
 }
 
-void RegressionWindowsTest::leastProblemsKeepTheResults() {
+void RegressionWindowsTest::leastProblemsClearTheResults() {
     QFETCH(QString, file);
     QWidget* window = OpenLeast();
     Type(window, "FileName", Fixture("least/line.txt"));
@@ -277,7 +277,8 @@ void RegressionWindowsTest::leastProblemsKeepTheResults() {
     Type(window, "FileName", Fixture(file));
     Click(window, "Command2");
     QTEST(Text(window, "Text12"), "message");
-    QCOMPARE(ResultTexts(window), kLineExponential);
+    // No estimate of the earlier file stays beside the message.
+    QCOMPARE(ResultTexts(window), QStringList(12, QString()));
     // A good file afterwards clears the message.
     Type(window, "FileName", Fixture("least/line.txt"));
     Click(window, "Command2");
@@ -436,7 +437,7 @@ void RegressionWindowsTest::rmaTooManyLines() {
     QCOMPARE(Text(window, "Text7"), QString());
 }
 
-void RegressionWindowsTest::rmaBadColumnsKeepTheResults_data() {
+void RegressionWindowsTest::rmaBadColumnsClearTheResults_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
@@ -482,8 +483,8 @@ void RegressionWindowsTest::rmaBadColumnsKeepTheResults_data() {
                                  << "";
 }
 
-// Results of an earlier file stay when the next calculation cannot be done.
-void RegressionWindowsTest::rmaBadColumnsKeepTheResults() {
+// Results of an earlier file go when the next calculation cannot be done.
+void RegressionWindowsTest::rmaBadColumnsClearTheResults() {
     QFETCH(QString, file);
     QFETCH(QString, x);
     QFETCH(QString, y);
@@ -505,7 +506,7 @@ void RegressionWindowsTest::rmaBadColumnsKeepTheResults() {
         QCOMPARE(FocusedAndSelected(window, faulty.toLatin1().constData()), QString());
     }
     QCOMPARE((QStringList{Text(window, "Text8"), Text(window, "Text9"), Text(window, "Text12")}),
-             before);
+             QStringList(3, QString()));
 }
 
 void RegressionWindowsTest::rmaNarrowerFileAfterAWiderOne() {
@@ -518,7 +519,7 @@ void RegressionWindowsTest::rmaNarrowerFileAfterAWiderOne() {
     Click(window, "Command1");
     // Column 3 of the earlier file is not read as part of the new one.
     QCOMPARE(toolkit::NoticeText(window), QString("y column 3 is beyond the 2 columns loaded"));
-    QCOMPARE(Text(window, "Text8"), QString("-1.000E+00"));
+    QCOMPARE(Text(window, "Text8"), QString());
 }
 
 void RegressionWindowsTest::leastReportControlsInFreeSpace() {
@@ -594,7 +595,8 @@ void RegressionWindowsTest::leastReportRefusesABadLevel() {
     Click(window, "reportButton");
     QTEST(Text(window, "Text12"), "message");
     QCOMPARE(FocusedAndSelected(window, "levelField"), QString());
-    QCOMPARE(ResultTexts(window), kLineExponential);
+    // The estimates of line.txt would not be of the file named now.
+    QCOMPARE(ResultTexts(window), QStringList(12, QString()));
     QVERIFY(!Registry().Find("leastReport"));
     // Go! does not read the level.
     Click(window, "Command2");
@@ -656,12 +658,13 @@ void RegressionWindowsTest::rmaCalculatePlotsThePairs() {
     QVERIFY(PixelsLeaning(drawn, true) > 5 * 10);
     QVERIFY(PixelsLeaning(drawn, false) > 100);
     QVERIFY(!Registry().Find("rmaReport"));  // Calculate alone shows no report
-    // A fit that fails leaves the plot, as it leaves the fields.
+    // A fit that fails clears the plot, as it clears the fields.
     LoadRma(window, Fixture("rma/same_x.txt"));
     Click(window, "Command1");
     QCOMPARE(toolkit::NoticeText(window),
              QString("all used x values are equal: the slope is undefined"));
-    QCOMPARE(plot->image(), drawn);
+    QVERIFY(plot->drawing().layers.empty());
+    QCOMPARE(Text(window, "Text8"), QString());
 }
 
 void RegressionWindowsTest::rmaReportShowsTheTable() {
@@ -711,8 +714,8 @@ void RegressionWindowsTest::rmaReportRefusesBadOptions() {
     Type(window, "testSlopeField", testSlope);
     Click(window, "reportButton");
     QTEST(toolkit::NoticeText(window), "notice");
-    // Nothing was calculated: the fields keep the last fit.
-    QCOMPARE(Text(window, "Text8"), QString("2.000E+00"));
+    // Nothing was calculated: the fit of the earlier table is gone too.
+    QCOMPARE(Text(window, "Text8"), QString());
     QVERIFY(!Registry().Find("rmaReport"));
 }
 
@@ -740,7 +743,7 @@ void RegressionWindowsTest::leastSaysTheFileIsMissing() {
     QCOMPARE(Text(window, "Text12"),
              QString("FileName is empty: choose the data file with \"...\"."));
     QCOMPARE(FocusedAndSelected(window, "FileName"), QString());
-    QCOMPARE(ResultTexts(window), kLineExponential);
+    QCOMPARE(ResultTexts(window), QStringList(12, QString()));
     // A file that cannot be read is the file name's fault too.
     Type(window, "FileName", Fixture("least/missing.txt"));
     Click(window, "Command2");

@@ -14,8 +14,8 @@ class Sig2WindowTest : public testing_support::WindowTest {
     Q_OBJECT
 private slots:
     void principalAndTurned();
-    void badInputKeepsResults_data();
-    void badInputKeepsResults();
+    void badInputClearsItsResults_data();
+    void badInputClearsItsResults();
     void clearKeepsResults();
     void enterPressesTheGoOfItsField_data();
     void enterPressesTheGoOfItsField();
@@ -38,7 +38,7 @@ void Sig2WindowTest::principalAndTurned() {
     QCOMPARE(Text(window, "Text10"), QString("6.83"));
 }
 
-void Sig2WindowTest::badInputKeepsResults_data() {
+void Sig2WindowTest::badInputClearsItsResults_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("notice");
@@ -59,7 +59,7 @@ void Sig2WindowTest::badInputKeepsResults_data() {
                                  << "Alpha is empty";
 }
 
-void Sig2WindowTest::badInputKeepsResults() {
+void Sig2WindowTest::badInputClearsItsResults() {
     QFETCH(QString, field);
     QFETCH(QString, text);
     QWidget* window = OpenFromLauncher("Command3", "sig2");
@@ -76,10 +76,13 @@ void Sig2WindowTest::badInputKeepsResults() {
     // The field at fault is ready to be typed over.
     QCOMPARE(FocusedAndSelected(window, field.toLatin1().constData()), QString());
     QCOMPARE(Text(window, field.toLatin1().constData()), text);
-    QCOMPARE(Text(window, "Text4"), QString("34.14"));
-    QCOMPARE(Text(window, "Text6"), QString("22.50"));
-    QCOMPARE(Text(window, "Text8"), QString("10.00"));
-    QCOMPARE(Text(window, "Text10"), QString("-10.00"));
+    // A refused press leaves none of the results it would have replaced: the principal
+    // stresses go unless only Alpha is at fault, the turned ones always.
+    const bool principalRefused = field != "Text7";
+    QCOMPARE(Text(window, "Text4"), principalRefused ? QString() : QString("34.14"));
+    QCOMPARE(Text(window, "Text6"), principalRefused ? QString() : QString("22.50"));
+    QCOMPARE(Text(window, "Text8"), QString());
+    QCOMPARE(Text(window, "Text10"), QString());
 }
 
 void Sig2WindowTest::clearKeepsResults() {
@@ -94,8 +97,6 @@ void Sig2WindowTest::clearKeepsResults() {
         QCOMPARE(Text(window, input), QString());
     }
     QCOMPARE(Text(window, "Text6"), QString("-45.00"));
-    Click(window, "Command1");
-    QCOMPARE(toolkit::NoticeText(window), QString("sigx is empty"));
     QCOMPARE(Text(window, "Text4"), QString("15.00"));
 }
 

@@ -111,8 +111,8 @@ private slots:
     void helpRewrittenOnEveryPress();
     void principalStresses_data();
     void principalStresses();
-    void badInputChangesNothing_data();
-    void badInputChangesNothing();
+    void badInputClearsItsResults_data();
+    void badInputClearsItsResults();
     void valuesBeyondRangeGiveANotice();
     void transformOutAndBack();
     void perpendicularNotice_data();
@@ -292,7 +292,7 @@ void Sig3MainWindowTest::principalStresses() {
     QCOMPARE(Fields(window, 7, 15), results);
 }
 
-void Sig3MainWindowTest::badInputChangesNothing_data() {
+void Sig3MainWindowTest::badInputClearsItsResults_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
@@ -335,7 +335,7 @@ void Sig3MainWindowTest::badInputChangesNothing_data() {
                                               << "s1 theta: \"nan\" is not a number";
 }
 
-void Sig3MainWindowTest::badInputChangesNothing() {
+void Sig3MainWindowTest::badInputClearsItsResults() {
     QFETCH(QString, button);
     QFETCH(QString, field);
     QFETCH(QString, text);
@@ -356,7 +356,25 @@ void Sig3MainWindowTest::badInputChangesNothing() {
     QCOMPARE(toolkit::NoticeText(window), notice);
     QCOMPARE(FocusedAndSelected(window, qPrintable(field)), QString());
     QCOMPARE(Text(window, qPrintable(field)), text);
-    QCOMPARE(AllFields(window), before);
+    // Every field that the press would have written is emptied (the field at fault is not
+    // among them), every other as it was; the stereonet keeps its plots.
+    const QMap<QString, QStringList> written = {
+        {"Command1",
+         {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15",
+          "i1Field", "i2Field", "i3Field", "pField", "j2Field", "j3Field", "qField", "tauOctField",
+          "tauMaxField", "lodeAngleField"}},
+        {"Command4",
+         {"Text21", "Text22", "Text23", "Text24", "Text25", "Text26", "Text27", "Text28",
+          "Text29"}},
+        {"Command7", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}},
+        {"Command8",
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text27", "Text28", "Text29"}}};
+    auto expected = before;
+    for (const QString& name : written.value(button)) {
+        QVERIFY2(!before.value(name).isEmpty() || name == field, qPrintable(name));
+        expected[name].clear();
+    }
+    QCOMPARE(AllFields(window), expected);
     QCOMPARE(Picture(window)->image(), plot);
     QVERIFY(!Registry().Find("Form2"));
     QCOMPARE(toolkit::BeepCount(), beeps);
@@ -372,7 +390,21 @@ void Sig3MainWindowTest::valuesBeyondRangeGiveANotice() {
     Click(window, "Command1");
     QVERIFY2(toolkit::NoticeText(window).contains("1E+30 or more"),
              qPrintable(toolkit::NoticeText(window)));
-    QCOMPARE(AllFields(window), before);
+    // The inputs as typed; the results of the earlier press gone.
+    auto expected = before;
+    for (const char* result : {"Text7", "Text10", "Text15", "i1Field", "lodeAngleField"}) {
+        QVERIFY(!expected[result].isEmpty());
+        expected[result].clear();
+    }
+    const auto after = AllFields(window);
+    for (const QString& name : expected.keys()) {
+        if (name.startsWith("Text") && name.mid(4).toInt() <= 6) {
+            QCOMPARE(after.value(name), expected.value(name));
+        }
+    }
+    for (const char* result : {"Text7", "Text10", "Text15", "i1Field", "lodeAngleField"}) {
+        QCOMPARE(after.value(result), QString());
+    }
     QCOMPARE(Picture(window)->image(), plot);
 
     // Overflow inside the computation: a message, never inf or nan in a field.

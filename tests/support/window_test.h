@@ -8,6 +8,7 @@
 
 #include "tests/support/window_driver.h"
 #include "toolkit/file_dialog.h"
+#include "toolkit/replace_question.h"
 #include "toolkit/save_dialog.h"
 
 namespace testing_support {
@@ -19,6 +20,7 @@ private slots:
     void cleanup() {
         toolkit::FileDialog::SetTestAnswer({});
         toolkit::SetSaveTestAnswer({});
+        toolkit::SetReplaceTestAnswer({});
         CloseAll();
     }
 };

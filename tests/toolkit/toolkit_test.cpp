@@ -130,13 +130,11 @@ void ToolkitTest::dialogFilterAndTestAnswer() {
         seenFilter = filter;
         return QString("/data/test1.dat");
     });
-    QVERIFY(dialog.Show(nullptr));
-    QCOMPARE(dialog.fileName(), QString("/data/test1.dat"));
+    QCOMPARE(dialog.Choose(nullptr), std::optional<QString>("/data/test1.dat"));
     QCOMPARE(seenFilter, QString("dat files (*.dat)|*.dat|"));
-    // Cancel keeps the name that the dialog had before it was shown.
+    // Cancel gives no name at all, not an empty one that a window would put in its field.
     toolkit::FileDialog::SetTestAnswer([](const QString&) { return QString(); });
-    QVERIFY(!dialog.Show(nullptr));
-    QCOMPARE(dialog.fileName(), QString("/data/test1.dat"));
+    QCOMPARE(dialog.Choose(nullptr), std::nullopt);
     toolkit::FileDialog::SetTestAnswer(nullptr);
 }
 
@@ -150,12 +148,12 @@ void ToolkitTest::dialogStartsInTheToolsLastFolder() {
     triaxial.setObjectName("triaxial");
     toolkit::FileDialog dialog;
     toolkit::FileDialog::SetTestAnswer([&](const QString&) { return first.filePath("t1.raw"); });
-    QVERIFY(dialog.Show(&instron));
+    QVERIFY(dialog.Choose(&instron));
     toolkit::FileDialog::SetTestAnswer([&](const QString&) { return second.filePath("t2.dat"); });
-    QVERIFY(dialog.Show(&triaxial));
+    QVERIFY(dialog.Choose(&triaxial));
     // Each tool keeps its own folder; a cancelled dialog changes none.
     toolkit::FileDialog::SetTestAnswer([](const QString&) { return QString(); });
-    QVERIFY(!dialog.Show(&instron));
+    QVERIFY(!dialog.Choose(&instron));
     QCOMPARE(toolkit::FileDialog::StartFolder(&instron), first.path());
     QCOMPARE(toolkit::FileDialog::StartFolder(&triaxial), second.path());
     // A folder that has gone since falls back to the working folder.
@@ -164,7 +162,7 @@ void ToolkitTest::dialogStartsInTheToolsLastFolder() {
     {
         QTemporaryDir gone;
         toolkit::FileDialog::SetTestAnswer([&](const QString&) { return gone.filePath("f.txt"); });
-        QVERIFY(dialog.Show(&fav));
+        QVERIFY(dialog.Choose(&fav));
     }
     QCOMPARE(toolkit::FileDialog::StartFolder(&fav), QDir::currentPath());
     toolkit::FileDialog::SetTestAnswer(nullptr);
