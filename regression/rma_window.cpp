@@ -53,6 +53,7 @@ void RmaWindow::loadClicked() {
     Named<QLineEdit>("Text7")->setText(
         FromUtf8(numtext::NumberToText(static_cast<std::int16_t>(table_.columnCount))));
     Named<QPushButton>("Command1")->setEnabled(true);
+    if (!table_.passedOverNote.empty()) feedback_.Say(FromUtf8(table_.passedOverNote));
 }
 
 // The plot needs neither the level nor the test slope: the defaults serve.
