@@ -47,14 +47,15 @@ void WindowLayoutTest::tabWalksTheInputsOfEachGroup_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("sig2") << "sig2" << "Text1"
-                          << QStringList{"Text2",    "Text3",      "Command1",
-                                         "Text7",    "Command3",   "mohrButton",
-                                         "Command4", "Command2",   "Text1"};
-    QTest::newRow("sig3") << "sig3main" << "Text1"
+    QTest::newRow("sig2") << "sig2"
+                          << "Text1"
+                          << QStringList{"Text2",      "Text3",    "Command1", "Text7", "Command3",
+                                         "mohrButton", "Command4", "Command2", "Text1"};
+    QTest::newRow("sig3") << "sig3main"
+                          << "Text1"
                           << QStringList{"Text2", "Text3", "Text4", "Text5", "Text6", "Command1"};
-    QTest::newRow("sig3 axes") << "sig3main" << "Text17"
-                               << QStringList{"Text19", "Text18", "Text20", "Command4"};
+    QTest::newRow("sig3 axes") << "sig3main"
+                               << "Text17" << QStringList{"Text19", "Text18", "Text20", "Command4"};
 }
 
 void WindowLayoutTest::tabWalksTheInputsOfEachGroup() {
@@ -69,17 +70,20 @@ void WindowLayoutTest::tabPassesResultsAndPictures_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("passed");
-    QTest::newRow("sig2") << "sig2" << "Text1"
+    QTest::newRow("sig2") << "sig2"
+                          << "Text1"
                           << QStringList{"Text4", "Text5", "Text6", "Text8", "Text9", "Text10"};
-    QTest::newRow("sig3") << "sig3main" << "Text1"
-                          << QStringList{"Text27", "Text28", "Text29", "Text16", "Picture1",
-                                         "i1Field", "lodeAngleField"};
-    QTest::newRow("quadratic") << "quadratic" << "Text1"
-                               << QStringList{"Text4", "Text5", "Text6"};
-    QTest::newRow("uniaxial") << "tamsumain" << "Text1"
+    QTest::newRow("sig3") << "sig3main"
+                          << "Text1"
+                          << QStringList{"Text27",   "Text28",  "Text29",        "Text16",
+                                         "Picture1", "i1Field", "lodeAngleField"};
+    QTest::newRow("quadratic") << "quadratic"
+                               << "Text1" << QStringList{"Text4", "Text5", "Text6"};
+    QTest::newRow("uniaxial") << "tamsumain"
+                              << "Text1"
                               << QStringList{"Text5", "Text9", "Text10", "curvesPicture"};
-    QTest::newRow("least") << "least1" << "FileName"
-                           << QStringList{"Text1", "Text14", "Text11", "Text12"};
+    QTest::newRow("least") << "least1"
+                           << "FileName" << QStringList{"Text1", "Text14", "Text11", "Text12"};
 }
 
 // A whole round of Tab reaches no result, message, help or picture, but each of them still
