@@ -266,7 +266,16 @@ struct SpaceMohr {
             }
             lineText = "Coulomb line: c = " + ShownValue(line->cohesion) +
                        ", φ = " + ShownValue(line->frictionAngle) + "°";
-            if (const auto fs = FactorOfSafetyText(*line, s1, s3)) lineText += ", FS = " + fs->text;
+            if (const auto fs = FactorOfSafetyText(*line, s1, s3)) {
+                lineText += ", FS = " + fs->text;
+                // Under the heading there is no room left: the note goes in the chart's top
+                // corner, which the circles (at most 1/1.2 of its height) leave free.
+                if (!fs->note.empty()) {
+                    surface.PlacedText(static_cast<float>(kPlotArea.left + 60),
+                                       static_cast<float>(kPlotArea.top + 60), fs->note, kCoulomb,
+                                       {Across::Left, Down::Top});
+                }
+            }
         }
         Heading(surface, heading, lineText, kCoulomb);
     }

@@ -227,6 +227,7 @@ TEST(CommandLine, NoJsonObjectHasAKeyTwice) {
          "--tauVE",
          "3",
          "--invariants",
+         "--geological",
          "--mohr",
          dir / "m.png",
          "--cohesion",
@@ -242,6 +243,11 @@ TEST(CommandLine, NoJsonObjectHasAKeyTwice) {
         {"series", Source("tests/campaign/data/six_specimens.csv")},
         {"quadratic", "--a", "1", "--b", "-3", "--c", "2"},
         {"cfai", "--qu", "100", "--slope", "4"},
+        {"cfai", "--qu", "100", "--slope", "0.5"},
+        // Two notes in one message: a Lode angle that is none and a state beyond the apex.
+        {"sig3", "--sigE", "-50", "--sigN", "-50", "--sigV", "-50", "--tauEN", "0", "--tauNV", "0",
+         "--tauVE", "0", "--invariants", "--mohr", dir / "h.png", "--cohesion", "10",
+         "--friction-angle", "30"},
         {"permeability", "--flow-rate", "1", "--dp", "1", "--dx", "5", "--diameter", "5"},
     };
     for (std::vector<std::string> words : commands) {
