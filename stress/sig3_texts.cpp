@@ -76,15 +76,9 @@ numtext::Result<NamedTexts> Sig3InvariantTexts(const StressComponents& component
     if (!invariants) return numtext::Failure{invariants.error()};
     const StressInvariants& v = *invariants;
     NamedTexts texts;
-    const std::pair<const char*, double> values[] = {{"i1", v.i1},
-                                                     {"i2", v.i2},
-                                                     {"i3", v.i3},
-                                                     {"p", v.p},
-                                                     {"j2", v.j2},
-                                                     {"j3", v.j3},
-                                                     {"q", v.q},
-                                                     {"tau-oct", v.tauOct},
-                                                     {"tau-max", v.tauMax}};
+    const std::pair<const char*, double> values[] = {
+        {"i1", v.i1}, {"i2", v.i2}, {"i3", v.i3},          {"p", v.p},           {"j2", v.j2},
+        {"j3", v.j3}, {"q", v.q},   {"tau-oct", v.tauOct}, {"tau-max", v.tauMax}};
     for (const auto& [name, value] : values) texts.push_back(ShownToSixDigits(name, value));
     texts.push_back(v.lodeAngle ? ShownToSixDigits("lode-angle", *v.lodeAngle)
                                 : Undefined("lode-angle", kLodeAngleOfHydrostaticState));

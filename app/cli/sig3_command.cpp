@@ -22,9 +22,9 @@ namespace {
 enum class Mode { Principal, ToAxes, FromAxes, FromPrincipal };
 
 const char* const kComponentOptions[] = {"sigE", "sigN", "sigV", "tauEN", "tauNV", "tauVE"};
-const char* const kPrincipalModeOptions[] = {"invariants", "geological", "picture",  "plot",           "captions",
-                                             "letters",    "net",      "grid",           "planes",
-                                             "mohr",       "cohesion", "friction-angle", "scale"};
+const char* const kPrincipalModeOptions[] = {
+    "invariants", "geological", "picture", "plot",     "captions",       "letters", "net",
+    "grid",       "planes",     "mohr",    "cohesion", "friction-angle", "scale"};
 const char* const kAxesOptions[] = {"x-phai", "x-theta", "y-phai", "y-theta"};
 const char* const kAxesComponentOptions[] = {"sigx", "sigy", "sigz", "tauxy", "tauyz", "tauzx"};
 const char* const kPrincipalOptions[] = {"s1",      "s1-phai",  "s1-theta", "s2",

@@ -444,7 +444,8 @@ TEST(Sig3Cli, UndefinedAndNegativeResultsSayWhy) {
     QTemporaryDir folder;
     const Args hydrostatic = {"--sigE",  "-50", "--sigN",  "-50", "--sigV",  "-50",
                               "--tauEN", "0",   "--tauNV", "0",   "--tauVE", "0"};
-    const Args line = {"--mohr", folder.filePath("m.png").toStdString(), "--cohesion", "10",
+    const Args line = {"--mohr",           folder.filePath("m.png").toStdString(),
+                       "--cohesion",       "10",
                        "--friction-angle", "30"};
     const CliRun invariants = RunCli(Sig3({"--invariants"}, hydrostatic));
     ASSERT_EQ(invariants.exitCode, 0) << invariants.err;

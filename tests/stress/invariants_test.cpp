@@ -1,12 +1,13 @@
 // The ten invariants at states whose values are known by hand, as tamsu-cli and the window
 // show them (%.6g).
 
+#include "stress/invariants.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "stress/invariants.h"
 #include "stress/sig3_texts.h"
 
 namespace {

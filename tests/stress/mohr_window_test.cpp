@@ -262,7 +262,7 @@ void MohrWindowTest::trendAndPlungeFollowTheCheck() {
     QWidget* sig3 = OpenSig3();
     auto* check = Find<QCheckBox>(sig3, "geologicalCheck");
     QVERIFY(!check->isChecked());
-    const char* fields[] = {"s1TrendField", "s1PlungeField", "s2TrendField",
+    const char* fields[] = {"s1TrendField",  "s1PlungeField", "s2TrendField",
                             "s2PlungeField", "s3TrendField",  "s3PlungeField"};
     const QStringList worked = {"249.95", "5.96", "157.30", "23.93", "353.04", "65.25"};
     const auto shown = [&] {

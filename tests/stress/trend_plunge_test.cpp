@@ -1,6 +1,8 @@
 // Trend and plunge of a principal axis's lower-hemisphere end, against hand values and
 // against the tool's own phai and theta of the published worked state.
 
+#include "stress/trend_plunge.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "stress/sig3_texts.h"
-#include "stress/trend_plunge.h"
 
 namespace {
 
@@ -60,9 +61,8 @@ TEST(TrendPlunge, AgreesWithPhaiAndThetaOfTheWorkedState) {
     const struct {
         const stress::PrincipalStress* axis;
         double trend, plunge;
-    } expected[] = {{&result->s1, 249.95, 5.96},
-                    {&result->s2, 157.30, 23.93},
-                    {&result->s3, 353.04, 65.25}};
+    } expected[] = {
+        {&result->s1, 249.95, 5.96}, {&result->s2, 157.30, 23.93}, {&result->s3, 353.04, 65.25}};
     for (const auto& e : expected) {
         const stress::TrendPlunge angles = stress::LowerHemisphereTrendPlunge(e.axis->axis);
         EXPECT_NEAR(angles.trend, e.trend, 0.011);
@@ -78,9 +78,9 @@ TEST(TrendPlunge, TextsOfEachAxisInOrder) {
     for (const stress::NamedText& text : stress::Sig3GeologicalTexts(*result)) {
         shown.push_back(text.name + "=" + text.text);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"s1-trend=0.00", "s1-plunge=90.00",
-                                               "s2-trend=0.00", "s2-plunge=0.00",
-                                               "s3-trend=90.00", "s3-plunge=0.00"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"s1-trend=0.00", "s1-plunge=90.00", "s2-trend=0.00",
+                                        "s2-plunge=0.00", "s3-trend=90.00", "s3-plunge=0.00"}));
 }
 
 }  // namespace
