@@ -125,8 +125,9 @@ TEST(PlaneMohrPicture, PointsWhereTheConventionPutsThem) {
     std::vector<std::string> texts;
     for (const auto& call : surface.Of(Kind::PlacedText)) texts.push_back(call.text);
     for (const char* text :
-         {"2θ = 135.00°", "σ1 = 22.07", "σ2 = 7.93", "pole", "x (10.00, 5.00)", "y (20.00, -5.00)",
-          "x' (16.83, 6.83)", "x', y': axes turned by Alpha = 30.00°",
+         {"Mohr circle: centre 15.00, radius 7.07, 2θ = 135.00°", "2θ", "σ1 = 22.07", "σ2 = 7.93",
+          "pole", "x (10.00, 5.00)", "y (20.00, -5.00)", "x' (16.83, 6.83)",
+          "x', y': axes turned by Alpha = 30.00°",
           "Shear stress τ, positive downward (unit of input)"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
     }
