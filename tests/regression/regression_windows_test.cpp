@@ -117,6 +117,7 @@ private slots:
     void rmaBadFilesKeepTheLastLoad_data();
     void rmaBadFilesKeepTheLastLoad();
     void rmaTooManyLines();
+    void rmaSkipsHeaderLines();
     void rmaBadColumnsKeepTheResults_data();
     void rmaBadColumnsKeepTheResults();
     void rmaNarrowerFileAfterAWiderOne();
@@ -178,6 +179,8 @@ void RegressionWindowsTest::leastFits_data() {
                                  << "";
     QTest::newRow("all on one line")
         << "least/line_one_line.txt" << false << kLineExponential << "";
+    QTest::newRow("header and comment lines") << "least/headed.txt" << false << kLineExponential
+                                              << "skipped 1 header line and 1 comment line";
     QTest::newRow("as many rows as unknowns")
         << "least/square.txt" << false << QStringList{"2.000e+00", "1.000e+00", "", "", "", "",
                                                       "0.000e+00", "0.000e+00", "", "", "", ""}
@@ -435,6 +438,20 @@ void RegressionWindowsTest::rmaTooManyLines() {
              QString("long.txt has 10001 lines; the window holds at most 10000"));
     QVERIFY(!Find<QPushButton>(window, "Command1")->isEnabled());
     QCOMPARE(Text(window, "Text7"), QString());
+}
+
+// A title, column names and a comment among the rows are no rows: 6 values on 3 rows. Read as
+// rows they would make 6 lines and C = 1.
+void RegressionWindowsTest::rmaSkipsHeaderLines() {
+    QWidget* window = OpenRma();
+    LoadRma(window, Fixture("rma/headed.txt"));
+    QCOMPARE(toolkit::NoticeText(window),
+             QString("headed.txt: skipped 2 header lines and 1 comment line"));
+    QCOMPARE(Text(window, "Text7"), QString("2"));
+    Click(window, "Command1");
+    // y = 2x exactly: a = 2, b = 0, r = 1.
+    QCOMPARE((QStringList{Text(window, "Text8"), Text(window, "Text9"), Text(window, "Text12")}),
+             (QStringList{"2.000E+00", "0.000E+00", "1."}));
 }
 
 void RegressionWindowsTest::rmaBadColumnsKeepTheResults_data() {
