@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "calculators/cohesion.h"
+#include "toolkit/notice.h"
 
 CfaiWindow::CfaiWindow() : DesignForm(QStringLiteral(":/calculators/cfai_design.json")) {
     PressOnEnter(OnClick("Command1", &CfaiWindow::goClicked), {qu_, slope_});
@@ -27,4 +28,6 @@ void CfaiWindow::goClicked() {
     const calculators::CohesionTexts texts = calculators::ShowCohesion(*result);
     results_[0]->setText(QString::fromStdString(texts.cohesion));
     results_[1]->setText(QString::fromStdString(texts.frictionAngle));
+    // The window has no message field: a warning about shown results goes to its notice.
+    if (!texts.message.empty()) toolkit::ShowNotice(this, QString::fromStdString(texts.message));
 }

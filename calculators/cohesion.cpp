@@ -27,8 +27,10 @@ numtext::Result<CohesionResult> CohesionAndFriction(float qu, float slope) {
 }
 
 CohesionTexts ShowCohesion(const CohesionResult& result) {
+    // sin φ = (k − 1) ÷ (k + 1) is negative exactly when k < 1, and keeps its sign in single.
     return {numtext::FormatNumber(result.cohesion, "####0.00"),
-            numtext::FormatNumber(result.frictionAngle, "####0.00")};
+            numtext::FormatNumber(result.frictionAngle, "####0.00"),
+            result.frictionAngle < 0 ? kNegativeFrictionAngle : ""};
 }
 
 }  // namespace calculators

@@ -18,9 +18,13 @@ struct CohesionResult {
 // angle: the failure says so instead of showing a division by zero.
 numtext::Result<CohesionResult> CohesionAndFriction(float qu, float slope);
 
-// The texts of the Cohesion and Friction angle fields ("####0.00").
+inline constexpr const char* kNegativeFrictionAngle =
+    "slope below 1 gives a negative friction angle";
+
+// The texts of the Cohesion and Friction angle fields ("####0.00"), and a message when the
+// angle is negative (0 < k < 1), empty otherwise.
 struct CohesionTexts {
-    std::string cohesion, frictionAngle;
+    std::string cohesion, frictionAngle, message;
 };
 CohesionTexts ShowCohesion(const CohesionResult& result);
 

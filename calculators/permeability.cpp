@@ -1,6 +1,7 @@
 #include "calculators/permeability.h"
 
 #include <cmath>
+#include <utility>
 
 #include "numtext/constants.h"
 #include "numtext/number_format.h"
@@ -11,9 +12,20 @@ namespace {
 float Single(double value) { return static_cast<float>(value); }
 }  // namespace
 
-numtext::Result<float> Permeability(const PermeabilityInput& input) {
-    if (input.dp == 0) return numtext::Failure{"dp must not be 0."};
-    if (input.diameter == 0) return numtext::Failure{"Diameter must not be 0."};
+numtext::Result<float> Permeability(const PermeabilityInput& input,
+                                    const PermeabilityNames& names) {
+    const std::pair<const std::string*, float> positive[] = {{&names.viscosity, input.viscosity},
+                                                             {&names.dp, input.dp},
+                                                             {&names.dx, input.dx},
+                                                             {&names.diameter, input.diameter}};
+    for (const auto& [name, value] : positive) {
+        if (!(value > 0)) return numtext::Failure{*name + " must be greater than 0."};
+    }
+    if (input.flowRate < 0) {
+        return numtext::Failure{names.flowRate +
+                                " must not be negative: the flow runs from the higher pressure "
+                                "to the lower, so a flow of the other sign has no permeability."};
+    }
     const float radius = Single(Single(input.diameter / 100.0) / 2.0);
     const float flow = Single((input.flowRate * 1e-6) / 60.0);
     const float pressure = Single(input.dp * 1e6);

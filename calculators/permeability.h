@@ -16,9 +16,21 @@ struct PermeabilityInput {
     float diameter = 0;   // cm
 };
 
-// The permeability in m². A zero pressure difference or diameter is reported instead of
-// dividing by zero.
-numtext::Result<float> Permeability(const PermeabilityInput& input);
+// What the messages call each input: the window's labels unless told otherwise.
+struct PermeabilityNames {
+    std::string viscosity = "Viscosity in Pa.s";
+    std::string flowRate = "Flow rate in ml/min";
+    std::string dp = "dp in MPa";
+    std::string dx = "dx in cm";
+    std::string diameter = "Diameter in cm";
+};
+
+// The permeability in m². Refused with a message that begins with the input's name: a
+// pressure difference, viscosity, length or diameter that is not greater than 0, and a
+// negative flow rate (a flow against the pressure difference); no permeability follows from
+// them, only a sign or a division by zero.
+numtext::Result<float> Permeability(const PermeabilityInput& input,
+                                    const PermeabilityNames& names = {});
 
 // The text of the Permeability field: the number's general text.
 struct PermeabilityTexts {

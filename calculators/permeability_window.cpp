@@ -15,14 +15,20 @@ PermeabilityWindow::PermeabilityWindow()
 void PermeabilityWindow::calcClicked() {
     Named<QLineEdit>("Text6")->clear();
     toolkit::FieldReader reader;
-    const auto in = reader.Singles(inputs_, {"Viscosity in Pa.s", "Flow rate in ml/min",
-                                             "dp in MPa", "dx in cm", "Diameter in cm"});
+    const calculators::PermeabilityNames names;
+    const char* const labels[] = {names.viscosity.c_str(), names.flowRate.c_str(), names.dp.c_str(),
+                                  names.dx.c_str(), names.diameter.c_str()};
+    const auto in = reader.Singles(inputs_, labels);
     if (!reader.ok()) return feedback_.Fail(reader);
     const calculators::PermeabilityInput input{in[0], in[1], in[2], in[3], in[4]};
-    const auto result = calculators::Permeability(input);
+    const auto result = calculators::Permeability(input, names);
     if (!result) {
-        // A zero divisor is the fault of its field; a result out of range of no one field.
-        QLineEdit* faulty = input.dp == 0 ? inputs_[2] : input.diameter == 0 ? inputs_[4] : nullptr;
+        // A refused input is the fault of the field the message names; a result out of range
+        // of no one field.
+        QLineEdit* faulty = nullptr;
+        for (std::size_t i = 0; i < inputs_.size(); ++i) {
+            if (result.error().starts_with(std::string(labels[i]) + " ")) faulty = inputs_[i];
+        }
         return feedback_.Fail(result.error(), faulty);
     }
     Named<QLineEdit>("Text6")->setText(

@@ -125,11 +125,15 @@ FavWindow::FavWindow() : DesignForm(QStringLiteral(":/femview/fav_design.json"))
 }
 
 void FavWindow::Refuse(const std::string& message) {
-    // What the failed load would have replaced goes, so that nothing shown is of another load.
+    // A load that cannot draw leaves nothing of the previous one beside its message: a picture
+    // and ranges that the fields no longer describe would be taken for this load's.
     clearClicked();
-    dataFile_->clear();
-    for (const char* field : {"Text7", "Text14", "Text15", "Text16", "Text17", "Text11"}) {
+    for (const char* field : {"Text1", "Text7", "Text11", "Text14", "Text15", "Text16", "Text17"}) {
         Named<QLineEdit>(field)->clear();
+    }
+    if (!manual_->isChecked()) {
+        inputs_.max->clear();  // found by the load under "Autoscale"
+        inputs_.min->clear();
     }
     // The reading's messages begin with the field's name, as femview::PlotFieldNames gives it.
     const femview::PlotFieldNames names;
@@ -145,8 +149,8 @@ void FavWindow::Refuse(const std::string& message) {
 }
 
 void FavWindow::loadClicked() {
-    // Everything is read, checked and planned before the picture is drawn: a load that cannot
-    // complete leaves nothing of the previous one, and a cancelled dialog leaves everything.
+    // Everything is read, checked and planned before anything is drawn; a load that cannot
+    // complete clears the previous one (Refuse).
     femview::PlotTexts texts;
     texts.x = Utf8(inputs_.x->text());
     texts.y = Utf8(inputs_.y->text());
@@ -161,6 +165,7 @@ void FavWindow::loadClicked() {
     const auto inputs = femview::ReadPlotInputs(texts);
     if (!inputs) return Refuse(inputs.error());
 
+    // A cancelled dialog changes nothing.
     const auto chosen = dialog_.Choose(this, dataFile_->text());
     if (!chosen) {
         return feedback_.Fail(QStringLiteral("No file was chosen: nothing was loaded."));

@@ -22,7 +22,7 @@ using picture::Rgb;
 constexpr Rgb kAxialColour{0, 114, 178};
 constexpr Rgb kLateralColour{213, 94, 0};
 constexpr Rgb kVolumetricColour{0, 158, 115};
-constexpr Rgb kCompositeColour{0, 0, 0};
+constexpr Rgb kCompositeColour{204, 121, 167};
 constexpr Rgb kFitRangeColour{222, 229, 242};
 constexpr Rgb kGridColour{228, 228, 228};
 constexpr Rgb kZeroColour{160, 160, 160};
@@ -56,12 +56,15 @@ struct Frame {
 };
 
 struct Series {
-    const char* name;
+    std::string name;
     Rgb colour;
     picture::Stroke stroke;
     std::vector<double> strain;
 };
 
+// In the legend's order; drawn from the last to the first, so that the axial curve lies on
+// top. The composite strain is the gauge's up to the end of the fit range: it lies under the
+// axial curve there, dashed, and shows where the corrected stroke takes over.
 std::vector<Series> SeriesOf(const StressStrainCurve& curve) {
     std::vector<double> volumetric(curve.axial.size());
     for (std::size_t k = 0; k < volumetric.size(); ++k) volumetric[k] = curve.Volumetric(k);
@@ -71,8 +74,9 @@ std::vector<Series> SeriesOf(const StressStrainCurve& curve) {
         {"Volumetric εv", kVolumetricColour, picture::Stroke::Solid, std::move(volumetric)},
     };
     if (!curve.composite.empty()) {
-        series.push_back(
-            {"Composite ε", kCompositeColour, picture::Stroke::Dashed, curve.composite});
+        series.push_back({"Composite εa (gauge to " + numtext::NumberToText(curve.fitRange.to) +
+                              " %, then corrected stroke)",
+                          kCompositeColour, picture::Stroke::Dashed, curve.composite});
     }
     return series;
 }
@@ -276,7 +280,9 @@ picture::Drawing CurvesPicture(std::shared_ptr<const StressStrainCurve> curve,
         [curve, series, frame, more, hasPeak, legend](picture::Surface& surface) {
             if (hasPeak) DrawFitRange(surface, frame, *curve);
             DrawAxes(surface, frame, curve->kind);
-            for (const Series& s : *series) DrawSeries(surface, frame, *curve, s);
+            for (auto s = series->rbegin(); s != series->rend(); ++s) {
+                DrawSeries(surface, frame, *curve, *s);
+            }
             if (hasPeak) DrawMarks(surface, frame, *curve, more);
             DrawLegend(surface, legend);
         });

@@ -18,7 +18,7 @@
 #include "labtest/delimited_file.h"
 #include "numtext/item_reader.h"
 #include "numtext/whole_file.h"
-#include "toolkit/replace_question.h"
+#include "toolkit/question.h"
 #include "toolkit/utf8.h"
 
 using toolkit::FromUtf8;
@@ -348,8 +348,9 @@ void ImportDialog::saveProfileClicked() {
     }
     const QString file = FromUtf8(*path);
     if (QFile::exists(file) &&
-        !toolkit::AskToReplace(
-            this, QStringLiteral("A profile named %1 exists. Replace it?").arg(name.trimmed()))) {
+        !toolkit::AskToGoOn(
+            this, QStringLiteral("A profile named %1 exists. Replace it?").arg(name.trimmed()),
+            QStringLiteral("Replace"))) {
         return;
     }
     QDir().mkpath(ProfilesFolder());

@@ -11,7 +11,7 @@
 #include "labtest/import_dialog.h"
 #include "labtest/plot_file.h"
 #include "toolkit/picture_box.h"
-#include "toolkit/replace_question.h"
+#include "toolkit/question.h"
 #include "toolkit/utf8.h"
 
 using toolkit::FromUtf8;
@@ -168,9 +168,11 @@ bool LabTestWindow::MayWritePlotFile() {
     if (!labtest::CheckPlotFileName(input, plot) || !labtest::ReplacingNeedsConsent(plot)) {
         return true;
     }
-    return toolkit::AskToReplace(
-        this, QStringLiteral("%1 exists and is not a plot file. Replace it with the plot file?")
-                  .arg(plotFile_->text()));
+    return toolkit::AskToGoOn(
+        this,
+        QStringLiteral("%1 exists and is not a plot file. Replace it with the plot file?")
+            .arg(plotFile_->text()),
+        QStringLiteral("Replace"));
 }
 
 void LabTestWindow::ClearResults() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "picture/label_placement.h"
 #include "stress/chart_frame.h"
 #include "stress/shown_texts.h"
 
@@ -27,7 +28,6 @@ constexpr int kCircleSteps = 360;
 
 constexpr ChartArea kPlotArea{1150, 650, kMohrPictureWidthTwips - 1150 - 300,
                               kMohrPictureHeightTwips - 650 - 900};
-constexpr double kCharacterTwips = 95;  // about, of the picture's font, for keeping labels in
 constexpr const char* kSigmaTitle = "Normal stress σ, compression positive (unit of input)";
 
 // σ from `low` to `high`, taking in σ = 0 when it lies within two spans of the range, so that
@@ -53,7 +53,9 @@ std::vector<Point> Arc(const EqualScaleChart& chart, double centreX, double cent
     return points;
 }
 
-void Marker(picture::Surface& surface, Point at, Rgb colour, bool filled = true) {
+void Marker(picture::Surface& surface, picture::LabelPlacer& placer, Point at, Rgb colour,
+            bool filled = true) {
+    placer.AvoidPoint(at, static_cast<float>(kMarkerTwips));
     std::vector<Point> ring;
     for (int k = 0; k <= 24; ++k) {
         const double t = 2 * kPi * k / 24;
@@ -64,50 +66,30 @@ void Marker(picture::Surface& surface, Point at, Rgb colour, bool filled = true)
     surface.Polyline(ring, colour);
 }
 
-void Segment(picture::Surface& surface, Point from, Point to, Rgb colour,
-             picture::Stroke stroke = picture::Stroke::Solid) {
+void Segment(picture::Surface& surface, picture::LabelPlacer& placer, Point from, Point to,
+             Rgb colour, picture::Stroke stroke = picture::Stroke::Solid) {
+    placer.AvoidLine(from, to);
     const Point line[] = {from, to};
     surface.Polyline(line, colour, stroke);
 }
 
-std::size_t Characters(const std::string& utf8) {
-    std::size_t count = 0;
-    for (unsigned char byte : utf8) count += (byte & 0xC0) != 0x80;
-    return count;
-}
-
-// A label beside a point, on the side away from `from` (twips of the picture).
-void LabelAway(picture::Surface& surface, Point at, Point from, const std::string& text,
-               Rgb colour) {
+// The side of `at` that faces away from `from`.
+picture::Side SideAway(Point at, Point from) {
     const double dx = at.x - from.x;
     const double dy = at.y - from.y;
-    const double length = std::hypot(dx, dy);
-    const double ux = length > 0 ? dx / length : 1;
-    const double uy = length > 0 ? dy / length : -1;
-    Anchor anchor;
-    anchor.across = ux > 0.35 ? Across::Left : ux < -0.35 ? Across::Right : Across::Centre;
-    anchor.down = uy > 0.35 ? Down::Top : uy < -0.35 ? Down::Bottom : Down::Middle;
-    double x = at.x + kLabelGap * ux;
-    // A label that would run off the picture goes to the other side of its point.
-    const double width = kCharacterTwips * Characters(text);
-    if (anchor.across == Across::Left && x + width > kMohrPictureWidthTwips - 60) {
-        anchor.across = Across::Right;
-        x = at.x - kLabelGap;
-    } else if (anchor.across == Across::Right && x - width < 60) {
-        anchor.across = Across::Left;
-        x = at.x + kLabelGap;
-    }
-    surface.PlacedText(static_cast<float>(x), static_cast<float>(at.y + kLabelGap * uy), text,
-                       colour, anchor);
+    if (std::fabs(dx) >= std::fabs(dy)) return dx >= 0 ? picture::Side::Right : picture::Side::Left;
+    return dy > 0 ? picture::Side::Below : picture::Side::Above;
 }
 
-// A label over a point above the σ axis, or under one below it; beside one on the axis.
-void LabelOverOrUnder(picture::Surface& surface, Point at, Point centre, const std::string& text,
-                      Rgb colour) {
-    if (at.y == centre.y) return LabelAway(surface, at, centre, text, colour);
-    const bool over = at.y < centre.y;
-    surface.PlacedText(at.x, static_cast<float>(at.y + (over ? -kLabelGap : kLabelGap)), text,
-                       colour, {Across::Centre, over ? Down::Bottom : Down::Top});
+// Labels keep clear of the frame, and of every curve and point drawn; the caller adds those
+// before placing the labels. The grey zero lines and the grid may run under a label.
+picture::LabelPlacer PlacerFor(const EqualScaleChart& chart) {
+    constexpr float kFrameRoom = 40;
+    const ChartArea& area = chart.area();
+    return picture::LabelPlacer({static_cast<float>(area.left) + kFrameRoom,
+                                 static_cast<float>(area.top) + kFrameRoom,
+                                 static_cast<float>(area.left + area.width) - kFrameRoom,
+                                 static_cast<float>(area.top + area.height) - kFrameRoom});
 }
 
 std::string Pair(double sigma, double tau) {
@@ -124,6 +106,24 @@ void Heading(picture::Surface& surface, const std::string& text, const std::stri
                        {Across::Left, Down::Top});
 }
 
+// The chart of a circle about (c, 0) of radius r, with room beside the circle for the label
+// of a point on its edge: a third of the radius at least, and some 1900 twips, whatever the
+// scale comes to.
+EqualScaleChart PlaneChart(double c, double r) {
+    constexpr double kLabelRoom = 1900;
+    const double pad = r > 0 ? 0.25 * r : 0;
+    double room = 1.3 * r;
+    EqualScaleChart chart(kPlotArea, SigmaRange(c - r, c + r, room), {-r - pad, r + pad}, true,
+                          false);
+    // The room grows the σ range and so shrinks the scale: a few rounds settle it.
+    for (int round = 0; round < 4 && room * chart.TwipsPerUnit() < kLabelRoom; ++round) {
+        room = kLabelRoom / chart.TwipsPerUnit();
+        chart = EqualScaleChart(kPlotArea, SigmaRange(c - r, c + r, room), {-r - pad, r + pad},
+                                true, false);
+    }
+    return chart;
+}
+
 struct PlaneMohr {
     PlaneStress stress;
     std::optional<double> alpha;
@@ -133,64 +133,80 @@ struct PlaneMohr {
         const PlanePrincipal principal = PlanePrincipalStresses(stress);
         const double c = circle.centre;
         const double r = circle.radius;
-        const double pad = r > 0 ? 0.25 * r : 0;
-        const EqualScaleChart chart(kPlotArea, SigmaRange(c - r, c + r, 0.65 * r),
-                                    {-r - pad, r + pad}, true, false);
+        const EqualScaleChart chart = PlaneChart(c, r);
         chart.PaintFrame(surface, kSigmaTitle, "Shear stress τ, positive downward (unit of input)");
+        picture::LabelPlacer placer = PlacerFor(chart);
         const Point centre = chart.At(c, 0);
-        surface.Polyline(Arc(chart, c, 0, r, 0, 2 * kPi), picture::kBlack);
+        const std::vector<Point> ring = Arc(chart, c, 0, r, 0, 2 * kPi);
+        surface.Polyline(ring, picture::kBlack);
+        placer.AvoidCurve(ring);
 
         const Point x = chart.At(stress.sigx, stress.tauxy);
         const Point y = chart.At(stress.sigy, -stress.tauxy);
         const Point pole = chart.At(stress.sigx, -stress.tauxy);
         const Point sig1 = chart.At(c + r, 0);
         const Point sig2 = chart.At(c - r, 0);
-        Segment(surface, x, y, picture::kBlack);
+        Segment(surface, placer, x, y, picture::kBlack);
         // The pole's lines to the principal points run along the planes that σ1 and σ2 act on.
-        Segment(surface, pole, sig1, picture::kBlack, picture::Stroke::Dotted);
-        Segment(surface, pole, sig2, picture::kBlack, picture::Stroke::Dotted);
+        Segment(surface, placer, pole, sig1, picture::kBlack, picture::Stroke::Dotted);
+        Segment(surface, placer, pole, sig2, picture::kBlack, picture::Stroke::Dotted);
 
         // 2θ, turning from x to σ1 as the element turns from x to the direction of σ1.
         const double twoTheta = 2 * principal.alpha * kPi / 180;
+        std::optional<Point> twoThetaMiddle;
         if (r > 0 && twoTheta != 0) {
-            surface.Polyline(Arc(chart, c, 0, 0.3 * r, 0, twoTheta, 60), picture::kBlack);
-            const Point middle =
+            const std::vector<Point> arc = Arc(chart, c, 0, 0.3 * r, 0, twoTheta, 60);
+            surface.Polyline(arc, picture::kBlack);
+            placer.AvoidCurve(arc);
+            twoThetaMiddle =
                 chart.At(c + 0.3 * r * std::cos(twoTheta / 2), 0.3 * r * std::sin(twoTheta / 2));
-            LabelAway(surface, middle, centre, "2θ = " + ShownValue(2 * principal.alpha) + "°",
-                      picture::kBlack);
         }
 
-        if (alpha) DrawTurned(surface, chart, pole);
+        std::optional<PlaneStress> turned;
+        if (alpha) {
+            turned = RotatePlaneStress(stress, *alpha);
+            const Point turnedX = chart.At(turned->sigx, turned->tauxy);
+            Segment(surface, placer, turnedX, chart.At(turned->sigy, -turned->tauxy), kTurned,
+                    picture::Stroke::Dashed);
+            Segment(surface, placer, pole, turnedX, kTurned, picture::Stroke::Dotted);
+        }
 
-        Marker(surface, x, picture::kBlack);
-        Marker(surface, y, picture::kBlack);
-        Marker(surface, sig1, picture::kBlack);
-        Marker(surface, sig2, picture::kBlack);
-        Marker(surface, pole, picture::kBlack, false);
-        LabelOverOrUnder(surface, x, centre, "x " + Pair(stress.sigx, stress.tauxy),
-                         picture::kBlack);
-        LabelOverOrUnder(surface, y, centre, "y " + Pair(stress.sigy, -stress.tauxy),
-                         picture::kBlack);
-        LabelAway(surface, sig1, {sig1.x - 1, sig1.y + 1}, "σ1 = " + ShownValue(principal.sig1),
-                  picture::kBlack);
-        LabelAway(surface, sig2, {sig2.x + 1, sig2.y + 1}, "σ2 = " + ShownValue(principal.sig2),
-                  picture::kBlack);
-        LabelAway(surface, pole, {pole.x, centre.y}, "pole", picture::kBlack);
-        Heading(surface, "Mohr circle: centre " + ShownValue(c) + ", radius " + ShownValue(r),
+        for (const Point at : {x, y, sig1, sig2}) Marker(surface, placer, at, picture::kBlack);
+        Marker(surface, placer, pole, picture::kBlack, false);
+        if (turned) {
+            Marker(surface, placer, chart.At(turned->sigx, turned->tauxy), kTurned);
+            Marker(surface, placer, chart.At(turned->sigy, -turned->tauxy), kTurned);
+        }
+
+        // The labels last: those of the points on the circle's edge, which have room outside
+        // it, first; then the principal points, the pole and the angle.
+        const float gap = static_cast<float>(kLabelGap);
+        placer.Write(surface, x, "x " + Pair(stress.sigx, stress.tauxy), picture::kBlack, gap,
+                     SideAway(x, centre));
+        placer.Write(surface, y, "y " + Pair(stress.sigy, -stress.tauxy), picture::kBlack, gap,
+                     SideAway(y, centre));
+        if (turned) {
+            const Point turnedX = chart.At(turned->sigx, turned->tauxy);
+            const Point turnedY = chart.At(turned->sigy, -turned->tauxy);
+            placer.Write(surface, turnedX, "x' " + Pair(turned->sigx, turned->tauxy), kTurned, gap,
+                         SideAway(turnedX, centre));
+            placer.Write(surface, turnedY, "y' " + Pair(turned->sigy, -turned->tauxy), kTurned, gap,
+                         SideAway(turnedY, centre));
+        }
+        placer.Write(surface, sig1, "σ1 = " + ShownValue(principal.sig1), picture::kBlack, gap,
+                     picture::Side::Right);
+        placer.Write(surface, sig2, "σ2 = " + ShownValue(principal.sig2), picture::kBlack, gap,
+                     picture::Side::Left);
+        placer.Write(surface, pole, "pole", picture::kBlack, gap, SideAway(pole, centre));
+        if (twoThetaMiddle) {
+            placer.Write(surface, *twoThetaMiddle, "2θ", picture::kBlack, gap,
+                         SideAway(*twoThetaMiddle, centre));
+        }
+        // The angle's value goes in the heading: inside the circle there is seldom room for it.
+        Heading(surface,
+                "Mohr circle: centre " + ShownValue(c) + ", radius " + ShownValue(r) +
+                    (twoThetaMiddle ? ", 2θ = " + ShownValue(2 * principal.alpha) + "°" : ""),
                 alpha ? "x', y': axes turned by Alpha = " + ShownValue(*alpha) + "°" : "", kTurned);
-    }
-
-    void DrawTurned(picture::Surface& surface, const EqualScaleChart& chart, Point pole) const {
-        const PlaneStress turned = RotatePlaneStress(stress, *alpha);
-        const Point centre = chart.At(PlaneMohrCircle(stress).centre, 0);
-        const Point x = chart.At(turned.sigx, turned.tauxy);
-        const Point y = chart.At(turned.sigy, -turned.tauxy);
-        Segment(surface, x, y, kTurned, picture::Stroke::Dashed);
-        Segment(surface, pole, x, kTurned, picture::Stroke::Dotted);
-        Marker(surface, x, kTurned);
-        Marker(surface, y, kTurned);
-        LabelOverOrUnder(surface, x, centre, "x' " + Pair(turned.sigx, turned.tauxy), kTurned);
-        LabelOverOrUnder(surface, y, centre, "y' " + Pair(turned.sigy, -turned.tauxy), kTurned);
     }
 };
 
@@ -235,6 +251,7 @@ struct SpaceMohr {
         }
         const EqualScaleChart chart(kPlotArea, SigmaRange(s3, s1, 0), {0, top}, false, true);
         chart.PaintFrame(surface, kSigmaTitle, "Shear stress τ (unit of input)");
+        picture::LabelPlacer placer = PlacerFor(chart);
 
         if (r > 0) {
             // The possible states: inside σ1–σ3 and outside the two smaller circles.
@@ -246,27 +263,43 @@ struct SpaceMohr {
             surface.FilledPolygon(region, kAdmissible);
         }
         for (const MohrCircle& circle : {circles.major, circles.upper, circles.lower}) {
-            surface.Polyline(Arc(chart, circle.centre, 0, circle.radius, 0, kPi), picture::kBlack);
+            const std::vector<Point> arc = Arc(chart, circle.centre, 0, circle.radius, 0, kPi);
+            surface.Polyline(arc, picture::kBlack);
+            placer.AvoidCurve(arc);
         }
         const std::pair<const char*, double> points[] = {{"σ1", s1}, {"σ2", s2}, {"σ3", s3}};
+        for (const auto& [name, value] : points)
+            Marker(surface, placer, chart.At(value, 0), picture::kBlack);
+        // The points lie on the σ axis, the bottom of the plot: their names stand beside a spot
+        // above each, σ1 outward to the right, σ3 to the left, where no circle passes.
         for (const auto& [name, value] : points) {
             const Point at = chart.At(value, 0);
-            Marker(surface, at, picture::kBlack);
-            surface.PlacedText(at.x, static_cast<float>(at.y - kLabelGap), name, picture::kBlack,
-                               {Across::Centre, Down::Bottom});
+            const Point above{at.x, at.y - static_cast<float>(kLabelGap + kMarkerTwips)};
+            placer.Write(surface, above, name, picture::kBlack, static_cast<float>(kLabelGap),
+                         value == s3 ? picture::Side::Left : picture::Side::Right);
         }
         const std::string heading = "Mohr circles: σ1 = " + ShownValue(s1) +
                                     ", σ2 = " + ShownValue(s2) + ", σ3 = " + ShownValue(s3);
         std::string lineText;
         if (line) {
-            if (const auto ends = ClippedLine(chart, *line)) {
-                Segment(surface, ends->first, ends->second, kCoulomb);
-                surface.PlacedText(ends->second.x - 60, ends->second.y + 60, "τ = c + σ tan φ",
-                                   kCoulomb, {Across::Right, Down::Top});
-            }
+            const auto ends = ClippedLine(chart, *line);
+            if (ends) Segment(surface, placer, ends->first, ends->second, kCoulomb);
             lineText = "Coulomb line: c = " + ShownValue(line->cohesion) +
                        ", φ = " + ShownValue(line->frictionAngle) + "°";
-            if (const auto fs = FactorOfSafetyText(*line, s1, s3)) lineText += ", FS = " + fs->text;
+            if (const auto fs = FactorOfSafetyText(*line, s1, s3)) {
+                lineText += ", FS = " + fs->text;
+                // Under the heading there is no room left: the note goes near the chart's top
+                // left corner, which the circles (at most 1/1.2 of its height) leave free.
+                if (!fs->note.empty()) {
+                    const Point corner{static_cast<float>(kPlotArea.left + 60),
+                                       static_cast<float>(kPlotArea.top + 180)};
+                    placer.Write(surface, corner, fs->note, kCoulomb, 0, picture::Side::Right);
+                }
+            }
+            if (ends) {
+                placer.Write(surface, ends->second, "τ = c + σ tan φ", kCoulomb,
+                             static_cast<float>(kLabelGap), picture::Side::Below);
+            }
         }
         Heading(surface, heading, lineText, kCoulomb);
     }

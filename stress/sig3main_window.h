@@ -10,6 +10,7 @@
 
 #include "stress/frame_transform.h"
 #include "stress/principal_stress_3d.h"
+#include "stress/shown_texts.h"
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
 
@@ -36,6 +37,7 @@ private slots:
     void clearPlotClicked();          // Command5
     void copyImageClicked();          // Command3
     void mohrClicked();
+    void geologicalToggled();
 
 private:
     void GroupOptions();
@@ -55,6 +57,8 @@ private:
     // another group's inputs, and the Mohr circles of the press before. The stereonet keeps
     // every plot until "Clear plot".
     void ClearAfterFailure(std::initializer_list<std::span<QLineEdit* const>> results);
+    // The trend and plunge of the last principal stresses while the check is on; empty else.
+    void ShowGeological();
 
     // sigE, sigN, sigV, tauEN, tauNV, tauVE
     const std::array<QLineEdit*, 6> components_ =
@@ -80,6 +84,13 @@ private:
     QRadioButton* const equalArea_ = Named<QRadioButton>("equalAreaOption");
     QCheckBox* const grid_ = Named<QCheckBox>("gridCheck");
     QCheckBox* const planes_ = Named<QCheckBox>("planesCheck");
+    QCheckBox* const geological_ = Named<QCheckBox>("geologicalCheck");
+    // s1 trend, plunge, s2 …, s3 plunge
+    const std::array<QLineEdit*, 6> geologicalFields_ =
+        AllNamed<QLineEdit>({"s1TrendField", "s1PlungeField", "s2TrendField", "s2PlungeField",
+                             "s3TrendField", "s3PlungeField"});
+    // The trend and plunge texts of the principal stresses shown, for the check to show.
+    stress::NamedTexts geologicalTexts_;
     toolkit::PictureBox* picture_;  // Picture1
     toolkit::Feedback feedback_{this};
 };

@@ -32,6 +32,7 @@ int RunCfai(const CommandSpec&, const Arguments& arguments) {
     const calculators::CohesionTexts texts = calculators::ShowCohesion(*result);
     PrintField("cohesion", texts.cohesion);
     PrintField("friction-angle", texts.frictionAngle);
+    if (!texts.message.empty()) PrintField("message", texts.message);
     return 0;
 }
 
@@ -41,7 +42,8 @@ int RunPermeability(const CommandSpec&, const Arguments& arguments) {
                                                values.Single("flow-rate"), values.Single("dp"),
                                                values.Single("dx"), values.Single("diameter")};
     if (values.failed()) return values.Report();
-    const auto result = calculators::Permeability(input);
+    const auto result = calculators::Permeability(
+        input, {"--viscosity", "--flow-rate", "--dp", "--dx", "--diameter"});
     if (!result) return Fail(result.error());
     PrintField("permeability", calculators::ShowPermeability(*result).permeability);
     return 0;

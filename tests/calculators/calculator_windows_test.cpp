@@ -127,26 +127,32 @@ void CalculatorWindowsTest::cfai_data() {
     QTest::addColumn<QString>("slope");
     QTest::addColumn<QString>("cohesion");
     QTest::addColumn<QString>("friction");
+    QTest::addColumn<QString>("notice");
     QTest::newRow("k 3") << "100"
                          << "3"
                          << "28.87"
-                         << "30.00";
+                         << "30.00"
+                         << "";
     QTest::newRow("k 1") << "100"
                          << "1"
                          << "50.00"
-                         << "0.00";
+                         << "0.00"
+                         << "";
     QTest::newRow("k 4") << "50"
                          << "4"
                          << "12.50"
-                         << "36.87";
+                         << "36.87"
+                         << "";
     QTest::newRow("k 2") << "100"
                          << "2"
                          << "35.36"
-                         << "19.47";
+                         << "19.47"
+                         << "";
     QTest::newRow("k below 1") << "10"
                                << "0.5"
                                << "7.07"
-                               << "-19.47";
+                               << "-19.47"
+                               << "slope below 1 gives a negative friction angle";
 }
 
 void CalculatorWindowsTest::cfai() {
@@ -159,6 +165,7 @@ void CalculatorWindowsTest::cfai() {
     Click(window, "Command1");
     QTEST(Text(window, "Text3"), "cohesion");
     QTEST(Text(window, "Text4"), "friction");
+    QTEST(toolkit::NoticeText(window), "notice");
 }
 
 void CalculatorWindowsTest::cfaiRefusesSlopes() {
@@ -286,7 +293,14 @@ void CalculatorWindowsTest::faultyFieldTakesTheFocus_data() {
                                         << "permeability"
                                         << "Text2=1;Text3=0;Text4=5;Text5=5"
                                         << "Text3"
-                                        << "dp must not be 0.";
+                                        << "dp in MPa must be greater than 0.";
+    QTest::newRow("permeability: flow of the other sign")
+        << "Command12"
+        << "permeability"
+        << "Text2=-1;Text3=1;Text4=5;Text5=5"
+        << "Text2"
+        << "Flow rate in ml/min must not be negative: the flow runs from the higher pressure to "
+           "the lower, so a flow of the other sign has no permeability.";
     QTest::newRow("permeability: empty dx") << "Command12"
                                             << "permeability"
                                             << "Text2=1;Text3=1;Text4=;Text5=5"

@@ -47,11 +47,18 @@ struct CohesionCase {
     float qu, slope;
     const char* cohesion;
     const char* friction;
+    const char* message = "";
 };
 
+// sin φ = (k − 1) / (k + 1): k = 0.5 gives sin φ = −1/3, φ = −19.47°, and k = 0.999 a
+// hair below 0; k = 1 gives exactly 0, which is no negative angle.
 const CohesionCase kCohesionCases[] = {
-    {100, 3, "28.87", "30.00"}, {100, 1, "50.00", "0.00"},    {50, 4, "12.50", "36.87"},
-    {100, 2, "35.36", "19.47"}, {10, 0.5f, "7.07", "-19.47"},
+    {100, 3, "28.87", "30.00"},
+    {100, 1, "50.00", "0.00"},
+    {50, 4, "12.50", "36.87"},
+    {100, 2, "35.36", "19.47"},
+    {10, 0.5f, "7.07", "-19.47", calculators::kNegativeFrictionAngle},
+    {100, 0.999f, "50.03", "-0.03", calculators::kNegativeFrictionAngle},
 };
 
 TEST(Cohesion, WorkedCases) {
@@ -62,6 +69,7 @@ TEST(Cohesion, WorkedCases) {
         const calculators::CohesionTexts texts = calculators::ShowCohesion(*result);
         EXPECT_EQ(texts.cohesion, c.cohesion);
         EXPECT_EQ(texts.frictionAngle, c.friction);
+        EXPECT_EQ(texts.message, c.message);
     }
 }
 
@@ -93,10 +101,36 @@ TEST(Permeability, WorkedCases) {
     }
 }
 
-TEST(Permeability, ZeroPressureDifferenceOrDiameterIsRefused) {
-    EXPECT_EQ(calculators::Permeability({0.890e-3f, 1, 0, 5, 5}).error(), "dp must not be 0.");
-    EXPECT_EQ(calculators::Permeability({0.890e-3f, 1, 1, 5, 0}).error(),
-              "Diameter must not be 0.");
+// No permeability follows from a pressure difference that does not push the flow, a flow
+// against it, or a specimen without length or section: each is refused, naming its input.
+struct PermeabilityRefusal {
+    calculators::PermeabilityInput input;
+    const char* message;
+};
+
+const PermeabilityRefusal kPermeabilityRefusals[] = {
+    {{0.890e-3f, 1, 0, 5, 5}, "dp in MPa must be greater than 0."},
+    {{0.890e-3f, 1, -1, 5, 5}, "dp in MPa must be greater than 0."},
+    {{0.890e-3f, -1, 1, 5, 5},
+     "Flow rate in ml/min must not be negative: the flow runs from the higher pressure to the "
+     "lower, so a flow of the other sign has no permeability."},
+    {{0.890e-3f, 1, 1, 5, 0}, "Diameter in cm must be greater than 0."},
+    {{0.890e-3f, 1, 1, 5, -5}, "Diameter in cm must be greater than 0."},
+    {{0.890e-3f, 1, 1, -5, 5}, "dx in cm must be greater than 0."},
+    {{0, 1, 1, 5, 5}, "Viscosity in Pa.s must be greater than 0."},
+};
+
+TEST(Permeability, InputsWithoutAPermeabilityAreRefusedByName) {
+    for (const PermeabilityRefusal& c : kPermeabilityRefusals) {
+        EXPECT_EQ(calculators::Permeability(c.input).error(), c.message);
+    }
+    // The command line names its options instead.
+    EXPECT_EQ(calculators::Permeability({0.890e-3f, 1, -1, 5, 5}, {"--viscosity", "--flow-rate",
+                                                                   "--dp", "--dx", "--diameter"})
+                  .error(),
+              "--dp must be greater than 0.");
+    // No flow is a permeability of 0, not a refusal.
+    EXPECT_EQ(calculators::Permeability({0.890e-3f, 0, 1, 5, 5}).value(), 0.0f);
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ TEST(CfaiCommand, PrintsTheWindowTextsOrRefuses) {
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.out, "");
     EXPECT_NE(refused.err.find("--slope \"-1\""), std::string::npos) << refused.err;
+    // A slope below 1 still gives its numbers, with a line that says what they mean.
+    const auto negative = RunCli({"cfai", "--qu", "10", "--slope", "0.5"});
+    EXPECT_EQ(negative.exitCode, 0);
+    EXPECT_EQ(negative.out,
+              "cohesion\t7.07\nfriction-angle\t-19.47\n"
+              "message\tslope below 1 gives a negative friction angle\n");
 }
 
 TEST(PermeabilityCommand, UsesTheWindowsDefaultViscosity) {
@@ -53,6 +59,12 @@ const CliErrorCase kCliErrorCases[] = {
     {{"permeability", "--flow-rate", "1", "--dp", "1e999", "--dx", "5", "--diameter", "5"},
      1,
      "--dp: \"1e999\""},
+    {{"permeability", "--flow-rate", "1", "--dp", "-1", "--dx", "5", "--diameter", "5"},
+     1,
+     "--dp must be greater than 0."},
+    {{"permeability", "--flow-rate", "-1", "--dp", "1", "--dx", "5", "--diameter", "5"},
+     1,
+     "--flow-rate must not be negative"},
     {{"quadratic", "--a", "0", "--b", "2", "--c", "1"}, 1, "--a \"0\": Can't solve: a is 0"},
     {{"quadratic", "--a", "1", "--bogus", "2"}, 2, "usage: tamsu-cli quadratic"},
     {{"quadratic", "--a"}, 2, "needs a value"},

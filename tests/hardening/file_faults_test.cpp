@@ -324,7 +324,7 @@ void FileFaultsTest::plotFileFaults() {
     }
     const FileTree before = Snapshot(dir.path());
     // The earlier file is no plot file: the window asks, and it is told to go on.
-    toolkit::SetReplaceTestAnswer([](const QString&) { return true; });
+    toolkit::SetQuestionTestAnswer([](const QString&) { return true; });
 
     spec.choose(window, dir / (std::string("valid") + spec.extension), target);
     if (fault == "file-size limit") limit = std::make_unique<FileSizeLimit>(512);
@@ -371,7 +371,7 @@ void FileFaultsTest::inputFileFaults() {
     const fs::path plot = dir / "case.plt";
     if (plotWindow) WriteFile(plot, "an earlier plot file\r\n");
     // It is no plot file: a run that got so far would ask, and be told to go on.
-    toolkit::SetReplaceTestAnswer([](const QString&) { return true; });
+    toolkit::SetQuestionTestAnswer([](const QString&) { return true; });
     bool removedByTheDialog = false;
     if (fault == "removed after it was chosen") {
         dir.Copy(spec.fixture, input.filename().string());

@@ -16,7 +16,7 @@
 #include "hardening_support.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
-#include "toolkit/replace_question.h"
+#include "toolkit/question.h"
 
 using namespace hardening;
 using testing_support::Click;
@@ -255,7 +255,7 @@ void WindowActionsTest::windowAction() {
     QVERIFY(window);
     spec.prepare(window, dir);
     QStringList questions;
-    toolkit::SetReplaceTestAnswer([&](const QString& question) {
+    toolkit::SetQuestionTestAnswer([&](const QString& question) {
         questions << question;
         return action == "replace-yes";
     });

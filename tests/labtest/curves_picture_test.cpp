@@ -90,12 +90,12 @@ TEST(CurvesPicture, EveryCurveLiesInsideThePlotAndFollowsTheAxes) {
         }
     }
     EXPECT_EQ(curves, 4u);  // axial, lateral, volumetric, composite
-    // The first curve is the axial one: its peak point stands at 0.2 % and 100 MPa by the tick
-    // labels.
-    const auto axial = std::find_if(lines.begin(), lines.end(), [&](const auto& line) {
+    // The last curve drawn, on top of the others, is the axial one: its peak point stands at
+    // 0.2 % and 100 MPa by the tick labels.
+    const auto axial = std::find_if(lines.rbegin(), lines.rend(), [&](const auto& line) {
         return line.points.size() == curve->stress.size();
     });
-    ASSERT_NE(axial, lines.end());
+    ASSERT_NE(axial, lines.rend());
     EXPECT_NEAR(axial->points[10].x, Along(xTicks, 0.2), 1.0);
     EXPECT_NEAR(axial->points[10].y, Along(yTicks, 100.0), 1.0);
 }
@@ -127,10 +127,43 @@ TEST(CurvesPicture, TheFitRangeIsShadedAndThePeakAndCrackDamageAreMarked) {
     EXPECT_TRUE(shows("Peak 100.00 MPa"));
     EXPECT_FALSE(std::any_of(texts.begin(), texts.end(),
                              [](const std::string& text) { return text.starts_with("Crack"); }));
-    for (const char* legend : {"Axial εa", "Lateral εl", "Volumetric εv", "Composite ε",
+    // The composite strain switches from the gauge to the stroke at the fit range's end.
+    for (const char* legend : {"Axial εa", "Lateral εl", "Volumetric εv",
+                               "Composite εa (gauge to 70 %, then corrected stroke)",
                                "Fit range 30–70 % of peak", "Strain (%)", "Axial stress σ (MPa)"}) {
         EXPECT_TRUE(shows(legend)) << legend;
     }
+}
+
+TEST(CurvesPicture, TheDashedCompositeCurveLiesUnderTheAxialCurve) {
+    // Up to the switch the composite strain is the gauge's: drawn later, it would hide the
+    // axial curve. It is drawn first and dashed, the axial curve solid and over it.
+    auto curve = std::make_shared<labtest::StressStrainCurve>(*Curve());
+    curve->composite = curve->axial;
+    const picture::RecordingSurface surface =
+        Record(labtest::CurvesPicture(curve, labtest::MoreResultsOf(*curve)));
+    std::vector<picture::RecordingSurface::Call> curves;
+    for (const auto& line : surface.Of(Kind::Polyline)) {
+        if (line.points.size() == curve->stress.size()) curves.push_back(line);
+    }
+    ASSERT_EQ(curves.size(), 4u);
+    EXPECT_EQ(curves.front().stroke, picture::Stroke::Dashed);
+    EXPECT_EQ(curves.back().stroke, picture::Stroke::Solid);
+    for (std::size_t k = 0; k < curve->stress.size(); ++k) {
+        EXPECT_EQ(curves.front().points[k].x, curves.back().points[k].x);
+        EXPECT_EQ(curves.front().points[k].y, curves.back().points[k].y);
+    }
+    // The legend samples say which is which.
+    std::map<std::string, picture::Stroke> samples;
+    const auto calls = surface.calls;
+    for (std::size_t k = 1; k < calls.size(); ++k) {
+        if (calls[k].kind == Kind::PlacedText && calls[k - 1].kind == Kind::Polyline) {
+            samples[calls[k].text] = calls[k - 1].stroke;
+        }
+    }
+    EXPECT_EQ(samples["Axial εa"], picture::Stroke::Solid);
+    EXPECT_EQ(samples["Composite εa (gauge to 60 %, then corrected stroke)"],
+              picture::Stroke::Dashed);
 }
 
 TEST(CurvesPicture, ATriaxialTestHasNoCompositeCurveAndItsStressIsTheDeviator) {
@@ -142,7 +175,7 @@ TEST(CurvesPicture, ATriaxialTestHasNoCompositeCurveAndItsStressIsTheDeviator) {
     bool deviatorTitle = false, composite = false, peakDeviator = false, rangeOfDeviator = false;
     for (const auto& call : surface.Of(Kind::PlacedText)) {
         if (call.text == "Deviator stress σa − pc (MPa)") deviatorTitle = call.anchor.upwards;
-        if (call.text == "Composite ε") composite = true;
+        if (call.text.starts_with("Composite")) composite = true;
         if (call.text == "Peak deviator 100.00 MPa") peakDeviator = true;
         if (call.text == "Fit range 40–60 % of peak deviator") rangeOfDeviator = true;
     }

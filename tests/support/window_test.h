@@ -8,7 +8,7 @@
 
 #include "tests/support/window_driver.h"
 #include "toolkit/file_dialog.h"
-#include "toolkit/replace_question.h"
+#include "toolkit/question.h"
 #include "toolkit/save_dialog.h"
 
 namespace testing_support {
@@ -20,7 +20,7 @@ private slots:
     void cleanup() {
         toolkit::FileDialog::SetTestAnswer({});
         toolkit::SetSaveTestAnswer({});
-        toolkit::SetReplaceTestAnswer({});
+        toolkit::SetQuestionTestAnswer({});
         CloseAll();
     }
 };
