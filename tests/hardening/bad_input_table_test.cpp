@@ -290,10 +290,12 @@ Shown Capture(QWidget* window) {
 // message): a result may have been emptied, but no field may show another text and no input
 // that the presses read may be emptied. Empty when there is no such change.
 QString RefusalChanges(const FieldTexts& expected, const FieldTexts& after, const WindowCase& spec,
-                       const std::vector<const char*>& buttons) {
+                       const std::vector<const char*>& buttons, const char* current) {
     const auto readByThePresses = [&](const QString& name) {
         return std::any_of(spec.fields.begin(), spec.fields.end(), [&](const InputField& f) {
-            return name == f.field &&
+            // A field that needs a setting to be read (Max under "Manual set") is an input
+            // only in its own rows; else the press may write it (Max under "Autoscale").
+            return name == f.field && (!f.prepare || name == QLatin1String(current)) &&
                    std::any_of(f.buttons.begin(), f.buttons.end(), [&](const char* button) {
                        return std::any_of(buttons.begin(), buttons.end(), [&](const char* pressed) {
                            return QLatin1String(button) == QLatin1String(pressed);
@@ -412,7 +414,8 @@ void BadInputTableTest::badTextInEveryField() {
             FieldTexts kept = before.fields;
             kept.insert(input.field, QStringLiteral("0"));
             if (!message.isEmpty()) kept.insert(message, zeroSaid);
-            const QString changed = RefusalChanges(kept, zero.fields, spec, input.buttons);
+            const QString changed =
+                RefusalChanges(kept, zero.fields, spec, input.buttons, input.field);
             QVERIFY2(changed.isEmpty(), qPrintable(changed));
         }
         Restore(window, before.fields);
@@ -454,7 +457,8 @@ void BadInputTableTest::badTextInEveryField() {
             FieldTexts expected = before.fields;
             expected.insert(input.field, text);
             if (!message.isEmpty()) expected.insert(message, said);
-            const QString changed = RefusalChanges(expected, after.fields, spec, {button});
+            const QString changed =
+                RefusalChanges(expected, after.fields, spec, {button}, input.field);
             QVERIFY2(changed.isEmpty(), qPrintable(changed));
             QVERIFY(!after.perpendicularNotice);
             QVERIFY(after.picture == before.picture || after.pictureCleared);
