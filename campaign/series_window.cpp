@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,13 +22,16 @@
 #include <QThread>
 
 #include "campaign/campaign_outputs.h"
+#include "campaign/campaign_report.h"
 #include "envelope/envelope_picture.h"
 #include "envelope/envelope_window.h"
 #include "labtest/curves_picture.h"
 #include "labtest/plot_file.h"
 #include "numtext/same_file.h"
 #include "numtext/whole_file.h"
+#include "picture/document_pdf.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/question.h"
 #include "toolkit/twips.h"
 #include "toolkit/utf8.h"
 #include "toolkit/window_registry.h"
@@ -151,6 +155,7 @@ SeriesWindow::SeriesWindow() : DesignForm(QStringLiteral(":/campaign/series_desi
     OnClick("cancelButton", &SeriesWindow::cancelClicked);
     OnClick("saveSummaryButton", &SeriesWindow::saveSummaryClicked);
     OnClick("saveStatisticsButton", &SeriesWindow::saveStatisticsClicked);
+    OnClick("saveReportButton", &SeriesWindow::saveReportClicked);
     connect(openInEnvelope, &QPushButton::clicked, this, &SeriesWindow::openInEnvelopeClicked);
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, &SeriesWindow::saveClicked);
@@ -175,6 +180,10 @@ SeriesWindow::~SeriesWindow() {
         worker_->wait();
         delete worker_;
     }
+    if (reportWorker_) {
+        reportWorker_->wait();
+        delete reportWorker_;
+    }
 }
 
 void SeriesWindow::closeEvent(QCloseEvent* event) {
@@ -182,6 +191,8 @@ void SeriesWindow::closeEvent(QCloseEvent* event) {
         cancel_->store(true);
         worker_->wait();
     }
+    // A report under way is written whole before the window goes.
+    if (reportWorker_) reportWorker_->wait();
     DesignForm::closeEvent(event);
 }
 
@@ -523,12 +534,7 @@ void SeriesWindow::SaveCsv(const QString& what, std::string (*text)(const campai
     if (path.isEmpty()) {
         return feedback_.Fail(QStringLiteral("No file was chosen: nothing was written."));
     }
-    std::vector<std::string> inputs = {Utf8(path_)};
-    for (const campaign::Specimen& specimen : campaign_.specimens) {
-        inputs.push_back(specimen.path);
-        inputs.push_back(specimen.plotFile);
-    }
-    for (const std::string& input : inputs) {
+    for (const std::string& input : Inputs()) {
         if (!input.empty() && numtext::NameTheSameFile(input, Utf8(path))) {
             return feedback_.Fail(path + " is " + FromUtf8(input) +
                                   ", the campaign or one of its record or plot files: choose "
@@ -539,6 +545,85 @@ void SeriesWindow::SaveCsv(const QString& what, std::string (*text)(const campai
     const numtext::Status written = numtext::WriteWholeFile(Utf8(path), Utf8(what), contents);
     if (!written) return feedback_.Fail(written.error());
     feedback_.Say(QFileInfo(path).fileName() + " was written.");
+}
+
+std::vector<std::string> SeriesWindow::Inputs() const {
+    std::vector<std::string> inputs = {Utf8(path_)};
+    for (const campaign::Specimen& specimen : campaign_.specimens) {
+        inputs.push_back(specimen.path);
+        inputs.push_back(specimen.plotFile);
+    }
+    return inputs;
+}
+
+bool SeriesWindow::SavedForReport() {
+    if (!edited_ && !path_.isEmpty()) return true;
+    const QString question =
+        path_.isEmpty() ? QStringLiteral(
+                              "The campaign has no file yet. The report names the campaign file "
+                              "and its SHA-256: save the campaign first?")
+                        : QStringLiteral(
+                              "The campaign has changes that are not saved. The report names the "
+                              "campaign file and its SHA-256: save the campaign first?");
+    if (!toolkit::AskToGoOn(this, question, QStringLiteral("Save"))) {
+        feedback_.Fail(QStringLiteral("The campaign was not saved: no report was written."));
+        return false;
+    }
+    saveClicked();
+    if (edited_ || path_.isEmpty()) {
+        // Saving said why it did not save.
+        feedback_.Fail(Named<QPlainTextEdit>("messageBox")->toPlainText() +
+                       QStringLiteral(" No report was written."));
+        return false;
+    }
+    return true;
+}
+
+void SeriesWindow::saveReportClicked() {
+    if (worker_) {
+        return feedback_.Fail(QStringLiteral("A reduction is running: wait for it or Cancel it."));
+    }
+    if (reportWorker_) {
+        return feedback_.Fail(QStringLiteral("A report is being written: wait for it."));
+    }
+    if (!reduced_) {
+        return feedback_.Fail(
+            QStringLiteral("Reduce the campaign first: there are no results to report."));
+    }
+    if (!SavedForReport()) return;
+    saveDialog_.SetFilter("PDF files (*.pdf)|*.pdf|All files|*.*|");
+    const QString path = saveDialog_.Choose(this);
+    if (path.isEmpty()) {
+        return feedback_.Fail(QStringLiteral("No file was chosen: nothing was written."));
+    }
+
+    campaign::ReportSettings settings;
+    settings.campaignPath = Utf8(path_);
+    settings.date = campaign::TodayText();
+    settings.pageSize = QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                            ? picture::PageSize::Letter
+                            : picture::PageSize::A4;
+    // The report is made from its own copy of the campaign, so that the table may be edited
+    // meanwhile; the record files' hashes and the pages take a while on a large campaign.
+    auto job = std::make_shared<const campaign::Campaign>(campaign_);
+    auto written = std::make_shared<numtext::Status>();
+    reportWorker_ =
+        QThread::create([job, settings, written, target = Utf8(path), inputs = Inputs()] {
+            *written =
+                picture::SaveDocumentPdf(campaign::ReportDocument(*job, settings), target, inputs);
+        });
+    connect(reportWorker_, &QThread::finished, this, [this, written, path] {
+        reportWorker_->deleteLater();
+        reportWorker_ = nullptr;
+        if (*written) {
+            feedback_.Say(QFileInfo(path).fileName() + " was written.");
+        } else {
+            feedback_.Fail(FromUtf8(written->error()));
+        }
+        emit reportEnded();
+    });
+    feedback_.Say("Writing the report " + QFileInfo(path).fileName() + "…");
+    reportWorker_->start();
 }
 
 void SeriesWindow::saveSummaryClicked() { SaveCsv("summary file", campaign::SummaryCsv); }

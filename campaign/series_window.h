@@ -38,6 +38,8 @@ public:
 signals:
     // A reduction has ended, finished or cancelled.
     void reductionEnded();
+    // A report has been written, or has failed.
+    void reportEnded();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -53,6 +55,7 @@ private slots:
     void cancelClicked();
     void saveSummaryClicked();
     void saveStatisticsClicked();
+    void saveReportClicked();
     void openInEnvelopeClicked();
     void rowSelected();
     void cellEdited(int row, int column);
@@ -69,6 +72,11 @@ private:
     bool WriteCampaign(const QString& path);
     void SaveCsv(const QString& what, std::string (*text)(const campaign::Campaign&));
     void ReductionFinished(std::shared_ptr<campaign::Campaign> result, bool cancelled);
+    // The campaign's files that no output may replace: the campaign file, its record files and
+    // their plot files.
+    std::vector<std::string> Inputs() const;
+    // True when the campaign file on disk is the table shown, saved first if the user agrees.
+    bool SavedForReport();
     QString FileCellFor(const QString& path) const;
 
     campaign::Campaign campaign_;
@@ -90,6 +98,7 @@ private:
     toolkit::Feedback feedback_{this, Named<QPlainTextEdit>("messageBox")};
 
     QThread* worker_ = nullptr;
+    QThread* reportWorker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> cancel_;
     bool filling_ = false;  // while the window itself writes cells
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "stress/messages.h"
@@ -40,7 +41,9 @@ numtext::Result<StressInvariants> Invariants(const StressComponents& c) {
     result.tauOct = std::sqrt(2 * result.j2 / 3);
     result.tauMax = (s1 - s3) / 2;
     // The angle is a result of its own, not one of the tool's displayed directions: full π.
-    if (result.j2 > 0 && s1 > s3) {
+    const double roundingLevel =
+        16 * std::numeric_limits<double>::epsilon() * std::max(std::abs(s1), std::abs(s3));
+    if (result.j2 > 0 && s1 - s3 > roundingLevel) {
         const double theta = std::atan((2 * s2 - s1 - s3) / (std::numbers::sqrt3 * (s1 - s3)));
         // Rounding may carry ±30° a hair beyond; the angle's range is [−30°, 30°].
         result.lodeAngle = std::clamp(theta * 180 / std::numbers::pi, -30.0, 30.0);

@@ -2,6 +2,8 @@
 // The invariants of a three-dimensional stress state, as a constitutive model takes them:
 // from the components as typed, compression positive, to full double precision.
 
+#include <optional>
+
 #include "numtext/result.h"
 #include "stress/principal_stress_3d.h"
 
@@ -17,8 +19,14 @@ struct StressInvariants {
     double q = 0;       // √(3·J2), the von Mises equivalent stress
     double tauOct = 0;  // √(2·J2 / 3)
     double tauMax = 0;  // (σ1 − σ3) / 2
-    double lodeAngle = 0;  // degrees in [−30, 30]: sin 3θ = −(3√3 / 2)·J3 / J2^1.5; 0 when J2 = 0
+    // Degrees in [−30, 30]: sin 3θ = −(3√3 / 2)·J3 / J2^1.5. None for a hydrostatic state
+    // (σ1 − σ3 at the rounding level of the stresses), which has no deviator to take it of.
+    std::optional<double> lodeAngle;
 };
+
+inline constexpr const char* kLodeAngleOfHydrostaticState =
+    "The Lode angle is undefined for a hydrostatic state (s1 = s2 = s3): it has no deviatoric "
+    "stress.";
 
 // I1, I2, I3, J2 and J3 come straight from the tensor; τmax and the Lode angle from principal
 // values rotated to rounding level. The Lode angle is taken as

@@ -43,7 +43,9 @@ numtext::Result<double> FactorOfSafety(const CoulombLine& line, double s1, doubl
 numtext::Result<NamedText> FactorOfSafetyText(const CoulombLine& line, double s1, double s3) {
     const auto fs = FactorOfSafety(line, s1, s3);
     if (!fs) return numtext::Failure{fs.error()};
-    return ShownToSixDigits("fs", *fs);
+    NamedText text = ShownToSixDigits("fs", *fs);
+    if (*fs < 0) text.note = kBeyondTensionApex;
+    return text;
 }
 
 }  // namespace stress

@@ -42,7 +42,12 @@ numtext::Status CheckCoulombLine(const CoulombLine& line, std::string_view frict
 // has none, and that fails with a message. π is the tool's 3.141593.
 numtext::Result<double> FactorOfSafety(const CoulombLine& line, double s1, double s3);
 
-// The factor as tamsu-cli prints it and the window shows it: "fs", %.6g.
+inline constexpr const char* kBeyondTensionApex =
+    "the state is beyond the tension apex of the line";
+
+// The factor as tamsu-cli prints it and the window shows it: "fs", %.6g. A negative factor
+// (the circle's centre beyond the apex, on the tension side) has kBeyondTensionApex as its
+// note.
 numtext::Result<NamedText> FactorOfSafetyText(const CoulombLine& line, double s1, double s3);
 
 }  // namespace stress

@@ -282,14 +282,24 @@ struct SpaceMohr {
                                     ", σ2 = " + ShownValue(s2) + ", σ3 = " + ShownValue(s3);
         std::string lineText;
         if (line) {
-            if (const auto ends = ClippedLine(chart, *line)) {
-                Segment(surface, placer, ends->first, ends->second, kCoulomb);
+            const auto ends = ClippedLine(chart, *line);
+            if (ends) Segment(surface, placer, ends->first, ends->second, kCoulomb);
+            lineText = "Coulomb line: c = " + ShownValue(line->cohesion) +
+                       ", φ = " + ShownValue(line->frictionAngle) + "°";
+            if (const auto fs = FactorOfSafetyText(*line, s1, s3)) {
+                lineText += ", FS = " + fs->text;
+                // Under the heading there is no room left: the note goes near the chart's top
+                // left corner, which the circles (at most 1/1.2 of its height) leave free.
+                if (!fs->note.empty()) {
+                    const Point corner{static_cast<float>(kPlotArea.left + 60),
+                                       static_cast<float>(kPlotArea.top + 180)};
+                    placer.Write(surface, corner, fs->note, kCoulomb, 0, picture::Side::Right);
+                }
+            }
+            if (ends) {
                 placer.Write(surface, ends->second, "τ = c + σ tan φ", kCoulomb,
                              static_cast<float>(kLabelGap), picture::Side::Below);
             }
-            lineText = "Coulomb line: c = " + ShownValue(line->cohesion) +
-                       ", φ = " + ShownValue(line->frictionAngle) + "°";
-            if (const auto fs = FactorOfSafetyText(*line, s1, s3)) lineText += ", FS = " + fs->text;
         }
         Heading(surface, heading, lineText, kCoulomb);
     }

@@ -32,7 +32,15 @@ bool Finite(const Matrix3& m) {
 struct Principal {
     double value = 0;
     DirectionAngle angles;
+    std::array<double, 3> axis{};  // unit, upward end
 };
+
+// Column k of v as a unit vector pointing up (v ≥ 0), as DirectionAngles takes it.
+std::array<double, 3> UpwardAxis(const Matrix3& v, int k) {
+    const double length = std::sqrt(v[0][k] * v[0][k] + v[1][k] * v[1][k] + v[2][k] * v[2][k]);
+    const double sign = v[2][k] < 0 ? -1 : 1;
+    return {sign * v[0][k] / length, sign * v[1][k] / length, sign * v[2][k] / length};
+}
 
 // The upper off-diagonal element of largest magnitude, scanned (1,2), (1,3), (2,3); a later
 // one wins only when strictly larger.
@@ -81,7 +89,10 @@ void Rotate(JacobiRotationResult& jacobi, int p, int q, double equalDiagonal) {
 }
 
 PrincipalStress Shown(const Principal& principal) {
-    PrincipalStress shown{principal.value, principal.angles.phai, principal.angles.theta};
+    PrincipalStress shown{.value = principal.value,
+                          .phai = principal.angles.phai,
+                          .theta = principal.angles.theta,
+                          .axis = principal.axis};
     if (shown.phai < 0) shown.phai += 360;
     return shown;
 }
@@ -215,6 +226,7 @@ numtext::Result<PrincipalStresses> OrderedPrincipalStresses(const JacobiRotation
     for (int k = 0; k < kOrder; ++k) {
         principal[k].value = jacobi.a[k][k];
         principal[k].angles = DirectionAngles(jacobi.v[0][k], jacobi.v[1][k], jacobi.v[2][k]);
+        principal[k].axis = UpwardAxis(jacobi.v, k);
     }
     auto ordered = Ordered(principal);
     if (!ordered) return ordered;

@@ -24,6 +24,8 @@ struct PrincipalStress {
     double value = 0;
     double phai = 0;   // degrees, 0 to 360
     double theta = 0;  // degrees, 0 (vertical) to 90 (horizontal)
+    // The axis as a unit vector (e, n, v) in full precision, its upward end (v ≥ 0).
+    std::array<double, 3> axis{};
 };
 
 // s1 ≥ s2 ≥ s3, algebraically.

@@ -19,11 +19,15 @@ std::string ShownSixDigits(double value) {
 }
 
 NamedText Shown(std::string name, double value) {
-    return {std::move(name), ShownValue(value), value};
+    return {std::move(name), ShownValue(value), value, {}};
 }
 
 NamedText ShownToSixDigits(std::string name, double value) {
-    return {std::move(name), ShownSixDigits(value), value};
+    return {std::move(name), ShownSixDigits(value), value, {}};
+}
+
+NamedText Undefined(std::string name, std::string why) {
+    return {std::move(name), "-", std::nullopt, std::move(why)};
 }
 
 numtext::Result<NamedTexts> ShownValues(

@@ -16,6 +16,8 @@ struct NamedText {
     std::string name;              // as tamsu-cli prints it
     std::string text;              // as the window's field shows it
     std::optional<double> number;  // the value the text shows, in full precision
+    // What a reader must be told with the text: why it is "-", or what its value means.
+    std::string note;
 };
 using NamedTexts = std::vector<NamedText>;
 
@@ -28,6 +30,9 @@ std::string ShownSixDigits(double value);
 // The named field with its text, "####0.00" or %.6g, and its value.
 NamedText Shown(std::string name, double value);
 NamedText ShownToSixDigits(std::string name, double value);
+
+// A field without a value: "-", and why.
+NamedText Undefined(std::string name, std::string why);
 
 // The values as result fields show them, in order; fails with the too-large message when one
 // is not a finite number.

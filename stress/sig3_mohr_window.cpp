@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "stress/mohr_picture.h"
+#include "stress/text_fields.h"
+#include "toolkit/notice.h"
 #include "toolkit/picture_box.h"
 
 Sig3MohrWindow::Sig3MohrWindow() : DesignForm(QStringLiteral(":/stress/sig3_mohr_design.json")) {
@@ -44,12 +46,14 @@ void Sig3MohrWindow::drawLineClicked() {
 }
 
 void Sig3MohrWindow::Redraw() {
-    factorOfSafety_->clear();
+    stress::ShowText(factorOfSafety_, {});
     if (!state_) return;
     if (line_) {
         const auto fs = stress::FactorOfSafetyText(*line_, state_->s1, state_->s3);
-        factorOfSafety_->setText(fs ? QString::fromStdString(fs->text) : QString());
+        if (fs) stress::ShowText(factorOfSafety_, *fs);
         if (!fs) feedback_.Fail(fs.error());
+        // The window has no message field: what a negative factor means goes to its notice.
+        if (fs && !fs->note.empty()) toolkit::ShowNotice(this, QString::fromStdString(fs->note));
     }
     picture_->Clear();
     for (picture::Layer& layer :

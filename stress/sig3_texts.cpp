@@ -1,6 +1,7 @@
 #include "stress/sig3_texts.h"
 
 #include "stress/invariants.h"
+#include "stress/trend_plunge.h"
 
 namespace stress {
 
@@ -26,6 +27,18 @@ NamedTexts Sig3PrincipalTexts(const PrincipalStresses& stresses) {
         texts.push_back(Shown(name, stress->value));
         texts.push_back(Shown(std::string(name) + "-phai", stress->phai));
         texts.push_back(Shown(std::string(name) + "-theta", stress->theta));
+    }
+    return texts;
+}
+
+NamedTexts Sig3GeologicalTexts(const PrincipalStresses& stresses) {
+    NamedTexts texts;
+    const std::pair<const char*, const PrincipalStress*> rows[] = {
+        {"s1", &stresses.s1}, {"s2", &stresses.s2}, {"s3", &stresses.s3}};
+    for (const auto& [name, stress] : rows) {
+        const TrendPlunge angles = LowerHemisphereTrendPlunge(stress->axis);
+        texts.push_back(Shown(std::string(name) + "-trend", angles.trend));
+        texts.push_back(Shown(std::string(name) + "-plunge", angles.plunge));
     }
     return texts;
 }
@@ -63,17 +76,12 @@ numtext::Result<NamedTexts> Sig3InvariantTexts(const StressComponents& component
     if (!invariants) return numtext::Failure{invariants.error()};
     const StressInvariants& v = *invariants;
     NamedTexts texts;
-    const std::pair<const char*, double> values[] = {{"i1", v.i1},
-                                                     {"i2", v.i2},
-                                                     {"i3", v.i3},
-                                                     {"p", v.p},
-                                                     {"j2", v.j2},
-                                                     {"j3", v.j3},
-                                                     {"q", v.q},
-                                                     {"tau-oct", v.tauOct},
-                                                     {"tau-max", v.tauMax},
-                                                     {"lode-angle", v.lodeAngle}};
+    const std::pair<const char*, double> values[] = {
+        {"i1", v.i1}, {"i2", v.i2}, {"i3", v.i3},          {"p", v.p},           {"j2", v.j2},
+        {"j3", v.j3}, {"q", v.q},   {"tau-oct", v.tauOct}, {"tau-max", v.tauMax}};
     for (const auto& [name, value] : values) texts.push_back(ShownToSixDigits(name, value));
+    texts.push_back(v.lodeAngle ? ShownToSixDigits("lode-angle", *v.lodeAngle)
+                                : Undefined("lode-angle", kLodeAngleOfHydrostaticState));
     return texts;
 }
 

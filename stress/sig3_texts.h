@@ -12,6 +12,10 @@ namespace stress {
 // The result table of "Go!" (Text7 to Text15): s1, s1-phai, s1-theta, s2, …, s3-theta.
 NamedTexts Sig3PrincipalTexts(const PrincipalStresses& stresses);
 
+// The trend and plunge of each principal axis's lower-hemisphere end, "####0.00": s1-trend,
+// s1-plunge, s2-trend, …, s3-plunge.
+NamedTexts Sig3GeologicalTexts(const PrincipalStresses& stresses);
+
 // The texts of a move between frames: the six components, the principal stresses of the E-N
 // plane (plane-s1, plane-s2, plane-alpha) and whether the perpendicularity notice is due.
 struct Sig3AxesTexts {

@@ -78,6 +78,7 @@ void Sig3MainWindow::ConnectButtons() {
     OnClick("Command3", &Sig3MainWindow::copyImageClicked);
     CloseOnClick("Command2", false);
     OnClick("mohrButton", &Sig3MainWindow::mohrClicked);
+    connect(geological_, &QCheckBox::toggled, this, &Sig3MainWindow::geologicalToggled);
     connect(Named<QPushButton>("savePictureButton"), &QPushButton::clicked, picture_,
             &toolkit::PictureBox::Save);
 }
@@ -128,6 +129,8 @@ void Sig3MainWindow::principalClicked() {
     const auto result = ReadPrincipal(components);
     if (!result) return;
     stress::ShowTexts(results_, stress::Sig3PrincipalTexts(*result));
+    geologicalTexts_ = stress::Sig3GeologicalTexts(*result);
+    ShowGeological();
     // Invariants beyond a double's range (a cube of huge components) are left empty.
     const auto invariants = stress::Sig3InvariantTexts(components);
     for (QLineEdit* field : invariants_) field->clear();
@@ -182,9 +185,17 @@ void Sig3MainWindow::fromAxesClicked() {
 void Sig3MainWindow::clearStressValuesClicked() {
     using Fields = std::span<QLineEdit* const>;
     for (Fields fields : {Fields(components_), Fields(results_), Fields(axesComponents_),
-                          Fields(plane_), Fields(invariants_)}) {
+                          Fields(plane_), Fields(invariants_), Fields(geologicalFields_)}) {
         for (QLineEdit* field : fields) field->clear();
     }
+    geologicalTexts_.clear();
+}
+
+void Sig3MainWindow::geologicalToggled() { ShowGeological(); }
+
+void Sig3MainWindow::ShowGeological() {
+    for (QLineEdit* field : geologicalFields_) field->clear();
+    if (geological_->isChecked()) stress::ShowTexts(geologicalFields_, geologicalTexts_);
 }
 
 void Sig3MainWindow::clearPlotClicked() { picture_->Clear(); }

@@ -8,6 +8,7 @@
 
 #include "stress/frame_transform.h"
 #include "stress/principal_stress_3d.h"
+#include "stress/shown_texts.h"
 #include "toolkit/design_form.h"
 #include "toolkit/feedback.h"
 
@@ -34,6 +35,7 @@ private slots:
     void clearPlotClicked();          // Command5
     void copyImageClicked();          // Command3
     void mohrClicked();
+    void geologicalToggled();
 
 private:
     void GroupOptions();
@@ -49,6 +51,8 @@ private:
     // The Mohr circles of the components, shown first when `open`, else only when the Mohr
     // window is already open.
     void ShowMohr(double s1, double s2, double s3, bool open);
+    // The trend and plunge of the last principal stresses while the check is on; empty else.
+    void ShowGeological();
 
     // sigE, sigN, sigV, tauEN, tauNV, tauVE
     const std::array<QLineEdit*, 6> components_ =
@@ -74,6 +78,13 @@ private:
     QRadioButton* const equalArea_ = Named<QRadioButton>("equalAreaOption");
     QCheckBox* const grid_ = Named<QCheckBox>("gridCheck");
     QCheckBox* const planes_ = Named<QCheckBox>("planesCheck");
+    QCheckBox* const geological_ = Named<QCheckBox>("geologicalCheck");
+    // s1 trend, plunge, s2 …, s3 plunge
+    const std::array<QLineEdit*, 6> geologicalFields_ =
+        AllNamed<QLineEdit>({"s1TrendField", "s1PlungeField", "s2TrendField", "s2PlungeField",
+                             "s3TrendField", "s3PlungeField"});
+    // The trend and plunge texts of the principal stresses shown, for the check to show.
+    stress::NamedTexts geologicalTexts_;
     toolkit::PictureBox* picture_;  // Picture1
     toolkit::Feedback feedback_{this};
 };

@@ -22,9 +22,9 @@ namespace {
 enum class Mode { Principal, ToAxes, FromAxes, FromPrincipal };
 
 const char* const kComponentOptions[] = {"sigE", "sigN", "sigV", "tauEN", "tauNV", "tauVE"};
-const char* const kPrincipalModeOptions[] = {"invariants", "picture",  "plot",           "captions",
-                                             "letters",    "net",      "grid",           "planes",
-                                             "mohr",       "cohesion", "friction-angle", "scale"};
+const char* const kPrincipalModeOptions[] = {
+    "invariants", "geological", "picture", "plot",     "captions",       "letters", "net",
+    "grid",       "planes",     "mohr",    "cohesion", "friction-angle", "scale"};
 const char* const kAxesOptions[] = {"x-phai", "x-theta", "y-phai", "y-theta"};
 const char* const kAxesComponentOptions[] = {"sigx", "sigy", "sigz", "tauxy", "tauyz", "tauzx"};
 const char* const kPrincipalOptions[] = {"s1",      "s1-phai",  "s1-theta", "s2",
@@ -170,8 +170,16 @@ int RunPrincipal(const CommandSpec& spec, const Arguments& arguments) {
         if (const int status = WritePicture(*request->mohr, drawing)) return status;
     }
     PrintFields(stress::Sig3PrincipalTexts(*result));
+    if (arguments.Has("geological")) PrintFields(stress::Sig3GeologicalTexts(*result));
     if (invariants) PrintFields(*invariants);
     if (fs) PrintField(fs->name, fs->text, fs->number);
+    // What the window says beside its fields (a tooltip, a notice), one message line.
+    std::string message;
+    for (const stress::NamedText& text : invariants.value_or(stress::NamedTexts{})) {
+        if (!text.note.empty()) message += (message.empty() ? "" : "; ") + text.note;
+    }
+    if (fs && !fs->note.empty()) message += (message.empty() ? "" : "; ") + fs->note;
+    if (!message.empty()) PrintField("message", message);
     return 0;
 }
 

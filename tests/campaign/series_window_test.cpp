@@ -1,11 +1,14 @@
 // The Series window, driven through the launcher: a campaign opened and reduced with each
 // row's results and the failed row marked, the selected row's curves, Cancel part-way, the
-// statistics and envelopes handed to the Envelope window, and an unedited campaign saved
-// byte for byte.
+// statistics and envelopes handed to the Envelope window, an unedited campaign saved byte for
+// byte, and the report saved as tamsu-cli writes it.
 
 #include "campaign/series_window.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLocale>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,10 +20,12 @@
 
 #include "tests/campaign/campaign_fixtures.h"
 #include "tests/support/cli_runner.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/question.h"
 #include "toolkit/twips.h"
 
 using namespace testing_support;
@@ -75,6 +80,25 @@ void WriteLongRawFile(const fs::path& path, int records) {
     std::fclose(file);
 }
 
+// Clicks "Save report…" with the file dialog answering `path`, and waits for the report to
+// be written or refused.
+bool SaveReport(SeriesWindow* window, const fs::path& path) {
+    toolkit::FileDialog::SetTestAnswer(
+        [path](const QString&) { return QString::fromStdString(path.string()); });
+    QSignalSpy ended(window, &SeriesWindow::reportEnded);
+    Click(window, "saveReportButton");
+    return ended.wait(60000);
+}
+
+// The SHA-256 of a file by Qt's own hash, apart from the code that writes the report.
+std::string Sha256Of(const fs::path& path) {
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
 }  // namespace
 
 class SeriesWindowTest : public testing_support::WindowTest {
@@ -89,6 +113,9 @@ private slots:
     void savedSummaryAndStatisticsAreTheCommandsFiles();
     void droppedRawAndDatFilesBecomeRowsOfTheirTest();
     void aColumnTheFileLacksIsShownAndJoinsItWhenTyped();
+    void savedReportIsTheCommandsReport();
+    void reportOfAnUnsavedCampaignAsksToSaveItFirst();
+    void reportNeverReplacesTheCampaignOrItsRecordFiles();
 };
 
 void SeriesWindowTest::launcherButtonInTheFreePlaceOfTheLastRow() {
@@ -301,6 +328,102 @@ void SeriesWindowTest::aColumnTheFileLacksIsShownAndJoinsItWhenTyped() {
             "S1,uniaxial,u1.raw,BH1,granite,113.1,,30,,axial splitting\r\n"
             "S2,uniaxial,u2.raw,BH1,granite,,yes,40,\"cored, 40 mm\",\r\n"),
         saved.c_str());
+}
+
+void SeriesWindowTest::savedReportIsTheCommandsReport() {
+    ScratchDir folder;
+    CopyRecordFiles(folder);
+    fs::copy_file(Fixture("six_specimens.csv"), folder / "campaign.csv");
+    const std::string campaign = (folder / "campaign.csv").string();
+    // A user in the United States gets letter pages, as tamsu-cli's --page letter.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto cli =
+        RunCli({"series", campaign, "--report", (folder / "cli.pdf").string(), "--page", "letter"});
+    QCOMPARE(cli.exitCode, 1);  // S5's record file is missing
+
+    SeriesWindow* window = OpenSeries();
+    OpenCampaign(window, folder / "campaign.csv");
+    QVERIFY(Reduce(window));
+    const bool ended = SaveReport(window, folder / "window.pdf");
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(ended);
+    QCOMPARE(Text(window, "messageBox"), QString("window.pdf was written."));
+    const std::string path = (folder / "window.pdf").string();
+    QVERIFY(testing_support::PdfInfoField(testing_support::PdfInfo(path), "Page size")
+                .starts_with("612 x 792 pts"));
+    // Page by page the same text: the summary, statistics, five specimens and one envelope,
+    // the tables over more than one letter page.
+    const std::vector<std::string> pages = testing_support::PdfPageTexts(path);
+    QVERIFY(pages.size() >= 8);
+    QVERIFY(pages == testing_support::PdfPageTexts((folder / "cli.pdf").string()));
+    QVERIFY(pages[0].find(Sha256Of(folder / "campaign.csv")) != std::string::npos);
+}
+
+void SeriesWindowTest::reportOfAnUnsavedCampaignAsksToSaveItFirst() {
+    ScratchDir folder;
+    CopyRecordFiles(folder);
+    SeriesWindow* window = OpenSeries();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString((folder / "u1.raw").string()))});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(window)->event(&drop);
+    QVERIFY(Reduce(window));
+
+    // Declined: nothing is saved and no report written.
+    QStringList asked;
+    toolkit::SetQuestionTestAnswer([&asked](const QString& text) {
+        asked << text;
+        return false;
+    });
+    toolkit::FileDialog::SetTestAnswer([&folder](const QString&) {
+        return QString::fromStdString((folder / "never.pdf").string());
+    });
+    Click(window, "saveReportButton");
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked[0].contains("save the campaign first?"));
+    QVERIFY(Text(window, "messageBox").contains("no report was written"));
+    QVERIFY(!fs::exists(folder / "never.pdf"));
+
+    // Accepted: the campaign is saved where the user says, and the report names that file
+    // with the hash of its bytes.
+    toolkit::SetQuestionTestAnswer([](const QString&) { return true; });
+    toolkit::FileDialog::SetTestAnswer([&folder](const QString& filter) {
+        const char* name = filter.startsWith("Campaign") ? "campaign.csv" : "report.pdf";
+        return QString::fromStdString((folder / name).string());
+    });
+    QSignalSpy ended(window, &SeriesWindow::reportEnded);
+    Click(window, "saveReportButton");
+    const bool written = ended.wait(60000);
+    toolkit::SetQuestionTestAnswer({});
+    QVERIFY(written);
+    const std::string saved = ReadFile(folder / "campaign.csv");
+    QVERIFY2(saved.starts_with("specimen,test,file,") &&
+                 saved.find("\r\nu1,uniaxial,") != std::string::npos,
+             saved.c_str());
+    const std::vector<std::string> pages =
+        testing_support::PdfPageTexts((folder / "report.pdf").string());
+    QVERIFY(!pages.empty());
+    QVERIFY(pages[0].find("campaign.csv") != std::string::npos);
+    QVERIFY(pages[0].find(Sha256Of(folder / "campaign.csv")) != std::string::npos);
+}
+
+void SeriesWindowTest::reportNeverReplacesTheCampaignOrItsRecordFiles() {
+    ScratchDir folder;
+    CopyRecordFiles(folder);
+    fs::copy_file(Fixture("six_specimens.csv"), folder / "campaign.csv");
+    SeriesWindow* window = OpenSeries();
+    OpenCampaign(window, folder / "campaign.csv");
+    QVERIFY(Reduce(window));
+    for (const char* name : {"campaign.csv", "u1.raw", "t1.dat", "u1.plt"}) {
+        const std::string before = ReadFile(folder / name);
+        QVERIFY(SaveReport(window, folder / name));
+        QVERIFY2(Text(window, "messageBox").contains("choose another name"), name);
+        QCOMPARE(ReadFile(folder / name), before);
+    }
+    // A cancelled dialog writes nothing.
+    toolkit::FileDialog::SetTestAnswer([](const QString&) { return QString(); });
+    Click(window, "saveReportButton");
+    QCOMPARE(Text(window, "messageBox"), QString("No file was chosen: nothing was written."));
 }
 
 QTEST_MAIN(SeriesWindowTest)

@@ -175,6 +175,7 @@ TEST(Sig3Cli, BadCommandLines) {
         {Sig3({"--planes", "--mohr", "m.png"}, kExample), 2, "'--planes' needs --picture"},
         {Sig3({"--scale", "2"}, kExample), 2, "'--scale' needs --picture or --mohr"},
         {Sig3({"--to-axes", "--invariants"}, kExample), 2, "'--invariants' does not go with"},
+        {Sig3({"--from-axes", "--geological"}), 2, "'--geological' does not go with"},
         {Sig3({"--from-axes", "--mohr", "m.png"}), 2, "'--mohr' does not go with"},
     };
     for (const auto& c : cases) {
@@ -422,6 +423,50 @@ TEST(Sig3Cli, MohrCirclesWithTheFactorOfSafety) {
     QFile file(QString::fromStdString(svg));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Mohr circles"));
+}
+
+// --geological adds the trend and plunge of each axis after the nine lines; the worked
+// state's follow from its phai and theta by hand (trend 270 − phai, plunge 90 − theta).
+TEST(Sig3Cli, TrendAndPlungeAfterTheNineLines) {
+    const CliRun plain = RunCli(Sig3(kExample));
+    const CliRun run = RunCli(Sig3({"--geological"}, kExample));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, plain.out +
+                           "s1-trend\t249.95\ns1-plunge\t5.96\ns2-trend\t157.30\n"
+                           "s2-plunge\t23.93\ns3-trend\t353.04\ns3-plunge\t65.25\n");
+}
+
+// What the window says beside its fields comes as one message line after them: a hydrostatic
+// state's Lode angle is "-" (and has no value in JSON), and a factor below 0 means a state
+// beyond the apex. -50 all round with c = 10, φ = 30°: the apex lies at −17.32, the state is
+// a point beyond it, FS = −inf.
+TEST(Sig3Cli, UndefinedAndNegativeResultsSayWhy) {
+    QTemporaryDir folder;
+    const Args hydrostatic = {"--sigE",  "-50", "--sigN",  "-50", "--sigV",  "-50",
+                              "--tauEN", "0",   "--tauNV", "0",   "--tauVE", "0"};
+    const Args line = {"--mohr",           folder.filePath("m.png").toStdString(),
+                       "--cohesion",       "10",
+                       "--friction-angle", "30"};
+    const CliRun invariants = RunCli(Sig3({"--invariants"}, hydrostatic));
+    ASSERT_EQ(invariants.exitCode, 0) << invariants.err;
+    EXPECT_EQ(Fields(invariants)["lode-angle"], "-");
+    EXPECT_EQ(Fields(invariants)["message"],
+              "The Lode angle is undefined for a hydrostatic state (s1 = s2 = s3): it has no "
+              "deviatoric stress.");
+    const CliRun both = RunCli(Sig3(Join({"--invariants"}, line), hydrostatic));
+    ASSERT_EQ(both.exitCode, 0) << both.err;
+    EXPECT_EQ(Fields(both)["fs"], "-inf");
+    EXPECT_EQ(Fields(both)["message"],
+              "The Lode angle is undefined for a hydrostatic state (s1 = s2 = s3): it has no "
+              "deviatoric stress.; the state is beyond the tension apex of the line");
+    const CliRun json = RunCli(Sig3(Join({"--invariants", "--json"}, line), hydrostatic));
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_NE(json.out.find("\"lode-angle\":\"-\""), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.find("\"lode-angle\":", json.out.find("\"values\"")), std::string::npos)
+        << json.out;
+    // A state with shear and a centre short of the apex says nothing more.
+    const CliRun sound = RunCli(Sig3(Join({"--invariants"}, line), kExample));
+    EXPECT_EQ(Fields(sound).count("message"), 0u) << sound.out;
 }
 
 TEST_F(Sig3Plot, EqualAngleIsThePlotOfOldAndTheOtherChoicesDrawMore) {

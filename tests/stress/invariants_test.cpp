@@ -1,6 +1,8 @@
 // The ten invariants at states whose values are known by hand, as tamsu-cli and the window
 // show them (%.6g).
 
+#include "stress/invariants.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +19,7 @@ struct InvariantCase {
 };
 
 // Hand values, with σ the principal stresses and s = σ − p:
-// - hydrostatic 5, 5, 5: I2 = 3·25, I3 = 125, no deviator, and the Lode angle 0 by rule;
+// - hydrostatic 5, 5, 5: I2 = 3·25, I3 = 125, no deviator, so no Lode angle: "-";
 // - uniaxial 10 along E: p = 10/3, J2 = (100 + 0 + 100)/6 = 33.3333, J3 = (20/3)(−10/3)² =
 //   2000/27 = 74.0741, q = 10, τoct = √(2·J2/3) = 4.71405, τmax = 5, θ = −30 (σ2 = σ3);
 // - pure shear τEN = 5: σ = 5, 0, −5, I2 = −25, J2 = 25, J3 = 0, q = √75 = 8.66025,
@@ -29,7 +31,7 @@ struct InvariantCase {
 //   J2 = 133.333, J3 = (20/3)²(−40/3) = −592.593, θ = +30 (σ1 = σ2);
 // - uniaxial tension −10 along V: the mirror of uniaxial compression, θ = +30.
 const InvariantCase kCases[] = {
-    {"hydrostatic", {5, 5, 5, 0, 0, 0}, {"15", "75", "125", "5", "0", "0", "0", "0", "0", "0"}},
+    {"hydrostatic", {5, 5, 5, 0, 0, 0}, {"15", "75", "125", "5", "0", "0", "0", "0", "0", "-"}},
     {"uniaxial",
      {10, 0, 0, 0, 0, 0},
      {"10", "0", "0", "3.33333", "33.3333", "74.0741", "10", "4.71405", "5", "-30"}},
@@ -55,6 +57,31 @@ TEST(Invariants, KnownStates) {
         std::vector<std::string> shown;
         for (const stress::NamedText& text : *texts) shown.push_back(text.text);
         EXPECT_EQ(shown, c.texts);
+    }
+}
+
+// A hydrostatic state has no deviator, so its Lode angle is undefined, also when rounding
+// leaves a difference at the last bit (0.1 + 0.2 is 0.30000000000000004); the field says why
+// and carries no number. A deviator well above rounding has its angle: 1, 1, 1 + 1e-9 is a
+// tiny triaxial compression, σ1 apart and σ2 = σ3, θ = −30.
+TEST(Invariants, HydrostaticStateHasNoLodeAngle) {
+    const struct {
+        stress::StressComponents components;
+        const char* text;
+    } cases[] = {{{5, 5, 5, 0, 0, 0}, "-"},
+                 {{0, 0, 0, 0, 0, 0}, "-"},
+                 {{0.1 + 0.2, 0.3, 0.3, 0, 0, 0}, "-"},
+                 {{1, 1, 1 + 1e-9, 0, 0, 0}, "-30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.components.sigE);
+        const auto texts = stress::Sig3InvariantTexts(c.components);
+        ASSERT_TRUE(texts) << texts.error();
+        const stress::NamedText& lode = texts->back();
+        EXPECT_EQ(lode.name, "lode-angle");
+        EXPECT_EQ(lode.text, c.text);
+        const bool undefined = std::string(c.text) == "-";
+        EXPECT_EQ(lode.number.has_value(), !undefined);
+        EXPECT_EQ(lode.note, undefined ? stress::kLodeAngleOfHydrostaticState : "");
     }
 }
 

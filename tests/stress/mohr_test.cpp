@@ -45,6 +45,7 @@ TEST(FactorOfSafety, ByHand) {
     const struct {
         double c, phi, s1, s3;
         const char* text;
+        const char* note = "";
     } cases[] = {
         // p = 200, q = 100: (20 cos 30° + 200 sin 30°) / 100 = (17.3205 + 100) / 100.
         {20, 30, 300, 100, "1.17321"},
@@ -54,7 +55,13 @@ TEST(FactorOfSafety, ByHand) {
         {50, 0, 300, 100, "0.5"},
         // No shear: a point inside the line, or beyond its apex.
         {10, 30, 5, 5, "inf"},
-        {10, 30, -50, -50, "-inf"},
+        {10, 30, -50, -50, "-inf", stress::kBeyondTensionApex},
+        // The apex lies at σ = −c / tan φ = −17.32; a centre p = −40 beyond it, q = 10:
+        // (10 cos 30° − 40 sin 30°) / 10 = (8.66025 − 20) / 10.
+        {10, 30, -30, -50, "-1.13397", stress::kBeyondTensionApex},
+        // A centre short of the apex (p = −10, q = 20) with a circle across the line is no
+        // negative factor: (8.66025 − 5) / 20.
+        {10, 30, 10, -30, "0.183013"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -62,6 +69,7 @@ TEST(FactorOfSafety, ByHand) {
         ASSERT_TRUE(text) << text.error();
         EXPECT_EQ(text->name, "fs");
         EXPECT_EQ(text->text, c.text);
+        EXPECT_EQ(text->note, c.note);
     }
     EXPECT_FALSE(stress::FactorOfSafety({0, 30}, 0, 0));  // a point on the apex
     EXPECT_TRUE(stress::CheckCoulombLine({0, 89.9}, "phi"));

@@ -1,11 +1,13 @@
-// The Mohr windows opened from sig2 and sig3main, the invariants and net choices of sig3main:
-// driven through the launcher, read back from their fields and pictures.
+// The Mohr windows opened from sig2 and sig3main, the invariants, trend and plunge and net
+// choices of sig3main: driven through the launcher, read back from their fields and pictures.
 
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "stress/invariants.h"
+#include "stress/mohr_circle.h"
 #include "tests/support/feedback_checks.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_test.h"
@@ -56,6 +58,8 @@ private slots:
     void escapeClosesTheMohrWindows();
     void invariantsShownAndCleared();
     void netChoicesChangeThePlot();
+    void hydrostaticStateHasNoLodeAngle();
+    void trendAndPlungeFollowTheCheck();
 };
 
 void MohrWindowTest::sig2OpensTheCircleAndGoRedrawsIt() {
@@ -146,6 +150,23 @@ void MohrWindowTest::sig3CirclesWithACoulombLine() {
     Click(sig3, "Command1");
     QCOMPARE(Text(mohr, "factorOfSafetyField"), QString("0.948803"));
 
+    // A state beyond the tension apex (at σ = −34.64 for c = 20, φ = 30°): p = −100, q = 50,
+    // FS = (17.3205 − 50) / 50 = −0.65359. The notice and the field's tooltip say what the sign
+    // means; a state short of the apex takes the note away again.
+    TypeComponents(sig3, {"-50", "-100", "-150", "0", "0", "0"});
+    Click(sig3, "Command1");
+    QCOMPARE(Text(mohr, "factorOfSafetyField"), QString("-0.65359"));
+    QCOMPARE(toolkit::NoticeText(mohr), QString(stress::kBeyondTensionApex));
+    QVERIFY(Find<QLineEdit>(mohr, "factorOfSafetyField")
+                ->toolTip()
+                .contains(stress::kBeyondTensionApex));
+    TypeComponents(sig3, {"300", "150", "100", "0", "0", "0"});
+    Click(sig3, "Command1");
+    QCOMPARE(Text(mohr, "factorOfSafetyField"), QString("1.17321"));
+    QVERIFY(!Find<QLineEdit>(mohr, "factorOfSafetyField")
+                 ->toolTip()
+                 .contains(stress::kBeyondTensionApex));
+
     // Both fields empty take the line away.
     Type(mohr, "cohesionField", "");
     Type(mohr, "frictionAngleField", " ");
@@ -215,6 +236,59 @@ void MohrWindowTest::invariantsShownAndCleared() {
     for (int k = 0; k < 10; ++k) QCOMPARE(Text(sig3, fields[k]), expected[k]);
     Click(sig3, "Command6");
     for (const char* field : fields) QCOMPARE(Text(sig3, field), QString());
+}
+
+// 5, 5, 5 has no deviator: the Lode angle shows "-" and its tooltip says why; the next
+// state with one shows its angle and the tooltip is the field's explanation again.
+void MohrWindowTest::hydrostaticStateHasNoLodeAngle() {
+    QWidget* sig3 = OpenSig3();
+    QLineEdit* lode = Find<QLineEdit>(sig3, "lodeAngleField");
+    const QString explanation = lode->toolTip();
+    TypeComponents(sig3, {"5", "5", "5", "0", "0", "0"});
+    Click(sig3, "Command1");
+    QCOMPARE(lode->text(), QString("-"));
+    QVERIFY2(lode->toolTip().contains(stress::kLodeAngleOfHydrostaticState),
+             qPrintable(lode->toolTip()));
+    QCOMPARE(Text(sig3, "qField"), QString("0"));
+    TypeComponents(sig3, {"20", "20", "10", "10", "0", "0"});
+    Click(sig3, "Command1");
+    QCOMPARE(lode->text(), QString("-30"));
+    QCOMPARE(lode->toolTip(), explanation);
+}
+
+// The check shows the trend and plunge of the principal stresses on screen: those of the
+// worked state 10, 5, 3, 2, 1, 0.5 follow from its phai and theta by hand (trend_plunge_test).
+void MohrWindowTest::trendAndPlungeFollowTheCheck() {
+    QWidget* sig3 = OpenSig3();
+    auto* check = Find<QCheckBox>(sig3, "geologicalCheck");
+    QVERIFY(!check->isChecked());
+    const char* fields[] = {"s1TrendField",  "s1PlungeField", "s2TrendField",
+                            "s2PlungeField", "s3TrendField",  "s3PlungeField"};
+    const QStringList worked = {"249.95", "5.96", "157.30", "23.93", "353.04", "65.25"};
+    const auto shown = [&] {
+        QStringList texts;
+        for (const char* field : fields) texts << Text(sig3, field);
+        return texts;
+    };
+    const QStringList empty(6, QString());
+    TypeComponents(sig3, {"10", "5", "3", "2", "1", "0.5"});
+    Click(sig3, "Command1");
+    QCOMPARE(shown(), empty);
+    check->click();
+    QCOMPARE(shown(), worked);
+    // Only sigV = 10: s1 vertical, s2 along N, s3 along E.
+    TypeComponents(sig3, {"0", "0", "10", "0", "0", "0"});
+    Click(sig3, "Command1");
+    QCOMPARE(shown(), (QStringList{"0.00", "90.00", "0.00", "0.00", "90.00", "0.00"}));
+    check->click();
+    QCOMPARE(shown(), empty);
+    // Cleared with the principal stresses, and not brought back by the check.
+    check->click();
+    Click(sig3, "Command6");
+    QCOMPARE(shown(), empty);
+    check->click();
+    check->click();
+    QCOMPARE(shown(), empty);
 }
 
 void MohrWindowTest::netChoicesChangeThePlot() {

@@ -174,9 +174,10 @@ TEST(Invariants, AgreeWithAnExactEigensolver) {
             const double j3 = (l1 - p) * (l2 - p) * (l3 - p);
             const double sine =
                 std::clamp(-1.5 * std::sqrt(3.0) * j3 / std::pow(j2, 1.5), -1.0, 1.0);
-            EXPECT_NEAR(v->lodeAngle, std::asin(sine) / 3 * 180 / std::numbers::pi, 1e-5);
-            EXPECT_GE(v->lodeAngle, -30.0);
-            EXPECT_LE(v->lodeAngle, 30.0);
+            ASSERT_TRUE(v->lodeAngle);
+            EXPECT_NEAR(*v->lodeAngle, std::asin(sine) / 3 * 180 / std::numbers::pi, 1e-5);
+            EXPECT_GE(*v->lodeAngle, -30.0);
+            EXPECT_LE(*v->lodeAngle, 30.0);
         }
     }
 }
