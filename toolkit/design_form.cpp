@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -68,6 +69,13 @@ void MakeBorderless(QGroupBox* frame) {
     frame->setStyleSheet(
         QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"
                        "QGroupBox::title { color: transparent; }"));
+}
+
+// The property by which a field knows the button that Enter in it presses.
+const char* const kEnterButton = "enterButton";
+
+QObject* EnterButtonOf(const QWidget* field) {
+    return field->property(kEnterButton).value<QObject*>();
 }
 
 void SetExplanation(QWidget* control, const QString& text) {
@@ -185,6 +193,8 @@ void DesignForm::AddDesignControl(const QString& designFile, const QJsonObject& 
         if (auto* field = qobject_cast<QLineEdit*>(made)) field->setReadOnly(true);
         if (auto* box = qobject_cast<QPlainTextEdit*>(made)) box->setReadOnly(true);
     }
+    // A field that shows a result, a message or help: a click still reaches it, Tab passes it.
+    if (!control["tabStop"].toBool(true)) made->setFocusPolicy(Qt::ClickFocus);
 }
 
 void DesignForm::MissingControl(const QString& name) const {
@@ -275,6 +285,7 @@ void DesignForm::Explain(std::initializer_list<Explanation> explanations) {
 void DesignForm::PressOnEnter(QPushButton* button, std::span<QLineEdit* const> fields) {
     for (QLineEdit* field : fields) {
         connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
+        field->setProperty(kEnterButton, QVariant::fromValue<QObject*>(button));
     }
 }
 
@@ -311,12 +322,51 @@ void CollectInVisualOrder(QWidget* container, QList<QWidget*>& order) {
         }
     }
 }
+
+// The Tab chain from the reading order: the fields whose Enter presses one button make a
+// group, which stands where its first field stands: its fields in reading order, then its
+// button.
+QList<QWidget*> TabChain(const QList<QWidget*>& reading) {
+    QSet<QObject*> groupButtons;
+    for (const QWidget* control : reading) {
+        if (QObject* button = EnterButtonOf(control)) groupButtons.insert(button);
+    }
+    QList<QWidget*> chain;
+    QSet<QObject*> placed;
+    for (QWidget* control : reading) {
+        QObject* button = EnterButtonOf(control);
+        if (!button) {
+            if (!groupButtons.contains(control)) chain.append(control);
+            continue;
+        }
+        if (placed.contains(button)) continue;
+        placed.insert(button);
+        for (QWidget* member : reading) {
+            if (EnterButtonOf(member) == button) chain.append(member);
+        }
+        auto* buttonWidget = static_cast<QWidget*>(button);
+        if (reading.contains(buttonWidget)) chain.append(buttonWidget);
+    }
+    return chain;
+}
 }  // namespace
 
 void DesignForm::FinishDesign() {
-    QList<QWidget*> order;
-    CollectInVisualOrder(this, order);
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    // Tab passes what only shows: read-only fields (a click still selects their text). No
+    // button takes Return from a field: only a group's own Enter presses a button.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        if (field->isReadOnly() && field->focusPolicy() != Qt::NoFocus)
+            field->setFocusPolicy(Qt::ClickFocus);
+    }
+    for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>()) {
+        if (box->isReadOnly() && box->focusPolicy() != Qt::NoFocus)
+            box->setFocusPolicy(Qt::ClickFocus);
+    }
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    QList<QWidget*> reading;
+    CollectInVisualOrder(this, reading);
+    const QList<QWidget*> chain = TabChain(reading);
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 
     QSize client(TwipsToPixels(widthTwips_ - kBorderTwips),
                  TwipsToPixels(heightTwips_ - kTitleBarTwips));

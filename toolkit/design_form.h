@@ -104,7 +104,7 @@ protected:
     };
     void Explain(std::initializer_list<Explanation> explanations);
 
-    // Enter in any of `fields` presses `button`.
+    // Enter in any of `fields` presses `button`; they are a group in the tab order.
     static void PressOnEnter(QPushButton* button, std::span<QLineEdit* const> fields);
     static void PressOnEnter(QPushButton* button, std::initializer_list<QLineEdit*> fields) {
         PressOnEnter(button, std::span(fields.begin(), fields.size()));
@@ -115,7 +115,9 @@ protected:
     void CloseOnEscape();
 
     // Sets the window's size once every control is placed, and the tab order: top to bottom,
-    // left to right, a frame's controls in their place among the window's. Call at the end of
+    // left to right, a frame's controls in their place among the window's, except that the
+    // fields given to one PressOnEnter come together, followed by their button. Read-only
+    // fields and those the design marks "tabStop": false are left out. Call at the end of
     // the constructor.
     void FinishDesign();
 

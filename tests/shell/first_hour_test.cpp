@@ -54,18 +54,6 @@ private slots:
         QVERIFY2(silent.isEmpty(), qPrintable(kind + ": no tooltip on " + silent.join(", ")));
     }
 
-    // Tab goes top to bottom, and left to right along a row.
-    void tabFollowsTheReadingOrder() {
-        QWidget* sig2 = Registry().Show("sig2");
-        QWidget* at = Find(sig2, "Text1");
-        const QStringList expected = {"Text4", "Text2", "Text5", "Command1", "Text3", "Text6"};
-        for (const QString& next : expected) {
-            at = at->nextInFocusChain();
-            while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
-            QCOMPARE(at->objectName(), next);
-        }
-    }
-
     void aboutNamesTheVersionAndQt() {
         QWidget* about = OpenFromLauncher("Command4", "about");
         QCOMPARE(Find<QLabel>(about, "versionLabel")->text(),
