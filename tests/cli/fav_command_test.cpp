@@ -173,8 +173,8 @@ TEST(FavCommand, ProbesProfilesAndColourMaps) {
     // "values" hold the numbers, not the texts read back: a typed probe keeps its digits, and
     // the samples of a line of length 1 in 4 lie at thirds, of which the text's 15 digits fall
     // short of a double's.
-    const CliRun precise = RunCli({"fav", kData + "/probe_grid.txt", "--json", "--probe",
-                                   "0.1234567891,1.0000000004"});
+    const CliRun precise = RunCli(
+        {"fav", kData + "/probe_grid.txt", "--json", "--probe", "0.1234567891,1.0000000004"});
     ASSERT_EQ(precise.exitCode, 0) << precise.err;
     const auto preciseObjects = JsonLines(precise.out);
     ASSERT_EQ(preciseObjects.size(), 2u);

@@ -183,8 +183,8 @@ TEST(UniaxialCli, JsonValuesKeepTheDigitsTheTextsDrop) {
     EXPECT_NEAR(testing_support::JsonValue(run.out, "young").value(), 50.0, 1e-4);
     EXPECT_NEAR(testing_support::JsonValue(run.out, "poisson").value(), 0.25, 1e-5);
     EXPECT_NEAR(testing_support::JsonValue(run.out, "e-secant-50").value(), 50.0, 1e-3);
-    for (const char* none : {"e-tangent-50", "poisson-tangent-50", "crack-damage-stress",
-                             "crack-damage-ratio"}) {
+    for (const char* none :
+         {"e-tangent-50", "poisson-tangent-50", "crack-damage-stress", "crack-damage-ratio"}) {
         EXPECT_FALSE(testing_support::JsonValue(run.out, none)) << none;
     }
 }
