@@ -52,7 +52,9 @@ std::string WriteCampaign() {
     char line[256];
     std::string campaign = "specimen,test,file,rock_type,mass_g\r\n";
     for (std::size_t f = 0; f < kSpecimens; ++f) {
-        const std::string name = "s" + std::to_string(f) + ".raw";
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "s" + std::to_string(f).
+        const std::string number = std::to_string(f);
+        const std::string name = std::string("s").append(number).append(".raw");
         std::ofstream out(Folder() / name, std::ios::binary);
         const double peakLoad = -60000 - 200.0 * f;
         for (std::size_t i = 0; i < kRecords; ++i) {
@@ -68,8 +70,8 @@ std::string WriteCampaign() {
                           0.05 * i, stroke, axial, 0.25 * axial, load);
             out << line;
         }
-        campaign += "S" + std::to_string(f) + ",uniaxial," + name + "," +
-                    (f % 2 ? "granite" : "marble") + ",113\r\n";
+        campaign.append("S").append(number).append(",uniaxial,").append(name);
+        campaign.append(f % 2 ? ",granite" : ",marble").append(",113\r\n");
     }
     const std::string path = (Folder() / "campaign.csv").string();
     std::ofstream(path, std::ios::binary) << campaign;
