@@ -129,7 +129,6 @@ private slots:
     void oneRowFillsThePlotSquare();
     void equalValuesAndTheLegend();
     void largestRedSmallestBlack();
-    void manualScaleReversed();
     void directionBars();
     void secondLoadReplacesTheFirst();
     void badInputKeepsThePreviousLoad_data();
@@ -281,20 +280,6 @@ void FavWindowTest::largestRedSmallestBlack() {
     QCOMPARE(PixelAt(window, 2950, 1750), QColor(255, 255, 0));  // z = 3: class 6
 }
 
-void FavWindowTest::manualScaleReversed() {
-    QWidget* window = OpenFav();
-    Find<QRadioButton>(window, "Option1")->setChecked(true);
-    Type(window, "Text8", "1");
-    Type(window, "Text9", "4");
-    Load(window, DataPath("grid_with_directions.txt"));
-    QCOMPARE(NoticeText(window), QString());
-    QCOMPARE(Text(window, "Text8"), QString("1"));
-    QCOMPARE(Text(window, "Text9"), QString("4"));
-    // Min above Max: the largest value is black and the smallest red.
-    QCOMPARE(PixelAt(window, 5450, 1750), kBlack);
-    QCOMPARE(PixelAt(window, 2950, 4250), kRed);
-}
-
 void FavWindowTest::directionBars() {
     QWidget* window = OpenFav();
     Load(window, DataPath("grid_with_directions.txt"));
@@ -364,11 +349,19 @@ void FavWindowTest::badInputKeepsThePreviousLoad_data() {
                                << "z: column -1 is outside 0 to 50.";
     QTest::newRow("vector beyond 50")
         << QStringList{"Text12=70"} << grid << "Vector: column 70 is outside 0 to 50.";
-    QTest::newRow("no cell width")
-        << QStringList{"Text6=0"} << "one_column_of_cells.txt"
-        << "Mesh size: (xmax − xmin) + mesh size is 0, so the cells have no width.";
-    QTest::newRow("max equals min") << QStringList{"Option1", "Text8=3", "Text9=3"} << grid
-                                    << "Max equals Min: the colour scale has no width.";
+    // The grid has 4 columns: a column beyond would draw a field of zeros.
+    QTest::newRow("z beyond the file")
+        << QStringList{"Text5=5"} << grid << "z: column 5 is beyond the file's 4 columns.";
+    QTest::newRow("vector beyond the file")
+        << QStringList{"Text12=9"} << grid << "Vector: column 9 is beyond the file's 4 columns.";
+    QTest::newRow("mesh 0") << QStringList{"Text6=0"} << "one_column_of_cells.txt"
+                            << "Mesh size: a cell's side must be above 0; it is 0.";
+    QTest::newRow("mesh negative")
+        << QStringList{"Text6=-1"} << grid << "Mesh size: a cell's side must be above 0; it is -1.";
+    QTest::newRow("max equals min")
+        << QStringList{"Option1", "Text8=3", "Text9=3"} << grid << "Max: 3 is not above Min, 3.";
+    QTest::newRow("max below min")
+        << QStringList{"Option1", "Text8=1", "Text9=4"} << grid << "Max: 1 is not above Min, 4.";
     QTest::newRow("x not a number") << QStringList{"Text4=a"} << grid << "x: \"a\" is not a number";
     QTest::newRow("y empty") << QStringList{"Text10="} << grid << "y is empty";
     QTest::newRow("z not a number")
