@@ -3,6 +3,9 @@
 // - the campaign reduced as tamsu-cli series reduces it (on all cores, handed on in order),
 //   against the same 100 specimens reduced one after another in this process; at most 0.6
 //   on two cores;
+// - the campaign's PDF report, written as "Save report…" and tamsu-cli series --report write
+//   it (the record files' hashes, the pages, the file), against the series' reduction; at
+//   most 0.5;
 // - the longest wait of the Series window's event loop while "Reduce" runs, by a timer that
 //   asks to be called every millisecond; at most 100 ms.
 
@@ -21,8 +24,11 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "campaign/campaign.h"
+#include "campaign/campaign_report.h"
 #include "campaign/series_window.h"
+#include "picture/document_pdf.h"
 #include "toolkit/file_dialog.h"
 
 namespace {
@@ -46,7 +52,9 @@ std::string WriteCampaign() {
     char line[256];
     std::string campaign = "specimen,test,file,rock_type,mass_g\r\n";
     for (std::size_t f = 0; f < kSpecimens; ++f) {
-        const std::string name = "s" + std::to_string(f) + ".raw";
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "s" + std::to_string(f).
+        const std::string number = std::to_string(f);
+        const std::string name = std::string("s").append(number).append(".raw");
         std::ofstream out(Folder() / name, std::ios::binary);
         const double peakLoad = -60000 - 200.0 * f;
         for (std::size_t i = 0; i < kRecords; ++i) {
@@ -62,8 +70,8 @@ std::string WriteCampaign() {
                           0.05 * i, stroke, axial, 0.25 * axial, load);
             out << line;
         }
-        campaign += "S" + std::to_string(f) + ",uniaxial," + name + "," +
-                    (f % 2 ? "granite" : "marble") + ",113\r\n";
+        campaign.append("S").append(number).append(",uniaxial,").append(name);
+        campaign.append(f % 2 ? ",granite" : ",marble").append(",113\r\n");
     }
     const std::string path = (Folder() / "campaign.csv").string();
     std::ofstream(path, std::ios::binary) << campaign;
@@ -79,18 +87,6 @@ campaign::Campaign ReadCampaign(const std::string& path) {
     if (!specimens) std::fprintf(stderr, "%s\n", specimens.error().c_str()), std::exit(1);
     series.specimens = *specimens;
     return series;
-}
-
-template <class Work>
-double Seconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 // The longest time between two calls of a 1 ms timer while the window reduces, in seconds.
@@ -131,24 +127,39 @@ int main(int argc, char** argv) {
     // Taken in turns, so that a busy moment of the machine falls on both alike.
     std::vector<double> oneByOne;
     std::vector<double> series;
+    std::vector<double> reports;
+    campaign::ReportSettings settings;
+    settings.campaignPath = path;
+    settings.date = campaign::TodayText();
+    const std::string report = (Folder() / "report.pdf").string();
     for (int run = 0; run < 5; ++run) {
         campaign::Campaign each = ReadCampaign(path);
-        oneByOne.push_back(Seconds([&] {
+        oneByOne.push_back(bench::Seconds([&] {
             for (const campaign::Specimen& specimen : each.specimens) {
                 campaign::ReduceSpecimen(specimen);
             }
         }));
         campaign::Campaign all = ReadCampaign(path);
-        series.push_back(Seconds([&] { campaign::ReduceCampaign(all); }));
+        series.push_back(bench::Seconds([&] { campaign::ReduceCampaign(all); }));
+        reports.push_back(bench::Seconds([&] {
+            const numtext::Status saved =
+                picture::SaveDocumentPdf(campaign::ReportDocument(all, settings), report, {path});
+            if (!saved) std::fprintf(stderr, "%s\n", saved.error().c_str()), std::exit(1);
+        }));
     }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const double sequential = Median(oneByOne);
-    const double parallel = Median(series);
+    const double sequential = bench::Median(oneByOne);
+    const double parallel = bench::Median(series);
     const double ratio = parallel / sequential;
     std::printf(
         "%zu specimens of %zu records on %u cores: one after another %.0f ms, the series %.0f "
         "ms, ratio %.2f (at most 0.6)\n",
         kSpecimens, kRecords, cores, sequential * 1000, parallel * 1000, ratio);
+    const double reporting = bench::Median(reports);
+    const double reportRatio = reporting / parallel;
+    std::printf(
+        "their PDF report %.0f ms, the series' reduction %.0f ms, ratio %.2f (at most 0.5)\n",
+        reporting * 1000, parallel * 1000, reportRatio);
 
     SeriesWindow window;
     window.show();
@@ -163,5 +174,5 @@ int main(int argc, char** argv) {
         "(at most 100)\n",
         longest * 1000);
     std::filesystem::remove_all(Folder());
-    return ratio <= 0.6 && longest <= 0.1 ? 0 : 1;
+    return ratio <= 0.6 && reportRatio <= 0.5 && longest <= 0.1 ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "labtest/parallel_runs.h"
 #include "labtest/raw_file.h"
 #include "labtest/run_reduction.h"
@@ -158,18 +159,6 @@ void BM_SeriesOf100(benchmark::State& state) {
 }
 BENCHMARK(BM_SeriesOf100)->Unit(benchmark::kMillisecond);
 
-template <class Work>
-double Seconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,11 +180,11 @@ int main(int argc, char** argv) {
     std::vector<double> readings;
     std::vector<double> reductions;
     for (int run = 0; run < 11; ++run) {
-        readings.push_back(Seconds([&] { ReadItemsAlone(path); }));
-        reductions.push_back(Seconds([&] { Reduce(path); }));
+        readings.push_back(bench::Seconds([&] { ReadItemsAlone(path); }));
+        reductions.push_back(bench::Seconds([&] { Reduce(path); }));
     }
-    const double reading = Median(readings);
-    const double reducing = Median(reductions);
+    const double reading = bench::Median(readings);
+    const double reducing = bench::Median(reductions);
     const double ratio = reducing / reading;
     std::printf(
         "%zu records: ReadItems alone %.1f ms, reduction with plot file %.1f ms, "
@@ -215,12 +204,12 @@ int main(int argc, char** argv) {
     std::vector<double> series;
     for (int run = 0; run < 5; ++run) {
         double oneByOne = 0;
-        for (std::size_t f = 0; f < kFiles; ++f) oneByOne += Seconds([&] { ReduceOne(f); });
+        for (std::size_t f = 0; f < kFiles; ++f) oneByOne += bench::Seconds([&] { ReduceOne(f); });
         ones.push_back(oneByOne / kFiles);
-        series.push_back(Seconds([&] { ReduceSeries(); }));
+        series.push_back(bench::Seconds([&] { ReduceSeries(); }));
     }
-    const double one = Median(ones);
-    const double all = Median(series);
+    const double one = bench::Median(ones);
+    const double all = bench::Median(series);
     const double seriesRatio = all / (one * kFiles / cores);
     std::printf(
         "%zu files of %zu records on %u cores: one file %.1f ms, the series %.1f ms, "

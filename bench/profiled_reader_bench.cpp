@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "labtest/delimited_file.h"
 #include "labtest/import_profile.h"
 #include "numtext/item_reader.h"
@@ -112,18 +113,6 @@ void BM_ProfiledCsv(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfiledCsv)->Unit(benchmark::kMillisecond);
 
-template <class Work>
-double Seconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,18 +132,18 @@ int main(int argc, char** argv) {
     std::vector<double> layout;
     std::vector<double> profiled;
     for (int run = 0; run < 7; ++run) {
-        bare.push_back(Seconds([] { ReadItemsAlone(BenchFiles().raw, 5); }));
-        layout.push_back(Seconds([] { ReadItemsAlone(BenchFiles().newMerlin, 15); }));
-        profiled.push_back(Seconds([] { ReadThroughProfile(); }));
+        bare.push_back(bench::Seconds([] { ReadItemsAlone(BenchFiles().raw, 5); }));
+        layout.push_back(bench::Seconds([] { ReadItemsAlone(BenchFiles().newMerlin, 15); }));
+        profiled.push_back(bench::Seconds([] { ReadThroughProfile(); }));
     }
-    const double ratio = Median(profiled) / Median(bare);
-    const double layoutRatio = Median(profiled) / Median(layout);
+    const double ratio = bench::Median(profiled) / bench::Median(bare);
+    const double layoutRatio = bench::Median(profiled) / bench::Median(layout);
     std::printf(
         "\n%zu records, %.1f MB of CSV: through the profile %.0f ms; bare ReadItems over five "
         "items a record %.0f ms, ratio %.2f; over the New merlin layout %.0f ms, ratio %.2f "
         "(at most 1.5) %s\n",
         kRecords, static_cast<double>(std::filesystem::file_size(BenchFiles().csv)) / 1e6,
-        Median(profiled) * 1000, Median(bare) * 1000, ratio, Median(layout) * 1000, layoutRatio,
-        layoutRatio <= 1.5 ? "PASS" : "FAIL");
+        bench::Median(profiled) * 1000, bench::Median(bare) * 1000, ratio,
+        bench::Median(layout) * 1000, layoutRatio, layoutRatio <= 1.5 ? "PASS" : "FAIL");
     return layoutRatio <= 1.5 ? 0 : 1;
 }

@@ -114,7 +114,36 @@ Specimen ReadRow(const CampaignTable& table, std::size_t row, const fs::path& fo
     return specimen;
 }
 
+// The folder as the file system resolves it, absolute and with its links followed as far as
+// it exists.
+fs::path RealFolder(const fs::path& folder) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder.empty() ? fs::path(".") : folder, error);
+    const fs::path real = fs::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal() : real;
+}
+
 }  // namespace
+
+std::size_t MoveFileCells(CampaignTable& table, const std::string& fromFolder,
+                          const std::string& toFolder) {
+    const fs::path from = RealFolder(fromFolder);
+    const fs::path to = RealFolder(toFolder);
+    if (from == to) return 0;
+    std::size_t moved = 0;
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        const std::string file = Trimmed(table.Cell(row, "file"));
+        if (file.empty() || fs::path(file).is_absolute()) continue;
+        // The record file's own name stays: a link keeps being named as the link.
+        const fs::path given = from / file;
+        const fs::path record = RealFolder(given.parent_path()) / given.filename();
+        fs::path cell = record.lexically_relative(to);
+        if (cell.empty()) cell = record;
+        table.SetCell(row, "file", cell.generic_string());
+        ++moved;
+    }
+    return moved;
+}
 
 numtext::Result<std::vector<Specimen>> ReadSpecimens(const CampaignTable& table,
                                                      const std::string& folder,

@@ -47,6 +47,15 @@ numtext::Result<std::vector<Specimen>> ReadSpecimens(const CampaignTable& table,
                                                      const std::string& folder,
                                                      const std::string& savedProfiles = {});
 
+// Rewrites the `file` cells that are relative, read from `fromFolder`, so that they name the
+// same record files from `toFolder`, where the campaign file goes: relative where a relative
+// path exists, else absolute (another drive). Folders are taken as the file system resolves
+// them, links followed. Absolute and empty cells stay as they are, and so does every row when
+// the folders are the same. An empty folder is the working folder. Returns the number of cells
+// rewritten.
+std::size_t MoveFileCells(CampaignTable& table, const std::string& fromFolder,
+                          const std::string& toFolder);
+
 // The columns of a specimen's results: the uniaxial summary's, then those of the triaxial
 // summary that it lacks, then density_g_cm3 and ucs50_mpa.
 const std::vector<std::string>& ResultColumns();

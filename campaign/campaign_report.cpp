@@ -1,5 +1,6 @@
 #include "campaign/campaign_report.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "envelope/envelope_picture.h"
 #include "labtest/curves_picture.h"
 #include "labtest/fit_range.h"
+#include "labtest/parallel_runs.h"
 #include "numtext/number_format.h"
 #include "numtext/sha256.h"
 #include "numtext/version.h"
@@ -281,7 +283,9 @@ std::vector<std::string> MethodLines(const Specimen& specimen) {
     };
 }
 
-void AddSpecimenPage(picture::Document& document, const Campaign& campaign, std::size_t i) {
+// `recordHash` is HashText of the specimen's record file.
+void AddSpecimenPage(picture::Document& document, const Campaign& campaign, std::size_t i,
+                     const std::string& recordHash) {
     const Specimen& specimen = campaign.specimens[i];
     const SpecimenOutcome& outcome = campaign.outcomes[i];
     const CampaignTable& source = campaign.table;
@@ -353,7 +357,7 @@ void AddSpecimenPage(picture::Document& document, const Campaign& campaign, std:
     blocks.push_back(
         picture::Figure{labtest::CurvesPicture(outcome.run.curve, outcome.run.more), 0.9});
     blocks.push_back(PairTable({{"Record file", specimen.file},
-                                {"SHA-256", HashText(specimen.path)},
+                                {"SHA-256", recordHash},
                                 {"Plot file", FileName(specimen.plotFile)}},
                                1));
 }
@@ -407,8 +411,18 @@ picture::Document ReportDocument(const Campaign& campaign, const ReportSettings&
     document.pageSize = settings.pageSize;
     AddSummary(document, campaign, settings);
     AddStatistics(document, campaign);
-    for (std::size_t i = 0; i < campaign.specimens.size() && i < campaign.outcomes.size(); ++i) {
-        if (campaign.outcomes[i].reduced) AddSpecimenPage(document, campaign, i);
+    const std::size_t count = std::min(campaign.specimens.size(), campaign.outcomes.size());
+    // The record files are read whole for their hashes, on all cores: on a large campaign
+    // this is most of the report's time.
+    std::vector<std::string> hashes(count);
+    labtest::RunInOrder(
+        count,
+        [&](std::size_t i) {
+            if (campaign.outcomes[i].reduced) hashes[i] = HashText(campaign.specimens[i].path);
+        },
+        [](std::size_t) {});
+    for (std::size_t i = 0; i < count; ++i) {
+        if (campaign.outcomes[i].reduced) AddSpecimenPage(document, campaign, i, hashes[i]);
     }
     for (const Group& group : campaign.groups) {
         if (group.envelope) AddEnvelopePage(document, campaign, group);

@@ -306,19 +306,17 @@ void SeriesWindow::newClicked() {
                        "rows, then Save as…"));
 }
 
-bool SeriesWindow::WriteCampaign(const QString& path) {
-    for (std::size_t row = 0; row < campaign_.table.rows.size(); ++row) {
-        const std::string file = campaign_.table.Cell(row, "file");
-        const QString record =
-            QDir(path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).absolutePath())
-                .filePath(FromUtf8(file));
+bool SeriesWindow::WriteCampaign(const QString& path, const campaign::CampaignTable& table) {
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        const std::string file = table.Cell(row, "file");
+        const QString record = QFileInfo(path).absoluteDir().filePath(FromUtf8(file));
         if (!file.empty() && numtext::NameTheSameFile(Utf8(record), Utf8(path))) {
             feedback_.Fail(path + " is the record file of row " + QString::number(row + 1) +
                            ": choose another name. Nothing was written.");
             return false;
         }
     }
-    const std::string text = campaign::CampaignText(campaign_.table);
+    const std::string text = campaign::CampaignText(table);
     const numtext::Status written = numtext::WriteWholeFile(Utf8(path), "campaign file", text);
     if (!written) {
         feedback_.Fail(written.error());
@@ -331,7 +329,7 @@ bool SeriesWindow::WriteCampaign(const QString& path) {
 
 void SeriesWindow::saveClicked() {
     if (path_.isEmpty()) return saveAsClicked();
-    WriteCampaign(path_);
+    WriteCampaign(path_, campaign_.table);
 }
 
 void SeriesWindow::saveAsClicked() {
@@ -340,7 +338,16 @@ void SeriesWindow::saveAsClicked() {
     if (path.isEmpty()) {
         return feedback_.Fail(QStringLiteral("No file was chosen: nothing was written."));
     }
-    if (WriteCampaign(path)) path_ = path;
+    // The relative record files are named from the new folder; the table shown takes the new
+    // names only once they are written.
+    campaign::CampaignTable moved = campaign_.table;
+    const QString folder = path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).absolutePath();
+    const bool renamed =
+        campaign::MoveFileCells(moved, Utf8(folder), Utf8(QFileInfo(path).absolutePath())) > 0;
+    if (!WriteCampaign(path, moved)) return;
+    campaign_.table = std::move(moved);
+    path_ = path;
+    if (renamed) ShowTable();
 }
 
 void SeriesWindow::reduceClicked() {

@@ -69,7 +69,9 @@ private:
     void ClearResults();
     // True when the table may be replaced; otherwise says why.
     bool MayReplaceTable();
-    bool WriteCampaign(const QString& path);
+    // Writes `table` as the campaign file `path`, its relative record files read from the
+    // folder of `path`.
+    bool WriteCampaign(const QString& path, const campaign::CampaignTable& table);
     void SaveCsv(const QString& what, std::string (*text)(const campaign::Campaign&));
     void ReductionFinished(std::shared_ptr<campaign::Campaign> result, bool cancelled);
     // The campaign's files that no output may replace: the campaign file, its record files and

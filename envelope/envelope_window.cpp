@@ -248,7 +248,17 @@ void EnvelopeWindow::removeRowClicked() {
 }
 
 void EnvelopeWindow::pasteClicked() {
-    const auto rows = envelope::SplitPastedText(Utf8(QApplication::clipboard()->text()));
+    const auto pasted = envelope::ReadPastedText(Utf8(QApplication::clipboard()->text()));
+    const auto& rows = pasted.rows;
+    const QString note = pasted.passedOver.any()
+                             ? "; " + FromUtf8(numtext::PassedOverNote(pasted.passedOver))
+                             : QString();
+    if (rows.empty() && pasted.passedOver.any()) {
+        return feedback_.Fail("The clipboard holds " +
+                              FromUtf8(numtext::HeaderLineCount(pasted.passedOver.header +
+                                                                pasted.passedOver.comments)) +
+                              " and no rows: nothing was pasted.");
+    }
     if (rows.empty()) {
         return feedback_.Fail(QStringLiteral("The clipboard holds no text to paste."));
     }
@@ -272,8 +282,9 @@ void EnvelopeWindow::pasteClicked() {
                             new QTableWidgetItem(FromUtf8(rows[i][j])));
         }
     }
-    feedback_.Say(rows.size() == 1 ? QString("1 row pasted.")
-                                   : QString("%1 rows pasted.").arg(rows.size()));
+    feedback_.Say(
+        (rows.size() == 1 ? QString("1 row pasted") : QString("%1 rows pasted").arg(rows.size())) +
+        note + ".");
 }
 
 void EnvelopeWindow::AppendRows(const QList<QStringList>& rows) {

@@ -22,9 +22,15 @@ std::string AtLine(const std::string& name, std::size_t line) {
     return name + ", line " + std::to_string(line) + ": ";
 }
 
-Result<PairFile> ReadPlainTable(numtext::ItemReader reader) {
+Result<PairFile> ReadPlainTable(std::string text, std::string name) {
     PairFile file;
+    file.passedOver = numtext::BlankPassedOverLines(text);
+    numtext::ItemReader reader(std::move(text), std::move(name));
     file.name = reader.name();
+    if (reader.AtEnd() && file.passedOver.any()) {
+        return Failure{file.name + " holds " + numtext::HeaderLineCount(file.passedOver.header) +
+                       " and no tests"};
+    }
     if (reader.AtEnd()) return Failure{file.name + " is empty"};
     FaultList faults;
     std::size_t previousLine = 0;
@@ -147,7 +153,7 @@ Result<PairFile> ReadPairText(std::string text, std::string name) {
         if (!columns) return Failure{columns.error()};
         return ReadSummary(text, name, *columns);
     }
-    return ReadPlainTable(numtext::ItemReader(std::move(text), std::move(name)));
+    return ReadPlainTable(std::move(text), std::move(name));
 }
 
 Result<PairFile> ReadPairFile(const std::string& path) {
@@ -157,6 +163,7 @@ Result<PairFile> ReadPairFile(const std::string& path) {
 }
 
 std::string SkippedNote(const PairFile& file) {
+    if (file.passedOver.any()) return file.name + ": " + numtext::PassedOverNote(file.passedOver);
     if (file.skipped.empty()) return {};
     const std::size_t count = file.skipped.size();
     std::string note = file.name + ": " + std::to_string(count) +

@@ -7,13 +7,15 @@
 //   gives those two), in any order. A row whose message is not empty is a test that failed:
 //   it is skipped, and counted. A uniaxial row's `young_gpa`, where given, is kept as well;
 // - a plain table: two numbers a line, σ3 then σ1, separated by commas or blanks, read as the
-//   numbers of data files are read.
+//   numbers of data files are read. Header lines before the first line of numbers and '#'
+//   comment lines anywhere are passed over (numtext::BlankPassedOverLines).
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "envelope/envelope_fit.h"
+#include "numtext/header_lines.h"
 #include "numtext/result.h"
 
 namespace envelope {
@@ -28,8 +30,9 @@ struct PairFile {
     std::string name;      // the file's name in messages
     bool summary = false;  // a lab-test summary, else a plain table
     std::vector<StressPair> pairs;
-    std::vector<SkippedRow> skipped;  // summary rows that carry a message
-    std::vector<double> youngModuli;  // E of the uniaxial rows that give one, GPa
+    std::vector<SkippedRow> skipped;      // summary rows that carry a message
+    std::vector<double> youngModuli;      // E of the uniaxial rows that give one, GPa
+    numtext::PassedOverLines passedOver;  // of a plain table
 };
 
 // Fails on a file that cannot be read and on any bad row, naming the file and the line (and
@@ -44,7 +47,7 @@ numtext::Result<PairFile> ReadPairFile(const std::string& path);
 numtext::Result<PairFile> ReadPairText(std::string text, std::string name);
 
 // What the reader skipped, for the user: "uniaxial.csv: 1 failed row skipped (line 3, u2.raw:
-// no peak)"; empty when nothing was skipped.
+// no peak)", "tests.txt: skipped 2 header lines"; empty when nothing was skipped.
 std::string SkippedNote(const PairFile& file);
 
 }  // namespace envelope

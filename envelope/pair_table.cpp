@@ -84,6 +84,13 @@ std::vector<std::vector<std::string>> SplitPastedText(std::string_view text) {
     return rows;
 }
 
+PastedRows ReadPastedText(std::string text) {
+    PastedRows pasted;
+    pasted.passedOver = numtext::BlankPassedOverLines(text);
+    pasted.rows = SplitPastedText(text);
+    return pasted;
+}
+
 std::string CellText(double value) {
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "envelope/envelope_fit.h"
+#include "numtext/header_lines.h"
 #include "numtext/result.h"
 
 namespace envelope {
@@ -28,6 +29,13 @@ numtext::Result<std::vector<StressPair>> ReadTableRows(std::span<const TableRow>
 // Text copied from a spreadsheet or a text file, as rows of cells: one row a line (blank lines
 // left out), cells separated by tabs, or else by commas, or else by blanks; each cell trimmed.
 std::vector<std::vector<std::string>> SplitPastedText(std::string_view text);
+
+// Pasted text as rows, its header lines and '#' comment lines passed over as a table file's are.
+struct PastedRows {
+    std::vector<std::vector<std::string>> rows;
+    numtext::PassedOverLines passedOver;
+};
+PastedRows ReadPastedText(std::string text);
 
 // A stress as a table cell: the shortest text that reads back as the same double.
 std::string CellText(double value);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "numtext/field_reading.h"
@@ -31,6 +32,22 @@ numtext::Result<std::int16_t> ReadColumn(const std::string& text, const std::str
     return column;
 }
 
+// A column beyond the file's width would read 0 in every row and draw a field that is not there.
+numtext::Status CheckColumnsWithin(const ResultFile& table, const PlotInputs& inputs,
+                                   const PlotFieldNames& names) {
+    std::vector<std::pair<std::int16_t, const std::string*>> columns{
+        {inputs.xColumn, &names.x}, {inputs.yColumn, &names.y}, {inputs.zColumn, &names.z}};
+    if (inputs.directionBars) columns.emplace_back(inputs.vectorColumn, &names.vector);
+    for (const auto& [column, name] : columns) {
+        if (column > table.columns) {
+            return Failure{*name + ": column " + std::to_string(column) + " is beyond the file's " +
+                           std::to_string(table.columns) +
+                           (table.columns == 1 ? " column." : " columns.")};
+        }
+    }
+    return {};
+}
+
 bool FitsSingle(double value) { return std::isfinite(static_cast<float>(value)); }
 
 }  // namespace
@@ -48,6 +65,10 @@ numtext::Result<PlotInputs> ReadPlotInputs(const PlotTexts& texts, const PlotFie
     inputs.xColumn = *x;
     inputs.yColumn = *y;
     inputs.zColumn = *z;
+    if (!(*mesh > 0.0)) {
+        return Failure{names.meshSize + ": a cell's side must be above 0; it is " +
+                       numtext::NumberToText(*mesh) + "."};
+    }
     inputs.meshSize = *mesh;
 
     const std::optional<ColourMap> map = ColourMapNamed(texts.colourMap);
@@ -66,8 +87,10 @@ numtext::Result<PlotInputs> ReadPlotInputs(const PlotTexts& texts, const PlotFie
         if (!max) return Failure{max.error()};
         const auto min = numtext::TextToDouble(texts.min, names.min);
         if (!min) return Failure{min.error()};
-        if (*max == *min) {
-            return Failure{names.max + " equals " + names.min + ": the colour scale has no width."};
+        // The scale runs from Min up to Max; a reversed one would turn the legend over.
+        if (!(*max > *min)) {
+            return Failure{names.max + ": " + numtext::NumberToText(*max) + " is not above " +
+                           names.min + ", " + numtext::NumberToText(*min) + "."};
         }
         inputs.manualMax = *max;
         inputs.manualMin = *min;
@@ -108,11 +131,15 @@ FieldView Panned(const FieldView& view, double dx, double dy) {
     return panned;
 }
 
-numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& inputs) {
+numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& inputs,
+                                   const PlotFieldNames& names) {
     PlotPlan plan;
     plan.inputs = inputs;
     const std::size_t rows = table.rowCount();
     if (rows == 0) return Failure{"The result table has no rows."};
+    if (const numtext::Status within = CheckColumnsWithin(table, inputs, names); !within) {
+        return Failure{within.error()};
+    }
 
     // Ranges of the coordinates and of the coloured value. They start from the first row, so
     // that coordinates beyond ±10^10 and values beyond ±10^30 still give their true ends.

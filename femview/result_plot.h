@@ -61,8 +61,9 @@ struct PlotFieldNames {
 };
 
 // Reads the texts as the viewer reads its fields: column numbers as 16-bit integers within 0
-// to 50, the mesh size, Max, Min and the arrow length as doubles. Max and Min are read only
-// under "Manual set" and must differ; the arrow length only when the Vector number is not 0.
+// to 50, the mesh size, Max, Min and the arrow length as doubles. The mesh size must be above
+// 0. Max and Min are read only under "Manual set", and Max must be above Min; the arrow length
+// is read only when the Vector number is not 0.
 // Fails with a message naming the field (for a colour map: the names it may be).
 numtext::Result<PlotInputs> ReadPlotInputs(const PlotTexts& texts,
                                            const PlotFieldNames& names = {});
@@ -122,10 +123,14 @@ FieldView Zoomed(const FieldView& view, double atX, double atY, double factor);
 // The view moved by (dx, dy) twips as shown, as far as the square's edges allow.
 FieldView Panned(const FieldView& view, double dx, double dy);
 
-// Ranges, scale, colour scale and legend of the table. Fails when the cells have no width
-// ((xmax − xmin) + m or (ymax − ymin) + m is 0 or less), when the colour scale has no width or
-// no finite one, or when the plot lies beyond what a picture can hold.
-numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& inputs);
+// Ranges, scale, colour scale and legend of the table. Fails, naming the field as `names` does,
+// when a column (x, y, z, or Vector with bars) lies beyond the file's columns:
+//   z: column 5 is beyond the file's 4 columns.
+// Fails too when the cells have no width ((xmax − xmin) + m or (ymax − ymin) + m is 0 or
+// less), when the colour scale has no width or no finite one, or when the plot lies beyond
+// what a picture can hold.
+numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& inputs,
+                                   const PlotFieldNames& names = {});
 
 // The class of a value: the largest whole number not above (z − Min) ÷ w, where everything
 // from 9 up is 9 and everything below 1 is 0 (also a quotient that is not a number).

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "numtext/header_lines.h"
+
 namespace labtest {
 
 namespace {
@@ -23,17 +25,6 @@ std::string NotANumber(const numtext::ItemReader& reader, const std::string& mes
     return reader.name() + ", " + where + ": " + message;
 }
 
-// True when the line's first item reads as a number, as the first item of a record must.
-bool StartsWithNumber(std::string_view line) {
-    numtext::ItemReader first{std::string(line), std::string()};
-    double value = 0;
-    return numtext::ReadItems(first, std::span<double>(&value, 1)).ok();
-}
-
-std::string Lines(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " header line" : " header lines");
-}
-
 }  // namespace
 
 numtext::Result<std::size_t> SkipHeaderLines(numtext::ItemReader& reader) {
@@ -41,19 +32,15 @@ numtext::Result<std::size_t> SkipHeaderLines(numtext::ItemReader& reader) {
     while (!reader.AtTextEnd()) {
         const std::string_view line = reader.PeekLine();
         const bool blank = line.find_first_not_of(" \t") == std::string_view::npos;
-        if (!blank && StartsWithNumber(line)) break;
+        if (!blank && numtext::StartsWithNumber(line)) break;
         if (!blank) ++headerLines;
         (void)reader.ReadLine();
     }
     if (headerLines > 0 && reader.AtTextEnd()) {
-        return numtext::Failure{reader.name() + " holds " + Lines(headerLines) +
+        return numtext::Failure{reader.name() + " holds " + numtext::HeaderLineCount(headerLines) +
                                 " and no records."};
     }
     return headerLines;
-}
-
-std::string HeaderLinesNote(std::size_t count) {
-    return count == 0 ? std::string() : "skipped " + Lines(count);
 }
 
 numtext::Status ReadRecord(numtext::ItemReader& reader, std::span<float> used,

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "numtext/header_lines.h"
 #include "numtext/item_reader.h"
 #include "numtext/result.h"
 
@@ -21,8 +22,8 @@ namespace labtest {
 numtext::Result<std::size_t> SkipHeaderLines(numtext::ItemReader& reader);
 
 // What a run says of the header lines it passed over: "skipped 3 header lines", "skipped 1
-// header line", and nothing for none.
-std::string HeaderLinesNote(std::size_t count);
+// header line", and nothing for none. Every reader of numbers says it in these words.
+using numtext::HeaderLinesNote;
 
 // Reads the next record: `used.size()` numbers into `used`, then `skipped` items as text.
 // The end of the data is tested by the caller before the record. On failure the message is

@@ -1,6 +1,13 @@
 #include "numtext/sha256.h"
 
+#include <atomic>
 #include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
+#include <immintrin.h>
+#define TAMSU_SHA_INSTRUCTIONS 1
+#endif
 
 #include "numtext/mapped_file.h"
 
@@ -20,9 +27,93 @@ constexpr std::uint32_t kRound[64] = {
 
 constexpr std::uint32_t Rotate(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
 
+#ifdef TAMSU_SHA_INSTRUCTIONS
+bool ProcessorHasShaInstructions() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d)) return false;
+    const bool ssse3 = c & (1u << 9), sse41 = c & (1u << 19);
+    if (!__get_cpuid_count(7, 0, &a, &b, &c, &d)) return false;
+    return ssse3 && sse41 && (b & (1u << 29));
+}
+
+// The 64 rounds of each block with the SHA extensions, four rounds an instruction pair. The
+// state is kept as the instructions take it: ABEF and CDGH.
+__attribute__((target("sha,sse4.1,ssse3"))) void CompressWithInstructions(std::uint32_t state[8],
+                                                                          const unsigned char* data,
+                                                                          std::size_t count) {
+    const __m128i byteOrder = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    __m128i dcba = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[0]));
+    __m128i hgfe = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[4]));
+    const __m128i cdab = _mm_shuffle_epi32(dcba, 0xB1);
+    const __m128i efgh = _mm_shuffle_epi32(hgfe, 0x1B);
+    __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xF0);
+    for (; count > 0; --count, data += 64) {
+        const __m128i abefBefore = abef;
+        const __m128i cdghBefore = cdgh;
+        __m128i w[4];
+#pragma GCC unroll 16
+        for (int g = 0; g < 16; ++g) {
+            __m128i& words = w[g & 3];
+            if (g < 4) {
+                words = _mm_shuffle_epi8(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * g)), byteOrder);
+            } else {
+                // W[t..t+3] from W[t-16..t-1]: σ0 by msg1, W[t-7..t-4] added, σ1 by msg2.
+                const __m128i& last = w[(g - 1) & 3];
+                __m128i next = _mm_sha256msg1_epu32(words, w[(g - 3) & 3]);
+                next = _mm_add_epi32(next, _mm_alignr_epi8(last, w[(g - 2) & 3], 4));
+                words = _mm_sha256msg2_epu32(next, last);
+            }
+            __m128i message = _mm_add_epi32(
+                words, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kRound[4 * g])));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
+            message = _mm_shuffle_epi32(message, 0x0E);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
+        }
+        abef = _mm_add_epi32(abef, abefBefore);
+        cdgh = _mm_add_epi32(cdgh, cdghBefore);
+    }
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    dcba = _mm_blend_epi16(feba, dchg, 0xF0);
+    hgfe = _mm_alignr_epi8(dchg, feba, 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), dcba);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), hgfe);
+}
+#endif
+
+std::atomic<bool>& UseInstructions() {
+#ifdef TAMSU_SHA_INSTRUCTIONS
+    static std::atomic<bool> use{ProcessorHasShaInstructions()};
+#else
+    static std::atomic<bool> use{false};
+#endif
+    return use;
+}
+
 }  // namespace
 
-void Sha256::Compress(const unsigned char* block) {
+void Sha256::UseProcessorInstructions(bool use) {
+#ifdef TAMSU_SHA_INSTRUCTIONS
+    UseInstructions() = use && ProcessorHasShaInstructions();
+#else
+    (void)use;
+#endif
+}
+
+bool Sha256::UsesProcessorInstructions() { return UseInstructions(); }
+
+void Sha256::Compress(const unsigned char* blocks, std::size_t count) {
+#ifdef TAMSU_SHA_INSTRUCTIONS
+    if (UseInstructions().load(std::memory_order_relaxed)) {
+        return CompressWithInstructions(state_, blocks, count);
+    }
+#endif
+    for (; count > 0; --count, blocks += 64) CompressPlain(blocks);
+}
+
+void Sha256::CompressPlain(const unsigned char* block) {
     std::uint32_t w[64];
     for (int t = 0; t < 16; ++t) {
         w[t] = std::uint32_t(block[4 * t]) << 24 | std::uint32_t(block[4 * t + 1]) << 16 |
@@ -70,12 +161,13 @@ void Sha256::Add(std::string_view bytes) {
         data += taken;
         size -= taken;
         if (pendingSize_ < sizeof pending_) return;
-        Compress(pending_);
+        Compress(pending_, 1);
         pendingSize_ = 0;
     }
-    for (; size >= sizeof pending_; data += sizeof pending_, size -= sizeof pending_) {
-        Compress(data);
-    }
+    const std::size_t blocks = size / sizeof pending_;
+    Compress(data, blocks);
+    data += blocks * sizeof pending_;
+    size -= blocks * sizeof pending_;
     std::memcpy(pending_, data, size);
     pendingSize_ = size;
 }

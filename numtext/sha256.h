@@ -16,8 +16,15 @@ public:
     // The 64 hex digits of everything added; the hash is spent afterwards.
     std::string HexDigest();
 
+    // Whether the processor's SHA instructions are used where it has them (the default), some
+    // ten times faster than the plain code; tests turn them off to check the plain code too.
+    static void UseProcessorInstructions(bool use);
+    static bool UsesProcessorInstructions();
+
 private:
-    void Compress(const unsigned char* block);
+    // Hashes `count` blocks of 64 bytes.
+    void Compress(const unsigned char* blocks, std::size_t count);
+    void CompressPlain(const unsigned char* block);
 
     std::uint32_t state_[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};

@@ -128,6 +128,20 @@ Result<TableFile> ReadTable(std::string_view whole, std::string name, const Tabl
     return table;
 }
 
+Result<TableFile> ReadPassingOver(std::string_view whole, std::string name,
+                                  const TableReading& reading) {
+    if (!reading.passOverHeaders) return ReadTable(whole, std::move(name), reading);
+    std::string text(whole);
+    const PassedOverLines passed = BlankPassedOverLines(text);
+    if (!passed.any()) return ReadTable(whole, std::move(name), reading);
+    auto table = ReadTable(text, std::move(name), reading);
+    if (table) {
+        table->lineCount -= passed.removed();
+        table->passedOver = passed;
+    }
+    return table;
+}
+
 }  // namespace
 
 std::size_t TableFile::columns() const {
@@ -139,12 +153,12 @@ std::size_t TableFile::columns() const {
 Result<TableFile> ReadTableFile(const std::string& path, const TableReading& reading) {
     auto file = MappedFile::Open(path);
     if (!file) return Failure{file.error()};
-    return ReadTable(file->text(), file->name(), reading);
+    return ReadPassingOver(file->text(), file->name(), reading);
 }
 
 Result<TableFile> ReadTableText(std::string_view text, std::string name,
                                 const TableReading& reading) {
-    return ReadTable(text, std::move(name), reading);
+    return ReadPassingOver(text, std::move(name), reading);
 }
 
 }  // namespace numtext

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numtext/header_lines.h"
 #include "numtext/result.h"
 
 namespace numtext {
@@ -23,6 +24,8 @@ struct TableFile {
     // closes a line and text after the last line end is one more. "1 2\n3 4\n" has 2 lines,
     // "1 2\n3 4\n\n" has 3 and "1 2\n3 4" has 2.
     std::size_t lineCount = 0;
+    // With TableReading::passOverHeaders: the lines passed over, which L leaves out.
+    PassedOverLines passedOver;
     // C: values per row, values ÷ lines rounded half to even; 0 for an empty file.
     std::size_t columns() const;
 };
@@ -36,6 +39,10 @@ struct TableReading {
     std::size_t pieceBytes = std::size_t{1} << 20;
     // Threads that read pieces, the calling one included; 0 means one for each core.
     unsigned threads = 0;
+    // Pass over header lines and '#' comment lines (BlankPassedOverLines): they hold no values
+    // and L leaves them out, while messages keep the file's own line numbers. A text with such
+    // lines is read from a copy.
+    bool passOverHeaders = false;
 };
 
 // Values are read as ItemReader reads singles until only blanks and line ends remain. Failures

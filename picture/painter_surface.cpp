@@ -4,12 +4,16 @@
 
 #include "picture/image_surface.h"
 #include "picture/smooth_painting.h"
+#include "picture/thinned_polyline.h"
 
 namespace picture {
 
 namespace {
 // One pixel of a 96-dpi screen, the width of every line of an image.
 constexpr double kLineTwips = 15.0;
+// How far a polyline's dropped points may lie from the line drawn: a twip, a fifteenth of the
+// line's width, which no print and no zoom of a viewer shows.
+constexpr double kThinningTwips = 1.0;
 }  // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, const UserScale& scale, double devicePerTwip,
@@ -69,8 +73,12 @@ QPolygonF PainterSurface::ToDevice(std::span<const Point> points) const {
 }
 
 void PainterSurface::Polyline(std::span<const Point> points, Rgb colour, Stroke stroke) {
-    PaintPolyline(painter_, ToDevice(points), ToQColor(colour), stroke,
-                  kLineTwips * devicePerTwip_);
+    QPolygonF device;
+    for (const std::size_t i :
+         PointsToKeep(points, scale_.twipsPerUnitX, scale_.twipsPerUnitY, kThinningTwips)) {
+        device.append(ToDevice(points[i].x, points[i].y));
+    }
+    PaintPolyline(painter_, device, ToQColor(colour), stroke, kLineTwips * devicePerTwip_);
 }
 
 void PainterSurface::FilledPolygon(std::span<const Point> points, Rgb colour) {

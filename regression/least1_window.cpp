@@ -67,7 +67,7 @@ void Least1Window::reportClicked() {
     auto* report =
         qobject_cast<ReportWindow*>(toolkit::WindowRegistry::instance().Show("leastReport"));
     if (!report) return;
-    report->ShowReport(fileName_->text(),
-                       FromUtf8(regression::ReportText(regression::LeastReportLines(statistics))),
-                       &plot);
+    const regression::ReportTable table = regression::LeastReportTable(statistics, *level);
+    report->ShowReport(fileName_->text(), FromUtf8(regression::AlignedText(table)), &plot,
+                       FromUtf8(regression::TabSeparatedText(table)));
 }

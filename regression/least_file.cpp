@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "numtext/item_reader.h"
 #include "numtext/number_format.h"
 
 namespace regression {
@@ -20,7 +21,13 @@ numtext::Result<std::size_t> Count(const numtext::ItemReader& file, const char* 
 
 }  // namespace
 
-numtext::Result<LeastSquaresData> ReadLeastSquaresData(numtext::ItemReader& file) {
+numtext::Result<LeastSquaresData> ReadLeastSquaresData(std::string text, std::string name) {
+    const numtext::PassedOverLines passedOver = numtext::BlankPassedOverLines(text);
+    numtext::ItemReader file(std::move(text), std::move(name));
+    if (file.AtEnd() && passedOver.any()) {
+        return numtext::Failure{file.name() + " holds " +
+                                numtext::HeaderLineCount(passedOver.header) + " and no numbers"};
+    }
     if (file.AtEnd()) return numtext::Failure{file.name() + " is empty"};
     const auto nline = file.ReadDouble();
     if (!nline) return numtext::Failure{nline.error() + " (NLINE)"};
@@ -32,6 +39,7 @@ numtext::Result<LeastSquaresData> ReadLeastSquaresData(numtext::ItemReader& file
     if (!unknowns) return numtext::Failure{unknowns.error()};
 
     LeastSquaresData data;
+    data.passedOver = passedOver;
     data.nline = *observations;
     data.ncol = *unknowns;
     data.a.reserve(data.nline * data.ncol);
@@ -58,7 +66,7 @@ numtext::Result<LeastSquaresData> ReadLeastSquaresData(numtext::ItemReader& file
 numtext::Result<LeastSquaresData> ReadLeastSquaresFile(const std::string& path) {
     auto file = numtext::ItemReader::Open(path);
     if (!file) return numtext::Failure{file.error()};
-    return ReadLeastSquaresData(*file);
+    return ReadLeastSquaresData(file->text(), file->name());
 }
 
 }  // namespace regression

@@ -177,6 +177,34 @@ ReportLines LeastReportLines(const LeastStatistics& statistics) {
     return lines;
 }
 
+ReportTable LeastReportTable(const LeastStatistics& statistics, double level) {
+    const std::string percent = ReportNumber(level * 100) + " %";
+    ReportTable table{
+        {"unknown", "estimate", "std. error", "t", "p", "low " + percent, "high " + percent}};
+    for (std::size_t j = 0; j < statistics.unknown.size(); ++j) {
+        const UnknownStatistics& unknown = statistics.unknown[j];
+        const auto shown = [&](double value) {
+            return ReportNumber(unknown.determined ? std::optional<double>(value) : std::nullopt);
+        };
+        table.push_back({"x" + std::to_string(j + 1), shown(unknown.estimate), shown(unknown.error),
+                         ReportNumber(unknown.t), ReportNumber(unknown.p),
+                         ReportNumber(unknown.low), ReportNumber(unknown.high)});
+    }
+    const auto count = [](std::size_t value) { return std::to_string(value); };
+    table.push_back({});
+    table.push_back({"n", count(statistics.n), "observations"});
+    table.push_back({"dof", count(statistics.dof), "n less the unknowns determined"});
+    table.push_back({"s", ReportNumber(statistics.s), "residual standard deviation, unit of B"});
+    table.push_back({"R²", ReportNumber(statistics.r2),
+                     statistics.centred ? "centred: about the mean of B" : "uncentred: about 0"});
+    table.push_back({"adjusted R²", ReportNumber(statistics.r2Adjusted)});
+    table.push_back({"F", ReportNumber(statistics.f)});
+    table.push_back({"p of F", ReportNumber(statistics.fP)});
+    table.push_back(
+        {"condition number", ReportNumber(statistics.conditionNumber), "of A, columns as given"});
+    return table;
+}
+
 std::string ResidualsCsv(const LeastStatistics& statistics) {
     numtext::CsvText csv;
     csv.Row({"k", "fitted", "residual", "studentised"});

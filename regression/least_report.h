@@ -14,6 +14,7 @@
 #include "regression/least_file.h"
 #include "regression/pivoted_qr.h"
 #include "regression/report_lines.h"
+#include "regression/report_table.h"
 
 namespace regression {
 
@@ -63,6 +64,12 @@ std::optional<double> ConditionNumber(const LeastSquaresData& data);
 // n, unknowns, dof, sse, s, r2, r2-adjusted, r2-kind, f, f-p, x1-t … xm-t, x1-p … xm-p,
 // x1-low, x1-high … xm-low, xm-high, condition-number, condition-kind ("columns as given").
 ReportLines LeastReportLines(const LeastStatistics& statistics);
+
+// The report as a reviewer reads it: a header row and one row an unknown (estimate, standard
+// error, t, p, and the confidence interval at `level`, 0 < L < 1), a blank row, then the fit's
+// rows of name, value and what the value means or its unit: n, dof, s, R² with its kind,
+// adjusted R², F, its p and the condition number. A value that cannot be computed is "-".
+ReportTable LeastReportTable(const LeastStatistics& statistics, double level);
 
 // A CSV file of the residuals: a header line "k,fitted,residual,studentised", then one line
 // an observation, k from 1, with the shortest text that reads back as the same double. The

@@ -35,13 +35,15 @@ LeastToolOutput RunLeastSquaresTool(const std::string& path, Notation notation,
     const LeastSquaresResult& solution = fit.solution;
     output.status = solution.status;
     output.message = solution.message;
+    auto addToMessage = [&](const std::string& more) {
+        if (more.empty()) return;
+        output.message += (output.message.empty() ? "" : "; ") + more;
+    };
+    addToMessage(numtext::PassedOverNote(data->passedOver));
     if (solution.status != SolveStatus::Solved &&
         solution.status != SolveStatus::SolvedWithoutErrors) {
         return output;
     }
-    auto addToMessage = [&](const std::string& more) {
-        output.message += (output.message.empty() ? "" : "; ") + more;
-    };
     for (const std::size_t column : fit.dependent) addToMessage(DependentColumnMessage(column + 1));
     const std::optional<double> conditionNumber = ConditionNumber(*data);
     if (fit.dependent.empty() && conditionNumber && *conditionNumber > kIllConditioned) {

@@ -32,6 +32,11 @@ numtext::Status CheckColumn(const char* axis, std::int16_t column, std::size_t c
 
 numtext::Result<PointTable> CutTable(const numtext::TableFile& file, const std::string& name) {
     const std::size_t values = file.values.size();
+    if (file.lineCount == 0 && file.passedOver.any()) {
+        return numtext::Failure{name + " holds " +
+                                numtext::HeaderLineCount(file.passedOver.header) +
+                                " and no numbers"};
+    }
     if (file.lineCount == 0) return numtext::Failure{name + " is empty"};
     if (values == 0) return numtext::Failure{name + " holds no numbers"};
     if (values > kMaxTableValues) {
@@ -51,6 +56,9 @@ numtext::Result<PointTable> CutTable(const numtext::TableFile& file, const std::
                                 std::to_string(kMaxTableColumns)};
     }
     PointTable table;
+    if (file.passedOver.any()) {
+        table.passedOverNote = name + ": " + numtext::PassedOverNote(file.passedOver);
+    }
     table.rowCount = file.lineCount;
     table.columnCount = columns;
     table.cells.assign(table.rowCount * table.columnCount, 0.0f);
@@ -63,7 +71,9 @@ numtext::Result<PointTable> CutTable(const numtext::TableFile& file, const std::
 }
 
 numtext::Result<PointTable> LoadPointTable(const std::string& path) {
-    const auto file = numtext::ReadTableFile(path);
+    numtext::TableReading reading;
+    reading.passOverHeaders = true;
+    const auto file = numtext::ReadTableFile(path, reading);
     if (!file) return numtext::Failure{file.error()};
     return CutTable(*file, std::filesystem::path(path).filename().string());
 }

@@ -26,6 +26,8 @@ struct PointTable {
     std::size_t rowCount = 0;     // lines of the loaded file
     std::size_t columnCount = 0;  // values per line: values ÷ lines, halves to even
     std::vector<float> cells;     // row r, column c at cells[(r - 1) * columnCount + (c - 1)]
+    // What the load passed over: "table.txt: skipped 1 header line", or empty.
+    std::string passedOverNote;
 
     float at(std::size_t row, std::size_t column) const {
         return cells[(row - 1) * columnCount + (column - 1)];
@@ -38,6 +40,7 @@ struct PointTable {
 numtext::Result<PointTable> CutTable(const numtext::TableFile& file, const std::string& name);
 
 // Reads a table file in two passes (all values, then whole lines) and cuts it into rows.
+// Header lines and '#' comment lines are passed over and are no rows.
 numtext::Result<PointTable> LoadPointTable(const std::string& path);
 
 struct RmaInput {

@@ -24,7 +24,7 @@ constexpr int kButtonHeight = 372;
 constexpr int kNameColumn = 18;
 }  // namespace
 
-ReportWindow::ReportWindow(const QString& name, const QString& caption,
+ReportWindow::ReportWindow(const QString& name, const QString& caption, const char* textExplanation,
                            std::optional<picture::Drawing> pictureFrame, const QString& pictureName)
     : DesignForm(name, caption, kMargin + kTextWidth + kMargin, kButtonTop + kButtonHeight + 600),
       caption_(caption) {
@@ -58,9 +58,7 @@ ReportWindow::ReportWindow(const QString& name, const QString& caption,
         });
     }
     Explain({
-        {"reportText",
-         "The report of the fit: one name and value a line, as tamsu-cli prints "
-         "them; select to copy a part"},
+        {"reportText", textExplanation},
         {"copyButton", "Copy: put the whole report on the clipboard"},
     });
     CloseOnEscape();
@@ -68,8 +66,9 @@ ReportWindow::ReportWindow(const QString& name, const QString& caption,
 }
 
 void ReportWindow::ShowReport(const QString& inputFile, const QString& text,
-                              const picture::Drawing* drawing) {
+                              const picture::Drawing* drawing, const QString& copyText) {
     inputFile_ = inputFile;
+    copyText_ = copyText;
     setWindowTitle(caption_ + QStringLiteral(": ") + QFileInfo(inputFile).fileName());
     text_->setPlainText(text);
     if (picture_ && drawing) {
@@ -78,9 +77,17 @@ void ReportWindow::ShowReport(const QString& inputFile, const QString& text,
     }
 }
 
-void ReportWindow::copyClicked() { QGuiApplication::clipboard()->setText(text_->toPlainText()); }
+void ReportWindow::copyClicked() {
+    QGuiApplication::clipboard()->setText(copyText_.isEmpty() ? text_->toPlainText() : copyText_);
+}
 
 LeastReportWindow::LeastReportWindow()
-    : ReportWindow("leastReport", "least report", regression::EmptyPlot(), "residuals") {}
+    : ReportWindow("leastReport", "least report",
+                   "The report of the fit: a row for each unknown, then the fit's lines; "
+                   "\"Copy\" puts it on the clipboard as tab-separated cells for a spreadsheet",
+                   regression::EmptyPlot(), "residuals") {}
 
-RmaReportWindow::RmaReportWindow() : ReportWindow("rmaReport", "rma report") {}
+RmaReportWindow::RmaReportWindow()
+    : ReportWindow("rmaReport", "rma report",
+                   "The report of the fit: one name and value a line, as tamsu-cli prints "
+                   "them; select to copy a part") {}

@@ -12,21 +12,22 @@ namespace toolkit {
 class PictureBox;
 }
 
-// The report of a fit: its `name<TAB>value` lines in a fixed-width font, selectable, with
-// "Copy" for all of them, and for a report that has a picture, the picture beside the text
-// with "Save picture…".
+// The report of a fit: its text in a fixed-width font, selectable, with "Copy" for all of it,
+// and for a report that has a picture, the picture beside the text with "Save picture…".
 class ReportWindow : public toolkit::DesignForm {
     Q_OBJECT
 public:
-    // A report with a picture of `pictureFrame`'s size, offered for saving as `pictureName`.
-    ReportWindow(const QString& name, const QString& caption,
+    // A report with a picture of `pictureFrame`'s size, offered for saving as `pictureName`;
+    // `textExplanation` is the report text's tooltip.
+    ReportWindow(const QString& name, const QString& caption, const char* textExplanation,
                  std::optional<picture::Drawing> pictureFrame = std::nullopt,
                  const QString& pictureName = {});
 
-    // Shows the report of the data file `inputFile`: its lines and, in a window with a
-    // picture, `drawing`. The caption names the file.
+    // Shows the report of the data file `inputFile`: its text and, in a window with a
+    // picture, `drawing`. The caption names the file. "Copy" copies `copyText`, or the text
+    // shown when that is empty.
     void ShowReport(const QString& inputFile, const QString& text,
-                    const picture::Drawing* drawing = nullptr);
+                    const picture::Drawing* drawing = nullptr, const QString& copyText = {});
 
 private slots:
     void copyClicked();
@@ -34,11 +35,13 @@ private slots:
 private:
     QString caption_;
     QString inputFile_;
+    QString copyText_;
     QPlainTextEdit* text_;
     toolkit::PictureBox* picture_ = nullptr;
 };
 
-// The report windows of least1 and rma: the first with the residual plot beside its text.
+// The report windows of least1 and rma: the first a table of the unknowns and the fit's lines
+// with the residual plot beside it, the second `name<TAB>value` lines.
 class LeastReportWindow : public ReportWindow {
 public:
     LeastReportWindow();

@@ -10,6 +10,7 @@
 #include "regression/regression_plot.h"
 #include "regression/report_window.h"
 #include "regression/rma_plot.h"
+#include "toolkit/notice.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/utf8.h"
 #include "toolkit/window_registry.h"
@@ -53,6 +54,10 @@ void RmaWindow::loadClicked() {
     Named<QLineEdit>("Text7")->setText(
         FromUtf8(numtext::NumberToText(static_cast<std::int16_t>(table_.columnCount))));
     Named<QPushButton>("Command1")->setEnabled(true);
+    // The window has no message field: what the load passed over goes into its notice.
+    if (!table_.passedOverNote.empty()) {
+        toolkit::ShowNotice(this, FromUtf8(table_.passedOverNote));
+    }
 }
 
 // The plot needs neither the level nor the test slope: the defaults serve.

@@ -69,7 +69,7 @@ int RunFav(const CommandSpec& spec, const Arguments& arguments) {
     if (const int refused = outputs.Check(spec, false)) return refused;
     auto table = femview::ReadResultFile(file);
     if (!table) return Fail(table.error());
-    const auto plan = femview::PlanPlot(*table, *inputs);
+    const auto plan = femview::PlanPlot(*table, *inputs, names);
     if (!plan) return Fail(plan.error());
 
     const auto shared = std::make_shared<const femview::ResultFile>(std::move(*table));

@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/output_plan.h"
@@ -37,6 +39,7 @@ int RunRma(const CommandSpec& spec, const Arguments& arguments) {
     if (const int refused = plan.Check(spec, false)) return refused;
     const auto table = regression::LoadPointTable(tableFile);
     if (!table) return Fail(table.error());
+    if (!table->passedOverNote.empty()) std::cerr << table->passedOverNote << '\n';
     const auto pairs = regression::SelectPairs(*table, input);
     if (!pairs) return Fail(pairs.error());
     const auto fit = regression::FitReducedMajorAxis(*table, input);

@@ -292,3 +292,62 @@ TEST(CampaignRows, CampaignWithoutARequiredColumnFailsAsAWhole) {
 }
 
 }  // namespace
+
+// A campaign saved into another folder names the same record files from there: each relative
+// `file` cell is rewritten, and only those rows are written anew. Whether a cell names the
+// same file is asked of the file system (fs::equivalent), not of the rewriting's own paths.
+TEST(MoveFileCells, RelativeCellsNameTheSameFilesFromTheNewFolder) {
+    namespace fs = std::filesystem;
+    ScratchDir folder;
+    const fs::path root = folder.path();
+    for (const char* sub : {"lab/c", "lab/d/e", "lab/data", "elsewhere", "new/folder"}) {
+        fs::create_directories(root / sub);
+    }
+    for (const char* file : {"lab/c/a.raw", "lab/c/b.raw", "lab/data/t.dat"}) {
+        WriteFile(root / file, "1 2 3\n");
+    }
+    // A link into lab/d/e from elsewhere: "..", read from the link, is lab/d, not elsewhere.
+    fs::create_directory_symlink(root / "lab/d/e", root / "elsewhere/link");
+    const std::string absolute = (root / "lab/c/b.raw").string();
+    const std::string text =
+        "specimen;test;file\n"
+        "A;uniaxial;a.raw\n"
+        "B;uniaxial;" +
+        absolute +
+        "\n"
+        "T;triaxial;../data/t.dat\n"
+        "M;uniaxial;missing.raw\n"
+        "E;uniaxial;\n";
+    struct Case {
+        const char* to;                  // under the scratch folder
+        std::vector<std::string> cells;  // of A, T and M after the move
+    };
+    const Case cases[] = {
+        {"lab/c", {"a.raw", "../data/t.dat", "missing.raw"}},  // the same folder
+        {"lab", {"c/a.raw", "data/t.dat", "c/missing.raw"}},
+        {"lab/d/e", {"../../c/a.raw", "../../data/t.dat", "../../c/missing.raw"}},
+        {"elsewhere/link", {"../../c/a.raw", "../../data/t.dat", "../../c/missing.raw"}},
+        {"new/folder", {"../../lab/c/a.raw", "../../lab/data/t.dat", "../../lab/c/missing.raw"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        auto table = campaign::ReadCampaignText(text, "campaign.csv");
+        ASSERT_TRUE(table) << table.error();
+        const fs::path to = root / c.to;
+        const std::size_t moved =
+            campaign::MoveFileCells(*table, (root / "lab/c").string(), to.string());
+        EXPECT_EQ(moved, c.to == std::string("lab/c") ? 0u : 3u);
+        EXPECT_EQ(table->Cell(0, "file"), c.cells[0]);
+        EXPECT_EQ(table->Cell(2, "file"), c.cells[1]);
+        EXPECT_EQ(table->Cell(3, "file"), c.cells[2]);
+        EXPECT_TRUE(fs::equivalent(to / table->Cell(0, "file"), root / "lab/c/a.raw"));
+        EXPECT_TRUE(fs::equivalent(to / table->Cell(2, "file"), root / "lab/data/t.dat"));
+        // The absolute and the empty cell stay as they were, byte for byte.
+        const std::string written = campaign::CampaignText(*table);
+        EXPECT_NE(written.find("\nB;uniaxial;" + absolute + "\n"), std::string::npos);
+        EXPECT_TRUE(written.ends_with("\nE;uniaxial;\n")) << written;
+        if (moved == 0) {
+            EXPECT_EQ(written, text);
+        }
+    }
+}

@@ -110,6 +110,7 @@ private slots:
     void cancelPartWayLeavesFinishedRowsShownAndTheRestEmpty();
     void rockTypeHandsItsTestsToTheEnvelopeWindow();
     void unchangedCampaignIsSavedByteForByte();
+    void savedAsInAnotherFolderItKeepsItsRecordFiles();
     void savedSummaryAndStatisticsAreTheCommandsFiles();
     void droppedRawAndDatFilesBecomeRowsOfTheirTest();
     void aColumnTheFileLacksIsShownAndJoinsItWhenTyped();
@@ -255,6 +256,32 @@ void SeriesWindowTest::unchangedCampaignIsSavedByteForByte() {
     Click(window, "saveButton");
     QCOMPARE(ReadFile(folder / "campaign.csv"), bytes);
     QVERIFY(Text(window, "messageBox").contains("was saved"));
+}
+
+void SeriesWindowTest::savedAsInAnotherFolderItKeepsItsRecordFiles() {
+    ScratchDir folder;
+    CopyRecordFiles(folder);
+    fs::copy_file(Fixture("six_specimens.csv"), folder / "campaign.csv");
+    fs::create_directory(folder / "copies");
+    const fs::path copy = folder / "copies" / "campaign.csv";
+    SeriesWindow* window = OpenSeries();
+    OpenCampaign(window, folder / "campaign.csv");
+    toolkit::FileDialog::SetTestAnswer(
+        [copy](const QString&) { return QString::fromStdString(copy.string()); });
+    Click(window, "saveAsButton");
+    QCOMPARE(Cell(window, 0, "file"), QString("../u1.raw"));
+    const std::string saved = ReadFile(copy);
+    QVERIFY2(
+        saved.find("\r\nS1,uniaxial,../u1.raw,BH1,granite,113.1,,30,\r\n") != std::string::npos,
+        saved.c_str());
+    // The rows reduce from the copy as from the original: S5's file is missing in both.
+    QVERIFY(Reduce(window));
+    QVERIFY(Text(window, "messageBox").startsWith("5 of 6 specimens reduced, 1 failed"));
+    QCOMPARE(Cell(window, 4, "message"),
+             QString("line 6, column file: \"../missing.dat\" does not exist"));
+    // Saved in place, the copy stays byte for byte.
+    Click(window, "saveButton");
+    QCOMPARE(ReadFile(copy), saved);
 }
 
 void SeriesWindowTest::savedSummaryAndStatisticsAreTheCommandsFiles() {

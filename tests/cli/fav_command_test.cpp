@@ -118,9 +118,21 @@ TEST(FavCommand, RefusesBadValues) {
         {{"fav", kField, "--manual"}, 1, "--max is empty\n"},
         {{"fav", kField, "--vector", "99"}, 1, "--vector: column 99 is outside 0 to 50.\n"},
         {{"fav", kData + "/empty.txt"}, 1, "empty.txt holds no values.\n"},
+        // What the viewer cannot draw; the grid has 4 columns.
+        {{"fav", kField, "--z", "5"}, 1, "--z: column 5 is beyond the file's 4 columns.\n"},
+        {{"fav", kField, "--x", "12"}, 1, "--x: column 12 is beyond the file's 4 columns.\n"},
         {{"fav", kData + "/one_column_of_cells.txt", "--mesh-size", "0"},
          1,
-         "Mesh size: (xmax − xmin) + mesh size is 0, so the cells have no width.\n"},
+         "--mesh-size: a cell's side must be above 0; it is 0.\n"},
+        {{"fav", kField, "--mesh-size", "-1"},
+         1,
+         "--mesh-size: a cell's side must be above 0; it is -1.\n"},
+        {{"fav", kField, "--manual", "--max", "2", "--min", "2"},
+         1,
+         "--max: 2 is not above --min, 2.\n"},
+        {{"fav", kField, "--manual", "--max", "1", "--min", "4"},
+         1,
+         "--max: 1 is not above --min, 4.\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = RunCli(c.arguments);

@@ -90,7 +90,13 @@ TEST(PairFile, PlainTablesAndTheirFaults) {
         {"0 100 5\n", {}, "t.txt, line 1: more than two values; each line holds σ3 and σ1"},
         {"0 100\n10 abc\n", {}, "t.txt, line 2: \"abc\" is not a number"},
         {"0 100\n10,,151\n", {}, "t.txt, line 2: empty item (nothing between two commas)"},
-        {"sigma3 sigma1\n0 100\n", {}, "t.txt, line 1: \"sigma3\" is not a number"},
+        // Header lines and '#' comment lines are passed over; messages keep the file's lines.
+        {"sigma3 sigma1\n0 100\n", {{0, 100}}, ""},
+        {"# series 4\nsigma3,sigma1\nMPa,MPa\n0,100\n# late\n10,151.5\n",
+         {{0, 100}, {10, 151.5}},
+         ""},
+        {"sigma3 sigma1\n# MPa\n0 100\n10 abc\n", {}, "t.txt, line 4: \"abc\" is not a number"},
+        {"sigma3 sigma1\n", {}, "t.txt holds 1 header line and no tests"},
         {"0 100\n10 5\n20 15\n",
          {},
          "t.txt, line 2: σ1 = 5 is less than σ3 = 10\nt.txt, line 3: σ1 = 15 is less than σ3 = 20"},
@@ -213,6 +219,28 @@ TEST(PairTable, PastedTextBecomesRowsOfCells) {
         {"\n \n", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(envelope::SplitPastedText(c.text), c.rows) << c.text;
+}
+
+// A header row copied with the data, and comment lines, are passed over as a file's are.
+TEST(PairTable, PastedHeaderRowsArePassedOver) {
+    using Rows = std::vector<std::vector<std::string>>;
+    const struct {
+        const char* text;
+        Rows rows;
+        const char* note;
+    } cases[] = {
+        {"σ3\tσ1\r\n0\t100\r\n", {{"0", "100"}}, "skipped 1 header line"},
+        {"sigma3, sigma1\n(MPa), (MPa)\n0, 100\n# repeat\n10, 151.5\n",
+         {{"0", "100"}, {"10", "151.5"}},
+         "skipped 2 header lines and 1 comment line"},
+        {"0\t100\n", {{"0", "100"}}, ""},
+        {"σ3\tσ1\n", {}, "skipped 1 header line"},
+    };
+    for (const auto& c : cases) {
+        const envelope::PastedRows pasted = envelope::ReadPastedText(c.text);
+        EXPECT_EQ(pasted.rows, c.rows) << c.text;
+        EXPECT_EQ(numtext::PassedOverNote(pasted.passedOver), c.note) << c.text;
+    }
 }
 
 // Loaded stresses go into the table as text and are read back from it: not a digit may change.

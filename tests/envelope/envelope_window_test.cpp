@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,6 +65,8 @@ private slots:
     void addAndRemoveRows();
     void pasteTabsOrCommas();
     void pasteRefusesTooManyCells();
+    void headerRowsArePassedOver_data();
+    void headerRowsArePassedOver();
     void loadAppendsAndCountsSkippedRows();
     void loadFailureLeavesTheTable();
     void bothPicturesAreSaved();
@@ -242,6 +245,46 @@ void EnvelopeWindowTest::pasteRefusesTooManyCells() {
     QCOMPARE(Message(window), QString("Pasted line 2 holds 3 cells: from the σ3 column the table "
                                       "takes σ3 and σ1. Nothing was pasted."));
     QCOMPARE(TableRows(window), (QList<QPair<QString, QString>>{{"1", "10"}}));
+}
+
+// A header row and '#' comment lines, copied or saved with the tests, are passed over and
+// counted, by Paste and by Load alike.
+void EnvelopeWindowTest::headerRowsArePassedOver_data() {
+    QTest::addColumn<bool>("paste");  // else load a file of the text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("paste a spreadsheet's header row")
+        << true << "σ3\tσ1\r\n0\t100\r\n10\t151.4213562373095\r\n"
+        << "2 rows pasted; skipped 1 header line.";
+    QTest::newRow("paste with a comment between the rows")
+        << true << "sigma3,sigma1\n0,100\n# repeated\n10,151.4213562373095\n"
+        << "2 rows pasted; skipped 1 header line and 1 comment line.";
+    QTest::newRow("load titles and units")
+        << false << "sigma3 sigma1\n# MPa\n0 100\n10 151.4213562373095\n"
+        << "t.txt: 2 tests added to the table.\nt.txt: skipped 2 header lines";
+}
+
+void EnvelopeWindowTest::headerRowsArePassedOver() {
+    QFETCH(bool, paste);
+    QFETCH(QString, text);
+    QWidget* window = OpenEnvelope();
+    QTemporaryDir folder;
+    const QString file = folder.filePath("t.txt");
+    if (paste) {
+        QApplication::clipboard()->setText(text);
+        Table(window)->setCurrentCell(0, 0);
+        Click(window, "pasteButton");
+    } else {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+        out.close();
+        toolkit::FileDialog::SetTestAnswer([&](const QString&) { return file; });
+        Click(window, "loadButton");
+    }
+    QTEST(Message(window), "message");
+    QCOMPARE(TableRows(window).mid(0, 2),
+             (QList<QPair<QString, QString>>{{"0", "100"}, {"10", "151.4213562373095"}}));
 }
 
 void EnvelopeWindowTest::loadAppendsAndCountsSkippedRows() {

@@ -129,11 +129,11 @@ private slots:
     void oneRowFillsThePlotSquare();
     void equalValuesAndTheLegend();
     void largestRedSmallestBlack();
-    void manualScaleReversed();
     void directionBars();
     void secondLoadReplacesTheFirst();
-    void badInputKeepsThePreviousLoad_data();
-    void badInputKeepsThePreviousLoad();
+    void cancelledLoadKeepsThePreviousLoad();
+    void badInputClearsThePreviousLoad_data();
+    void badInputClearsThePreviousLoad();
     void copyAndClear();
     void longLoadShowsWaitCursorAndProgress();
     void cliPrintsTheFieldsAndDrawsThePicture();
@@ -281,20 +281,6 @@ void FavWindowTest::largestRedSmallestBlack() {
     QCOMPARE(PixelAt(window, 2950, 1750), QColor(255, 255, 0));  // z = 3: class 6
 }
 
-void FavWindowTest::manualScaleReversed() {
-    QWidget* window = OpenFav();
-    Find<QRadioButton>(window, "Option1")->setChecked(true);
-    Type(window, "Text8", "1");
-    Type(window, "Text9", "4");
-    Load(window, DataPath("grid_with_directions.txt"));
-    QCOMPARE(NoticeText(window), QString());
-    QCOMPARE(Text(window, "Text8"), QString("1"));
-    QCOMPARE(Text(window, "Text9"), QString("4"));
-    // Min above Max: the largest value is black and the smallest red.
-    QCOMPARE(PixelAt(window, 5450, 1750), kBlack);
-    QCOMPARE(PixelAt(window, 2950, 4250), kRed);
-}
-
 void FavWindowTest::directionBars() {
     QWidget* window = OpenFav();
     Load(window, DataPath("grid_with_directions.txt"));
@@ -340,13 +326,22 @@ void FavWindowTest::secondLoadReplacesTheFirst() {
     QCOMPARE(PixelAt(window, 5450, 1750), kGrey);
 }
 
-void FavWindowTest::badInputKeepsThePreviousLoad_data() {
+void FavWindowTest::cancelledLoadKeepsThePreviousLoad() {
+    QWidget* window = OpenFav();
+    Load(window, DataPath("equal_values.txt"));
+    const QStringList before = LoadFields(window);
+    const QImage picture = Picture(window)->image();
+    Load(window, QString());
+    QCOMPARE(NoticeText(window), QString("No file was chosen: nothing was loaded."));
+    QCOMPARE(LoadFields(window), before);
+    QCOMPARE(Picture(window)->image(), picture);
+}
+
+void FavWindowTest::badInputClearsThePreviousLoad_data() {
     QTest::addColumn<QStringList>("fields");  // "Text4=a"; "Option1" selects Manual set
-    QTest::addColumn<QString>("file");        // empty: the dialog is cancelled
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("notice");
     const QString grid = "grid_with_directions.txt";
-    QTest::newRow("cancelled dialog") << QStringList{} << ""
-                                      << "No file was chosen: nothing was loaded.";
     QTest::newRow("cannot be opened")
         << QStringList{} << "no_such_file.txt"
         << "cannot open \"" + DataPath("no_such_file.txt") + "\": No such file or directory";
@@ -364,11 +359,19 @@ void FavWindowTest::badInputKeepsThePreviousLoad_data() {
                                << "z: column -1 is outside 0 to 50.";
     QTest::newRow("vector beyond 50")
         << QStringList{"Text12=70"} << grid << "Vector: column 70 is outside 0 to 50.";
-    QTest::newRow("no cell width")
-        << QStringList{"Text6=0"} << "one_column_of_cells.txt"
-        << "Mesh size: (xmax − xmin) + mesh size is 0, so the cells have no width.";
-    QTest::newRow("max equals min") << QStringList{"Option1", "Text8=3", "Text9=3"} << grid
-                                    << "Max equals Min: the colour scale has no width.";
+    // The grid has 4 columns: a column beyond would draw a field of zeros.
+    QTest::newRow("z beyond the file")
+        << QStringList{"Text5=5"} << grid << "z: column 5 is beyond the file's 4 columns.";
+    QTest::newRow("vector beyond the file")
+        << QStringList{"Text12=9"} << grid << "Vector: column 9 is beyond the file's 4 columns.";
+    QTest::newRow("mesh 0") << QStringList{"Text6=0"} << "one_column_of_cells.txt"
+                            << "Mesh size: a cell's side must be above 0; it is 0.";
+    QTest::newRow("mesh negative")
+        << QStringList{"Text6=-1"} << grid << "Mesh size: a cell's side must be above 0; it is -1.";
+    QTest::newRow("max equals min")
+        << QStringList{"Option1", "Text8=3", "Text9=3"} << grid << "Max: 3 is not above Min, 3.";
+    QTest::newRow("max below min")
+        << QStringList{"Option1", "Text8=1", "Text9=4"} << grid << "Max: 1 is not above Min, 4.";
     QTest::newRow("x not a number") << QStringList{"Text4=a"} << grid << "x: \"a\" is not a number";
     QTest::newRow("y empty") << QStringList{"Text10="} << grid << "y is empty";
     QTest::newRow("z not a number")
@@ -385,27 +388,30 @@ void FavWindowTest::badInputKeepsThePreviousLoad_data() {
         << QStringList{"Text12=4", "Text13=far"} << grid << "Arrow length: \"far\" is not a number";
 }
 
-void FavWindowTest::badInputKeepsThePreviousLoad() {
+void FavWindowTest::badInputClearsThePreviousLoad() {
     QFETCH(QStringList, fields);
     QFETCH(QString, file);
     QFETCH(QString, notice);
     QWidget* window = OpenFav();
     Load(window, DataPath("equal_values.txt"));
     QCOMPARE(NoticeText(window), QString());
-    const QStringList before = LoadFields(window);
-    const QImage picture = Picture(window)->image();
 
     TypeFields(window, fields);
-    Load(window, file.isEmpty() ? QString() : DataPath(file));
+    Load(window, DataPath(file));
     QCOMPARE(NoticeText(window), notice);
-    // Text8 and Text9 are the ones typed for the row; every other field and the picture are
-    // as the previous load left them.
-    QStringList after = LoadFields(window);
-    for (int i : {2, 3}) {
-        if (fields.contains("Option1")) after[i] = before[i];
+    // Nothing of the previous load stays beside the message: the picture shows only its
+    // ground, and the fields the load writes are empty. Under "Manual set" Max and Min are
+    // the typed inputs and stay.
+    const bool manual = fields.contains("Option1");
+    QStringList expected;
+    for (const char* name : kLoadFields) {
+        const bool typed = manual && (QString(name) == "Text8" || QString(name) == "Text9");
+        expected << (typed ? Text(window, name) : QString());
     }
-    QCOMPARE(after, before);
-    QCOMPARE(Picture(window)->image(), picture);
+    QCOMPARE(LoadFields(window), expected);
+    QImage ground(Picture(window)->image().size(), Picture(window)->image().format());
+    ground.fill(kGrey);
+    QCOMPARE(Picture(window)->image(), ground);
 }
 
 void FavWindowTest::copyAndClear() {
@@ -704,12 +710,15 @@ void FavWindowTest::colourMapRecoloursCellsAndLegend() {
 }
 
 void FavWindowTest::badFieldIsSelected_data() {
-    QTest::addColumn<QStringList>("fields");  // as in badInputKeepsThePreviousLoad
+    QTest::addColumn<QStringList>("fields");  // as in badInputClearsThePreviousLoad
     QTest::addColumn<QString>("faulty");
     QTest::newRow("x not a number") << QStringList{"Text4=a"} << "Text4";
     QTest::newRow("z beyond 50") << QStringList{"Text5=51"} << "Text5";
     QTest::newRow("no cell width") << QStringList{"Text6=0"} << "Text6";
     QTest::newRow("max equals min") << QStringList{"Option1", "Text8=3", "Text9=3"} << "Text8";
+    QTest::newRow("max below min") << QStringList{"Option1", "Text8=1", "Text9=3"} << "Text8";
+    QTest::newRow("z beyond the file's 3 columns") << QStringList{"Text5=4"} << "Text5";
+    QTest::newRow("mesh negative") << QStringList{"Text6=-1"} << "Text6";
     QTest::newRow("arrow length") << QStringList{"Text12=4", "Text13=far"} << "Text13";
 }
 

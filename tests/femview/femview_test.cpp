@@ -154,7 +154,18 @@ TEST(PlotInputsReading, RefusesEachBadField) {
              t.max = "2";
              t.min = "2.0";
          }),
-         "Max equals Min: the colour scale has no width."},
+         "Max: 2 is not above Min, 2."},
+        // A reversed scale would turn the legend over.
+        {"max below min", with([](auto& t) {
+             t.manualScale = true;
+             t.max = "-1";
+             t.min = "0.5";
+         }),
+         "Max: -1 is not above Min, 0.5."},
+        {"mesh 0", with([](auto& t) { t.meshSize = "0"; }),
+         "Mesh size: a cell's side must be above 0; it is 0."},
+        {"mesh negative", with([](auto& t) { t.meshSize = "-1"; }),
+         "Mesh size: a cell's side must be above 0; it is -1."},
         {"vector", with([](auto& t) { t.vector = "v"; }), "Vector: \"v\" is not a number"},
         {"vector beyond 50", with([](auto& t) { t.vector = "60"; }),
          "Vector: column 60 is outside 0 to 50."},
@@ -318,15 +329,46 @@ TEST(Plot, ColourClassesFollowTheScale) {
     EXPECT_EQ(cells[2].colour, (Rgb{0, 255, 0}));
     EXPECT_EQ(cells[3].colour, kRed);
     EXPECT_EQ(cells[4].colour, kRed);
+}
 
-    // Min above Max: the scale runs the other way.
-    manual.manualMax = 0;
-    manual.manualMin = 10;
-    const auto reversed = Draw(text, manual).cells();
-    EXPECT_EQ(reversed[0].colour, kRed);
-    EXPECT_EQ(reversed[1].colour, kRed);
-    EXPECT_EQ(reversed[3].colour, kBlack);
-    EXPECT_EQ(reversed[4].colour, kBlack);
+// A column beyond the file's width would read 0 in every row: a field of zeros that is not in
+// the file. Column 0 stays a column of zeros by choice. The file has 3 columns.
+TEST(PlotErrors, ColumnBeyondTheFileIsRefused) {
+    struct Case {
+        const char* what;
+        std::int16_t x, y, z, vector;
+        const char* message;  // empty: planned
+    };
+    const Case cases[] = {
+        {"all within", 1, 2, 3, 0, ""},
+        {"column 0 reads zeros", 0, 2, 3, 0, ""},
+        {"z one beyond", 1, 2, 4, 0, "z: column 4 is beyond the file's 3 columns."},
+        {"x far beyond", 50, 2, 3, 0, "x: column 50 is beyond the file's 3 columns."},
+        {"y beyond", 1, 7, 3, 0, "y: column 7 is beyond the file's 3 columns."},
+        {"vector within", 1, 2, 3, 3, ""},
+        {"vector beyond", 1, 2, 3, 4, "Vector: column 4 is beyond the file's 3 columns."},
+    };
+    const auto file = ReadResultText("0 0 1\n1 0 2\n", "t.txt");
+    ASSERT_TRUE(file);
+    for (const Case& c : cases) {
+        PlotInputs inputs;
+        inputs.xColumn = c.x;
+        inputs.yColumn = c.y;
+        inputs.zColumn = c.z;
+        inputs.directionBars = c.vector != 0;
+        inputs.vectorColumn = c.vector;
+        const auto plan = PlanPlot(*file, inputs);
+        EXPECT_EQ(plan ? std::string() : plan.error(), c.message) << c.what;
+    }
+    // The names are the caller's, as the command line gives them.
+    femview::PlotFieldNames names;
+    names.z = "--z";
+    PlotInputs beyond;
+    beyond.yColumn = 1;
+    beyond.zColumn = 9;
+    const auto oneColumn = ReadResultText("5\n6\n", "t.txt");
+    EXPECT_EQ(PlanPlot(*oneColumn, beyond, names).error(),
+              "--z: column 9 is beyond the file's 1 column.");
 }
 
 TEST(Plot, ClassOfAnInfiniteOrUndefinedQuotientIsAnEnd) {

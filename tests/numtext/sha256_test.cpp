@@ -43,7 +43,22 @@ const Vector kVectors[] = {
      "2f3d335432c70b580af0e8e1b3674a7c020d683aa5f73aaaedfdc55af904c21c"},
 };
 
-TEST(Sha256, PublishedDigestsWholeAndInPieces) {
+// With the processor's SHA instructions where it has them, and with the plain code.
+class Sha256Both : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { numtext::Sha256::UseProcessorInstructions(GetParam()); }
+    void TearDown() override { numtext::Sha256::UseProcessorInstructions(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sha256, Sha256Both, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithProcessorInstructions" : "Plain";
+                         });
+
+TEST_P(Sha256Both, PublishedDigestsWholeAndInPieces) {
+    if (GetParam() && !numtext::Sha256::UsesProcessorInstructions()) {
+        GTEST_SKIP() << "this processor has no SHA instructions";
+    }
     for (const Vector& vector : kVectors) {
         EXPECT_EQ(numtext::Sha256Hex(vector.message), vector.digest) << vector.name;
         // Fed in pieces that straddle the 64-byte blocks, the digest is the same.

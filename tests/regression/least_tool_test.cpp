@@ -120,8 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LeastSquaresFile, RowsMayBeSpreadOverLinesInAnyMix) {
-    numtext::ItemReader reader("2 1\n1,\n3 2,\n4", "mixed.txt");
-    const auto data = regression::ReadLeastSquaresData(reader);
+    const auto data = regression::ReadLeastSquaresData("2 1\n1,\n3 2,\n4", "mixed.txt");
     ASSERT_TRUE(data) << data.error();
     EXPECT_EQ(data->nline, 2u);
     EXPECT_EQ(data->ncol, 1u);

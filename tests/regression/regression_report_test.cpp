@@ -201,6 +201,68 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// The report a reviewer reads, for the line through (1, 2), (2, 4), (3, 7) of data/least/line.txt
+// at the 95 % level, worked by hand: AᵀA = [[14, 6], [6, 3]], whose inverse is
+// [[3, −6], [−6, 14]] ÷ 6; X = (2.5, −2/3); residuals (−1/6, 1/3, −1/6), SSE = 1/6, dof 1,
+// s = √(1/6) = 0.408248; E = s·√(3/6) = 0.288675 and s·√(14/6) = 0.62361; t = 8.66025 and
+// −1.06904. With one degree of freedom Student's t is Cauchy's: p = 1 − (2/π)·atan|t| =
+// 0.0731864 and 0.478764, and t(0.975) = tan(0.475π) = 12.7062, so the intervals are
+// 2.5 ∓ 3.66797 and −0.666667 ∓ 7.92371. A's column of ones centres R²: SST about the mean
+// 13/3 is 12.6667, R² = 1 − (1/6) ÷ 12.6667 = 0.986842, adjusted 1 − 0.0131579·2 = 0.973684,
+// F = (12.6667 − 1/6) ÷ (1/6) = 75 whose p is t₁'s (F = t₁²). The eigenvalues of AᵀA are
+// (17 ± √265) ÷ 2, so the condition number of A is √(16.6394 ÷ 0.360601) = 6.79301.
+TEST(LeastReport, TableOfTheUnknownsAndTheFitMatchesTheHandWorkedLine) {
+    const auto output = regression::RunLeastSquaresTool("data/least/line.txt",
+                                                        regression::Notation::Exponential, 0.95);
+    ASSERT_TRUE(output.statistics) << output.message;
+    const regression::ReportTable table = regression::LeastReportTable(*output.statistics, 0.95);
+    EXPECT_EQ(regression::AlignedText(table),
+              "unknown  estimate   std. error  t         p          low 95 %  high 95 %\n"
+              "x1       2.5        0.288675    8.66025   0.0731864  -1.16797  6.16797\n"
+              "x2       -0.666667  0.62361     -1.06904  0.478764   -8.59038  7.25704\n"
+              "\n"
+              "n                 3          observations\n"
+              "dof               1          n less the unknowns determined\n"
+              "s                 0.408248   residual standard deviation, unit of B\n"
+              "R²                0.986842   centred: about the mean of B\n"
+              "adjusted R²       0.973684\n"
+              "F                 75\n"
+              "p of F            0.0731864\n"
+              "condition number  6.79301    of A, columns as given\n");
+    // The same cells, a tab between them, for a spreadsheet.
+    EXPECT_EQ(regression::TabSeparatedText(table),
+              "unknown\testimate\tstd. error\tt\tp\tlow 95 %\thigh 95 %\n"
+              "x1\t2.5\t0.288675\t8.66025\t0.0731864\t-1.16797\t6.16797\n"
+              "x2\t-0.666667\t0.62361\t-1.06904\t0.478764\t-8.59038\t7.25704\n"
+              "\n"
+              "n\t3\tobservations\n"
+              "dof\t1\tn less the unknowns determined\n"
+              "s\t0.408248\tresidual standard deviation, unit of B\n"
+              "R²\t0.986842\tcentred: about the mean of B\n"
+              "adjusted R²\t0.973684\n"
+              "F\t75\n"
+              "p of F\t0.0731864\n"
+              "condition number\t6.79301\tof A, columns as given\n");
+}
+
+// A dependent unknown and what cannot be computed show "-" in their cells. The second column
+// is twice the first, and B lies on the first: x1 = 1 exactly, x2 undetermined.
+TEST(LeastReport, TableShowsADashForWhatCannotBeComputed) {
+    regression::LeastSquaresData data;
+    data.nline = 3;
+    data.ncol = 2;
+    data.a = {1, 2, 2, 4, 3, 6};
+    data.b = {1, 2, 3};
+    const regression::QrFit fit = regression::SolveByPivotedQr(3, 2, data.a, data.b);
+    const auto statistics = regression::ComputeLeastStatistics(data, fit, 0.9);
+    const std::string text =
+        regression::TabSeparatedText(regression::LeastReportTable(statistics, 0.9));
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "unknown\testimate\tstd. error\tt\tp\tlow 90 %\thigh 90 %");
+    EXPECT_NE(text.find("\nx2\t-\t-\t-\t-\t-\t-\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\ncondition number\t-\t"), std::string::npos) << text;
+}
+
 TEST(ResidualPicture, PutsEachResidualAboutTheZeroLine) {
     // The straight line through (1, 2), (2, 4), (3, 7): fitted 2.5k − 2/3, residuals 1/6, −1/3
     // and 1/6 at fitted values 11/6, 26/6 and 41/6.

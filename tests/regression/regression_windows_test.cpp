@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -116,6 +117,7 @@ private slots:
     void rmaBadFilesKeepTheLastLoad_data();
     void rmaBadFilesKeepTheLastLoad();
     void rmaTooManyLines();
+    void rmaSkipsHeaderLines();
     void rmaBadColumnsKeepTheResults_data();
     void rmaBadColumnsKeepTheResults();
     void rmaNarrowerFileAfterAWiderOne();
@@ -177,6 +179,8 @@ void RegressionWindowsTest::leastFits_data() {
                                  << "";
     QTest::newRow("all on one line")
         << "least/line_one_line.txt" << false << kLineExponential << "";
+    QTest::newRow("header and comment lines") << "least/headed.txt" << false << kLineExponential
+                                              << "skipped 1 header line and 1 comment line";
     QTest::newRow("as many rows as unknowns")
         << "least/square.txt" << false << QStringList{"2.000e+00", "1.000e+00", "", "", "", "",
                                                       "0.000e+00", "0.000e+00", "", "", "", ""}
@@ -436,6 +440,20 @@ void RegressionWindowsTest::rmaTooManyLines() {
     QCOMPARE(Text(window, "Text7"), QString());
 }
 
+// A title, column names and a comment among the rows are no rows: 6 values on 3 rows. Read as
+// rows they would make 6 lines and C = 1.
+void RegressionWindowsTest::rmaSkipsHeaderLines() {
+    QWidget* window = OpenRma();
+    LoadRma(window, Fixture("rma/headed.txt"));
+    QCOMPARE(toolkit::NoticeText(window),
+             QString("headed.txt: skipped 2 header lines and 1 comment line"));
+    QCOMPARE(Text(window, "Text7"), QString("2"));
+    Click(window, "Command1");
+    // y = 2x exactly: a = 2, b = 0, r = 1.
+    QCOMPARE((QStringList{Text(window, "Text8"), Text(window, "Text9"), Text(window, "Text12")}),
+             (QStringList{"2.000E+00", "0.000E+00", "1."}));
+}
+
 void RegressionWindowsTest::rmaBadColumnsKeepTheResults_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("x");
@@ -551,10 +569,15 @@ void RegressionWindowsTest::leastReportShowsTextAndResidualPlot() {
     QVERIFY(report && report->isVisible());
     QCOMPARE(report->windowTitle(), QString("least report: norris.txt"));
     // Norris's certified R² 0.999993745883712 and residual SD 0.884796396144373, to six digits.
+    // A row for each unknown, then the fit's lines, each a name, its value and what it means.
     const QString text = ReportText("leastReport");
-    QVERIFY2(text.startsWith("n\t36\nunknowns\t2\ndof\t34\n"), qPrintable(text));
-    QVERIFY(text.contains("\ns\t0.884796\nr2\t0.999994\n"));
-    QVERIFY(text.endsWith("\ncondition-number\t855.223\ncondition-kind\tcolumns as given\n"));
+    for (const char* line : {"^unknown +estimate +std\\. error +t +p +low 95 % +high 95 %\n",
+                             "\nx1 +1\\.00212 +0\\.000429797 ", "\nn +36 +observations\n",
+                             "\ns +0\\.884796 +residual standard deviation, unit of B\n",
+                             "\nR² +0\\.999994 +centred: about the mean of B\n",
+                             "\ncondition number +855\\.223 +of A, columns as given\n$"}) {
+        QVERIFY2(text.contains(QRegularExpression(QString::fromUtf8(line))), line);
+    }
     auto* text_ = Find<QPlainTextEdit>(report, "reportText");
     QVERIFY(text_->isReadOnly());
     QVERIFY(text_->textInteractionFlags() & Qt::TextSelectableByKeyboard);
@@ -567,7 +590,7 @@ void RegressionWindowsTest::leastReportShowsTextAndResidualPlot() {
     Type(window, "FileName", Fixture("least/line.txt"));
     Click(window, "reportButton");
     QCOMPARE(Registry().Find("leastReport"), report);
-    QVERIFY(ReportText("leastReport").startsWith("n\t3\nunknowns\t2\ndof\t1\n"));
+    QVERIFY(ReportText("leastReport").contains("\nn                 3          observations\n"));
     QVERIFY(PixelsLeaning(plot->image(), true) < 36 * 10);
 }
 
@@ -610,8 +633,13 @@ void RegressionWindowsTest::leastReportCopiesAndSaves() {
     QVERIFY(report);
     QGuiApplication::clipboard()->clear();
     Click(report, "copyButton");
-    QCOMPARE(QGuiApplication::clipboard()->text(), ReportText("leastReport"));
-    QVERIFY(ReportText("leastReport").contains("\nx1-low\t"));
+    // The shown table's cells, a tab between them: a spreadsheet puts each in its own cell.
+    // The 90 % interval of x1 is 2.5 ∓ t(0.95, 1)·0.288675 = 2.5 ∓ 6.31375·0.288675.
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(copied.value(0), QString("unknown\testimate\tstd. error\tt\tp\tlow 90 %\thigh 90 %"));
+    QCOMPARE(copied.value(1), QString("x1\t2.5\t0.288675\t8.66025\t0.0731864\t0.677377\t4.32262"));
+    QCOMPARE(copied.value(3), QString());
+    QCOMPARE(copied.value(4), QString("n\t3\tobservations"));
 
     QTemporaryDir folder;
     QString suggested;
@@ -755,7 +783,7 @@ void RegressionWindowsTest::leastEnterFitsAndReports() {
     QCOMPARE(ResultTexts(window), kLineExponential);
     QVERIFY(!Registry().Find("leastReport"));
     QTest::keyClick(Find<QLineEdit>(window, "levelField"), Qt::Key_Return);
-    QVERIFY(ReportText("leastReport").contains("\nx1-low\t"));
+    QVERIFY(ReportText("leastReport").contains("\nx1       2.5        0.288675 "));
 }
 
 void RegressionWindowsTest::rmaEnterCalculatesOnceLoaded() {
