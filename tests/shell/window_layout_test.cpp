@@ -216,7 +216,7 @@ void WindowLayoutTest::picturesGrowWithTheirWindow() {
         QVERIFY2(after.width() <= before.width() + 300 && after.height() <= before.height() + 240,
                  qPrintable(name));
     }
-    // Drawn afresh for the larger box: what the drawing shows is larger both ways.
+    // Drawn afresh for the larger box: what the drawing shows reaches further both ways.
     for (auto* box : window->findChildren<toolkit::PictureBox*>()) {
         if (!box->isVisibleTo(window)) continue;
         QVERIFY2(box->fit() > 1.0, qPrintable(box->objectName()));
@@ -224,11 +224,9 @@ void WindowLayoutTest::picturesGrowWithTheirWindow() {
         const picture::Rgb ground = box->drawing().background;
         const QRect before = InkBounds(designImages[box->objectName()], ground);
         const QRect after = InkBounds(box->image(), ground);
-                                             "-design.png");
-                                             QVERIFY2(before.isEmpty() ||
-                                                          (after.right() > before.right() &&
-                                                           after.bottom() > before.bottom()),
-                                                      qPrintable(box->objectName()));
+        QVERIFY2(before.isEmpty() ||
+                     (after.right() > before.right() && after.bottom() > before.bottom()),
+                 qPrintable(box->objectName()));
     }
     for (auto a = grown.cbegin(); a != grown.cend(); ++a) {
         if (!pictures.contains(a.key())) QCOMPARE(a.value().size(), designPlaces[a.key()].size());
