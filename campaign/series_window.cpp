@@ -347,7 +347,13 @@ void SeriesWindow::saveAsClicked() {
     if (!WriteCampaign(path, moved)) return;
     campaign_.table = std::move(moved);
     path_ = path;
-    if (renamed) ShowTable();
+    if (renamed) {
+        // A report names each record file as the campaign file on disk does.
+        for (std::size_t i = 0; i < campaign_.specimens.size(); ++i) {
+            campaign_.specimens[i].file = campaign_.table.Cell(i, "file");
+        }
+        ShowTable();
+    }
 }
 
 void SeriesWindow::reduceClicked() {

@@ -282,6 +282,24 @@ void SeriesWindowTest::savedAsInAnotherFolderItKeepsItsRecordFiles() {
     // Saved in place, the copy stays byte for byte.
     Click(window, "saveButton");
     QCOMPARE(ReadFile(copy), saved);
+
+    // Saved back beside its record files after the reduction, its report names them as the
+    // campaign file on disk does.
+    toolkit::FileDialog::SetTestAnswer([&folder](const QString&) {
+        return QString::fromStdString((folder / "back.csv").string());
+    });
+    Click(window, "saveAsButton");
+    QCOMPARE(Cell(window, 0, "file"), QString("u1.raw"));
+    QVERIFY(SaveReport(window, folder / "report.pdf"));
+    bool found = false;
+    for (const std::string& page :
+         testing_support::PdfPageTexts((folder / "report.pdf").string())) {
+        if (page.find("Specimen S1") == std::string::npos) continue;
+        found = true;
+        QVERIFY2(page.find("u1.raw") != std::string::npos, page.c_str());
+        QVERIFY2(page.find("../u1.raw") == std::string::npos, page.c_str());
+    }
+    QVERIFY(found);
 }
 
 void SeriesWindowTest::savedSummaryAndStatisticsAreTheCommandsFiles() {
