@@ -92,6 +92,10 @@ FavWindow::FavWindow() : DesignForm(QStringLiteral(":/femview/fav_design.json"))
     ground.background = femview::kPictureGround;
     picture_ = AddPicture("Picture1", std::move(ground), 4440, 1440);
     picture_->OfferSaving(QStringLiteral("field"), [this] { return dataFile_->text(); });
+    picture_->SetReportDrawing([this]() -> std::optional<picture::Drawing> {
+        if (!table_) return std::nullopt;
+        return femview::FieldReportPicture(table_, *plan_, view_);
+    });
     picture_->setFocusPolicy(Qt::ClickFocus);  // so that Home reaches it
     picture_->installEventFilter(this);
     for (const femview::ColourMap map : femview::AllColourMaps()) {

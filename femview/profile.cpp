@@ -22,6 +22,10 @@ constexpr Rgb kCurve{0, 70, 160};
 
 std::string Number(double value) { return numtext::NumberToText(value); }
 
+// A point of the field as its coordinates are kept, in single precision: a point picked off
+// the picture, 0.456999999999999, shows as 0.457.
+std::string FieldNumber(double value) { return numtext::NumberToText(static_cast<float>(value)); }
+
 // The power of ten at or below `size`: the last digit shown of a length of `size`.
 double DecadeBelow(double size) {
     if (!(size > 0) || !std::isfinite(size)) return 1.0;
@@ -151,8 +155,9 @@ picture::Drawing ProfilePicture(const std::vector<ProfileSample>& samples, const
                                Anchor{Across::Centre, Down::Middle});
         }
         surface.PlacedText((frame.left + frame.right) / 2, 250,
-                           "Profile from A (" + Number(line.x1) + ", " + Number(line.y1) +
-                               ") to B (" + Number(line.x2) + ", " + Number(line.y2) + ")",
+                           "Profile from A (" + FieldNumber(line.x1) + ", " + FieldNumber(line.y1) +
+                               ") to B (" + FieldNumber(line.x2) + ", " + FieldNumber(line.y2) +
+                               ")",
                            kInk, Anchor{Across::Centre, Down::Top});
     });
     return drawing;

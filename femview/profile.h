@@ -74,6 +74,7 @@ numtext::Status CheckProfileMeetsField(const std::vector<ProfileSample>& samples
 
 // The profile as a chart of value against distance, with axes, ticks and titles: the line is
 // broken where no cell covers it. `valueName` names the plotted column, e.g. "z (column 3)".
+// The title names A and B to the precision of the field's coordinates (single precision).
 picture::Drawing ProfilePicture(const std::vector<ProfileSample>& samples, const ProfileLine& line,
                                 const std::string& valueName);
 inline constexpr int kProfileWidthTwips = 9000;

@@ -59,8 +59,8 @@ void ProfileWindow::resampleClicked() {
     const auto count = femview::ReadSampleCount(Utf8(sampleCount_->text()), "Samples");
     if (!count) return feedback_.Fail(count.error(), sampleCount_);
     samples_ = femview::SampleProfile(*field_, line_, *count);
-    const std::string valueName = "z (column " + std::to_string(field_->plan.inputs.zColumn) + ")";
     picture_->Clear();
+    const std::string valueName = femview::ValueName(field_->plan.inputs);
     for (picture::Layer& layer : femview::ProfilePicture(samples_, line_, valueName).layers) {
         picture_->AddLayer(std::move(layer));
     }

@@ -439,7 +439,58 @@ void DrawLegend(const PlotPlan& plan, picture::Surface& surface) {
     }
 }
 
+// The report's legend right of the square: the column's name over the colours from Max at
+// the top down to Min, each class limit at its edge between two colours.
+void DrawReportLegend(const PlotPlan& plan, picture::Surface& surface) {
+    constexpr float kLeft = 7000, kRight = 7300, kTop = 800, kClassHeight = 250;
+    constexpr float kBottom = kTop + kClassHeight * kClassCount;
+    const ColourMap map = plan.inputs.colourMap;
+    surface.PlacedText(kLeft, kTop - 120, ValueName(plan.inputs), kInk,
+                       {Across::Left, Down::Bottom});
+    if (IsContinuous(map)) {
+        constexpr float kStep = 10;
+        for (float top = kTop; top < kBottom; top += kStep) {
+            const double fraction = (kBottom - kStep - top) / (kBottom - kTop - kStep);
+            surface.FilledBox(kLeft, top, kRight, top + kStep, ContinuousColour(map, fraction));
+        }
+    } else {
+        for (int k = 0; k < kClassCount; ++k) {
+            const float bottom = kBottom - kClassHeight * static_cast<float>(k);
+            surface.FilledBox(kLeft, bottom - kClassHeight, kRight, bottom, ClassColour(map, k));
+        }
+    }
+    surface.Box(kLeft, kTop, kRight, kBottom, kInk);
+    std::vector<double> limits;
+    for (int i = 0; i < kLegendLabels; ++i) limits.push_back(plan.scaleMin + i * plan.classWidth);
+    const std::vector<std::string> texts = picture::StepLabels(limits, plan.classWidth);
+    for (int i = 0; i < kLegendLabels; ++i) {
+        const float y = kBottom - kClassHeight * static_cast<float>(i);
+        surface.Line(kRight, y, kRight + 60, y, kInk);
+        surface.PlacedText(kRight + 100, y, texts[static_cast<std::size_t>(i)], kInk,
+                           {Across::Left, Down::Middle});
+    }
+}
+
 }  // namespace
+
+std::string ValueName(const PlotInputs& inputs) {
+    return "z (column " + std::to_string(inputs.zColumn) + ")";
+}
+
+picture::Drawing FieldReportPicture(std::shared_ptr<const ResultFile> table, const PlotPlan& plan,
+                                    const FieldView& view) {
+    picture::Drawing drawing;
+    drawing.widthTwips = kReportWidthTwips;
+    drawing.heightTwips = kPictureHeightTwips;
+    drawing.background = kWhite;
+    drawing.layers.push_back([table = std::move(table), plan, view](picture::Surface& surface) {
+        DrawCells(plan, *table, surface, view);
+        if (plan.inputs.directionBars) DrawBars(plan, *table, surface, view);
+        DrawAxes(plan, view, surface);
+        DrawReportLegend(plan, surface);
+    });
+    return drawing;
+}
 
 void DrawPlot(const PlotPlan& plan, const ResultFile& table, picture::Surface& surface,
               const FieldView& view) {

@@ -159,4 +159,16 @@ void DrawPlot(const PlotPlan& plan, const ResultFile& table, picture::Surface& s
 picture::Drawing FieldPicture(std::shared_ptr<const ResultFile> table, const PlotPlan& plan,
                               const FieldView& view = {});
 
+// The name of the plotted column, for titles and legends: "z (column 3)".
+std::string ValueName(const PlotInputs& inputs);
+
+// The picture of a load for a report, as "Save picture…" and tamsu-cli write it: the view of
+// the field in the same square, framed by axes in the file's units (the whole field as well),
+// and right of it a legend titled with the column's name, its class limits labelled as a
+// chart labels its ticks ("0.001", "25", "500000"). White ground; the window's own picture
+// keeps the viewer's legend.
+inline constexpr int kReportWidthTwips = 9400;
+picture::Drawing FieldReportPicture(std::shared_ptr<const ResultFile> table, const PlotPlan& plan,
+                                    const FieldView& view = {});
+
 }  // namespace femview

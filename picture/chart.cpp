@@ -168,6 +168,26 @@ ChartAxis WholeStepAxis(double low, double high, std::string title, int tickCoun
                        std::ceil(high / step.size - 1e-9) * step.size, step, std::move(title));
 }
 
+std::vector<std::string> StepLabels(std::span<const double> values, double step) {
+    if (!(std::isfinite(step) && step > 0)) step = 1;
+    // The decimals of the step, or up to three more while they leave some value short.
+    Step rule{step, ExponentOf(step)};
+    for (int more = 0; more < 3; ++more, --rule.exponent) {
+        const double unit = std::pow(10.0, rule.exponent);
+        if (std::all_of(values.begin(), values.end(), [&](double value) {
+                return !std::isfinite(value) ||
+                       std::fabs(value - std::round(value / unit) * unit) < step * 1e-6;
+            })) {
+            break;
+        }
+    }
+    double largest = 0;
+    for (const double value : values) {
+        if (std::isfinite(value)) largest = std::max(largest, std::fabs(value));
+    }
+    return TickLabels(std::vector<double>(values.begin(), values.end()), rule, largest);
+}
+
 std::optional<std::pair<double, double>> FiniteRange(std::span<const double> values) {
     std::optional<std::pair<double, double>> range;
     for (const double value : values) {

@@ -50,6 +50,13 @@ ChartAxis AxisWithStep(double low, double high, double step, std::string title);
 // taken as RoundAxis takes them.
 ChartAxis WholeStepAxis(double low, double high, std::string title, int tickCount = 6);
 
+// The texts of values `step` apart (not necessarily round), as an axis labels its ticks: the
+// decimals of the step, up to three more while a value needs them, or a power of ten beside
+// the digits for values of a million and more ("0.001", "25", "500000", "5.0e+06"); a value
+// within a millionth of the step of 0 is "0". A step that is not finite and above 0 counts
+// as 1.
+std::vector<std::string> StepLabels(std::span<const double> values, double step);
+
 // The smallest and the largest of the finite values, or none when none is finite.
 std::optional<std::pair<double, double>> FiniteRange(std::span<const double> values);
 

@@ -41,6 +41,13 @@ Sig3MainWindow::Sig3MainWindow() : DesignForm(QStringLiteral(":/stress/sig3main_
     setAutoFillBackground(true);
     picture_ = AddPicture("Picture1", stress::StereoPicture(), 3480, 1560);
     picture_->OfferSaving(QStringLiteral("stereo"));
+    // Saved, the plots are drawn larger, with a legend of their markers.
+    picture_->SetReportDrawing([this]() -> std::optional<picture::Drawing> {
+        if (picture_->drawing().layers.empty()) return std::nullopt;
+        return stress::StereoPictureFor(stress::kStereoReportWidthTwips,
+                                        stress::kStereoReportHeightTwips,
+                                        picture_->drawing().layers);
+    });
     auto* clearPlot = Named<QPushButton>("Command5");
     QPalette buttonColours = clearPlot->palette();
     buttonColours.setColor(QPalette::Button, kLightGrey);

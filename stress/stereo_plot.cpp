@@ -209,4 +209,59 @@ picture::Layer StereoPlotLayer(const PrincipalStresses& stresses, const PlotOpti
     };
 }
 
+namespace {
+
+constexpr double kLegendTwips = 800;  // below the net: a row of markers, then a line of text
+
+// The legend in the plot's units, `twipsPerUnit` twips each, under the net's lowest letter:
+// each marker as the plot draws it, with its name, then "lower hemisphere".
+picture::Layer StereoLegendLayer(double twipsPerUnit) {
+    return [twipsPerUnit](picture::Surface& surface) {
+        const auto units = [twipsPerUnit](double twips) {
+            return static_cast<float>(twips / twipsPerUnit);
+        };
+        // The design's square ends 3132 twips below its top, at 334 units.
+        const float square =
+            static_cast<float>(kStereoScaleTop + kStereoPictureTwips / kStereoTwipsPerUnit);
+        const float markers = square + units(250);
+        const float spacing = 150;
+        const float first = -spacing;
+        surface.Circle(first, markers, 16, picture::kBlack);
+        const float triangle = 0;
+        surface.Line(triangle - 17, markers + 10, triangle + 17, markers + 10, picture::kBlack);
+        surface.Line(triangle + 17, markers + 10, triangle, markers - 20, picture::kBlack);
+        surface.Line(triangle, markers - 20, triangle - 17, markers + 10, picture::kBlack);
+        const float box = spacing;
+        surface.Box(box - 15, markers - 15, box + 15, markers + 15, picture::kBlack);
+        const picture::Anchor beside{picture::Across::Left, picture::Down::Middle};
+        const float gap = 25 + units(60);
+        surface.PlacedText(first + gap, markers, "S1", picture::kBlack, beside);
+        surface.PlacedText(triangle + gap, markers, "S2", picture::kBlack, beside);
+        surface.PlacedText(box + gap, markers, "S3", picture::kBlack, beside);
+        surface.PlacedText(0, markers + units(300), "lower hemisphere", picture::kBlack,
+                           {picture::Across::Centre, picture::Down::Middle});
+    };
+}
+
+}  // namespace
+
+picture::Drawing StereoPictureFor(int widthTwips, int heightTwips,
+                                  std::vector<picture::Layer> plots) {
+    picture::Drawing drawing = StereoPicture();
+    if (widthTwips > kStereoPictureTwips || heightTwips > kStereoPictureTwips) {
+        // The 600 units of the design's square, as large as the width and the height less the
+        // legend allow, and centred across.
+        const double side = std::max<double>(
+            kStereoPictureTwips, std::min<double>(widthTwips, heightTwips - kLegendTwips));
+        const double twipsPerUnit = kStereoTwipsPerUnit * side / kStereoPictureTwips;
+        drawing.widthTwips = widthTwips;
+        drawing.heightTwips = heightTwips;
+        drawing.scale = {kStereoScaleLeft - (widthTwips - side) / 2 / twipsPerUnit, kStereoScaleTop,
+                         twipsPerUnit, twipsPerUnit};
+        plots.push_back(StereoLegendLayer(twipsPerUnit));
+    }
+    drawing.layers = std::move(plots);
+    return drawing;
+}
+
 }  // namespace stress

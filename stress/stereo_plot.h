@@ -89,4 +89,13 @@ picture::Drawing StereoPicture();
 // One plot as a layer of that picture, in black.
 picture::Layer StereoPlotLayer(const PrincipalStresses& stresses, const PlotOptions& options);
 
+// The plots, layers of StereoPlotLayer, drawn for a picture of `widthTwips` × `heightTwips`: at
+// the picture area's size or below, the picture area as it always was; larger, the net as large
+// as the picture allows with room below it for a legend of the marker shapes (S1 circle, S2
+// triangle, S3 square) and "lower hemisphere", for a grown window or a picture for a report.
+picture::Drawing StereoPictureFor(int widthTwips, int heightTwips,
+                                  std::vector<picture::Layer> plots);
+inline constexpr int kStereoReportWidthTwips = 6000;
+inline constexpr int kStereoReportHeightTwips = 6900;
+
 }  // namespace stress

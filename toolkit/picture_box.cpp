@@ -75,9 +75,14 @@ void PictureBox::Save() {
     options.pixelsPerTwip = PixelsPerTwip();
     options.scale = answer->scale;
     if (!input.isEmpty()) options.inputs.push_back(input.toStdString());
+    const std::optional<picture::Drawing> report = report_ ? report_() : std::nullopt;
     const numtext::Status saved =
-        picture::SavePicture(drawing_, answer->path.toStdString(), options);
+        picture::SavePicture(report ? *report : drawing_, answer->path.toStdString(), options);
     if (!saved) ShowNotice(window(), QString::fromStdString(saved.error()));
+}
+
+void PictureBox::SetReportDrawing(std::function<std::optional<picture::Drawing>()> report) {
+    report_ = std::move(report);
 }
 
 void PictureBox::CopyToClipboard() { PutImageOnClipboard(image()); }

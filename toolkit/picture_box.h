@@ -38,6 +38,11 @@ public:
     // never overwritten.
     void OfferSaving(const QString& suggestedName, std::function<QString()> inputFile = {});
 
+    // What "Save picture…" writes when the window has a picture for reports, such as one with
+    // axes and a titled legend; without it, or when it gives none, the drawing shown. Copying
+    // always takes the image shown.
+    void SetReportDrawing(std::function<std::optional<picture::Drawing>()> report);
+
     // A dashed line over the picture, in twips, while the user draws one; none when not set.
     // It is no part of the drawing: never saved nor copied.
     void SetGuideLine(std::optional<QLineF> twips);
@@ -73,6 +78,7 @@ private:
     picture::Canvas canvas_;
     QString suggestedName_;
     std::function<QString()> inputFile_;
+    std::function<std::optional<picture::Drawing>()> report_;
     std::optional<QLineF> guide_;
 };
 

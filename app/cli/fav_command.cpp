@@ -80,8 +80,8 @@ int RunFav(const CommandSpec& spec, const Arguments& arguments) {
             return Fail("--profile: " + met.error());
         }
         if (picture) {
-            const picture::Drawing drawing = femview::ProfilePicture(
-                profile, line, "z (column " + std::to_string(inputs->zColumn) + ")");
+            const picture::Drawing drawing =
+                femview::ProfilePicture(profile, line, femview::ValueName(*inputs));
             if (const int failed = WritePicture(*picture, drawing, {file})) return failed;
         }
         if (!JsonOutput()) {
@@ -104,7 +104,7 @@ int RunFav(const CommandSpec& spec, const Arguments& arguments) {
         return 0;
     }
     if (picture) {
-        const picture::Drawing drawing = femview::FieldPicture(shared, *plan);
+        const picture::Drawing drawing = femview::FieldReportPicture(shared, *plan);
         if (const int failed = WritePicture(*picture, drawing, {file})) return failed;
     }
     const femview::PlotFields& fields = plan->fields;

@@ -63,13 +63,16 @@ TEST(FavPicture, FormatsFollowTheExtension) {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, fields);  // the same lines as without a picture
     }
-    // Picture1 is 7000 × 6000 twips: 466.67 × 400 pixels at 96 dpi.
-    EXPECT_EQ(QImage(QString::fromStdString(path("new.png"))).size(), QSize(467, 400));
+    // The picture for reports is 9400 × 6000 twips: 626.67 × 400 pixels at 96 dpi.
+    EXPECT_EQ(QImage(QString::fromStdString(path("new.png"))).size(), QSize(627, 400));
     EXPECT_EQ(Contents(path("old.png")), Contents(path("new.png")));
-    EXPECT_EQ(QImage(QString::fromStdString(path("large.png"))).size(), QSize(933, 800));
+    EXPECT_EQ(QImage(QString::fromStdString(path("large.png"))).size(), QSize(1253, 800));
     const QByteArray svg = Contents(path("page.svg"));
     EXPECT_TRUE(svg.startsWith("<?xml"));
-    for (const char* label : {">1.</text>", ">2.5</text>", ">4.</text>"}) {
+    // Min 1, Max 4: class limits 0.3 apart, one decimal each, under the column's name; and the
+    // axes' coordinates.
+    for (const char* label : {">1.0</text>", ">2.5</text>", ">4.0</text>", ">z (column 3)</text>",
+                              ">x, in the file's length unit</text>"}) {
         EXPECT_TRUE(svg.contains(label)) << label;  // the legend stays text
     }
     EXPECT_TRUE(Contents(path("page.PDF")).startsWith("%PDF-"));

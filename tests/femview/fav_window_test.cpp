@@ -477,8 +477,12 @@ void FavWindowTest::cliPrintsTheFieldsAndDrawsThePicture() {
         Picture(window)->image().devicePixelRatio() != 1.0) {
         QSKIP("the window's picture is not drawn at 96 dpi here");
     }
-    const QImage written(png);
-    QCOMPARE(written.convertToFormat(QImage::Format_RGB32), Picture(window)->image());
+    // The CLI writes the picture for reports, as the window's "Save picture…" does.
+    const QString saved = folder.filePath("saved.png");
+    toolkit::SetSaveTestAnswer([&](const QString&) { return toolkit::SaveAnswer{saved, 1}; });
+    Click(window, "savePictureButton");
+    toolkit::SetSaveTestAnswer({});
+    QCOMPARE(QImage(png), QImage(saved));
 
     // Under --manual the typed ends are shown as typed.
     const CliRun manual =
@@ -671,7 +675,17 @@ void FavWindowTest::savePictureSavesTheCurrentView() {
     toolkit::SetSaveTestAnswer([&](const QString&) { return toolkit::SaveAnswer{png, 1}; });
     Click(window, "savePictureButton");
     toolkit::SetSaveTestAnswer({});
-    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), Picture(window)->image());
+    // The picture for reports is wider, for its legend, but shows the view in the same square
+    // (1700, 500)-(6700, 5500) twips: pixels 114 to 446 across and 34 to 366 down, inside the
+    // frame, are those the window shows.
+    const QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = Picture(window)->image();
+    QCOMPARE(saved.size(), QSize(627, 400));  // 9400 × 6000 twips at 96 dpi
+    int differing = 0;
+    for (int y = 35; y < 366; ++y) {
+        for (int x = 115; x < 446; ++x) differing += saved.pixel(x, y) != shown.pixel(x, y);
+    }
+    QCOMPARE(differing, 0);
 }
 
 void FavWindowTest::colourMapRecoloursCellsAndLegend() {

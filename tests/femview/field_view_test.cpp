@@ -177,6 +177,29 @@ TEST(Profile, PictureBreaksTheCurveWhereNoCellIs) {
     }
 }
 
+TEST(Profile, TitleRoundsItsPointsToTheFieldsPrecision) {
+    // The field's coordinates are single precision: seven significant digits. A point picked
+    // off the picture carries double-precision noise that the title must not show.
+    struct Case {
+        ProfileLine line;
+        const char* title;
+    } cases[] = {
+        {{-14.875, 0.456999999999999, 3, 2.5}, "Profile from A (-14.875, 0.457) to B (3, 2.5)"},
+        {{0.1 + 0.2, 0, 1, 0}, "Profile from A (0.3, 0) to B (1, 0)"},
+        // 12.3456789 → 12.34568 and 1234567.89 → 1234568, seven digits each.
+        {{12.3456789, -1234567.89, 0, 0}, "Profile from A (12.34568, -1234568) to B (0, 0)"},
+    };
+    const Grid grid;
+    const LoadedField field(grid.file, grid.plan);
+    for (const Case& c : cases) {
+        picture::RecordingSurface surface;
+        ProfilePicture(SampleProfile(field, c.line, 3), c.line, "z (column 3)").Paint(surface);
+        std::vector<std::string> texts;
+        for (const auto& call : surface.Of(Kind::PlacedText)) texts.push_back(call.text);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.title), texts.end()) << c.title;
+    }
+}
+
 TEST(Probe, StatusLineShowsWhereThePointerIsAndWhatLiesThere) {
     PlotInputs inputs;
     inputs.directionBars = true;

@@ -278,3 +278,34 @@ TEST(DrawLegend, PutsOneRowAnEntryInTheCornerAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The legend of a colour scale labels its eleven class limits Min + i w as an axis labels its
+// ticks: the step's decimals, more only where a limit needs them, a power of ten from a
+// million on. The texts of i = 0, 1 and 10 by hand.
+TEST(StepLabels, ClassLimitsReadAsTickNumbers) {
+    struct Case {
+        double min, width;
+        const char *first, *second, *last;
+    } cases[] = {
+        {0, 0.001, "0", "0.001", "0.010"},
+        {0, 25, "0", "25", "250"},
+        {0, 500000, "0", "5.0e+05", "5.0e+06"},
+        {1.5, 0.1, "1.5", "1.6", "2.5"},    // all cells 2, widened by a half each way
+        {1, 0.3, "1.0", "1.3", "4.0"},      // 0.3 is no round step, one decimal shows it
+        {0, 0.123, "0", "0.123", "1.230"},  // two more decimals than the step's first
+        {-50, 10, "-50", "-40", "50"},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> limits;
+        for (int i = 0; i <= 10; ++i) limits.push_back(c.min + i * c.width);
+        const std::vector<std::string> texts = picture::StepLabels(limits, c.width);
+        ASSERT_EQ(texts.size(), 11u);
+        EXPECT_EQ(texts[0], c.first) << c.width;
+        EXPECT_EQ(texts[1], c.second) << c.width;
+        EXPECT_EQ(texts[10], c.last) << c.width;
+    }
+}
+
+}  // namespace

@@ -23,6 +23,7 @@ struct PictureWindow {
     const char* kind;
     const char* suggested;  // the start of the name the dialog suggests
     void (*draw)(QWidget* window);
+    QSize reportTwips;  // of the picture for reports that "Save picture…" draws
 };
 
 void DrawStereoPlot(QWidget* window) {
@@ -42,8 +43,8 @@ void LoadField(QWidget* window) {
 }
 
 const PictureWindow kWindows[] = {
-    {"Command5", "sig3main", "stereo.png", DrawStereoPlot},
-    {"Command10", "fav", "grid_with_directions-field.png", LoadField},
+    {"Command5", "sig3main", "stereo.png", DrawStereoPlot, {6000, 6900}},
+    {"Command10", "fav", "grid_with_directions-field.png", LoadField, {9400, 6000}},
 };
 
 QByteArray Contents(const QString& path) {
@@ -84,20 +85,20 @@ void PictureWindowsTest::savesWhatTheWindowShows() {
         Click(window, "savePictureButton");
         QVERIFY2(QFileInfo(suggested).fileName() == kind.suggested, qPrintable(suggested));
         QVERIFY2(NoticeText(window).isEmpty(), qPrintable(NoticeText(window)));
-        // At one image pixel a logical pixel, the file is the window's picture itself.
-        const QImage saved(png);
-        if (picture->image().devicePixelRatio() == 1.0) {
-            QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-                     picture->image().convertToFormat(QImage::Format_RGB32));
-        }
+        // The picture for reports, larger than the window's and drawn afresh (the windows'
+        // tests check what it shows): its twips at the screen's pixels a twip, rounded once.
+        const auto pixels = [&](double scale) {
+            return QSize(
+                int(std::lround(kind.reportTwips.width() * toolkit::PixelsPerTwip() * scale)),
+                int(std::lround(kind.reportTwips.height() * toolkit::PixelsPerTwip() * scale)));
+        };
+        QCOMPARE(QImage(png).size(), pixels(1));
         const QString large = folder.filePath("large.png");
         AnswerSave(large, 4);
         Click(window, "savePictureButton");
-        // Drawn afresh at four times the scale, not blown up: the design's twips, rounded once.
-        const picture::Drawing& drawing = picture->drawing();
-        QCOMPARE(QImage(large).size(),
-                 QSize(int(std::lround(drawing.widthTwips * toolkit::PixelsPerTwip() * 4)),
-                       int(std::lround(drawing.heightTwips * toolkit::PixelsPerTwip() * 4))));
+        // At four times the scale, not blown up.
+        QCOMPARE(QImage(large).size(), pixels(4));
+        QVERIFY(picture->drawing().widthTwips < kind.reportTwips.width());
 
         for (const char* name : {"picture.svg", "picture.PDF"}) {
             AnswerSave(folder.filePath(name), 1);

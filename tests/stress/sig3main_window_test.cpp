@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "tests/support/window_test.h"
 #include "toolkit/desktop.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/save_dialog.h"
 #include "toolkit/twips.h"
 
 using namespace testing_support;
@@ -127,6 +129,7 @@ private slots:
     void pressesAccumulateUntilClearPlot();
     void optionsChooseLettersAndCaptions();
     void copyPutsThePersistentImage();
+    void savedPictureIsLargerWithALegend();
 };
 
 void Sig3MainWindowTest::designContents_data() {
@@ -654,6 +657,36 @@ void Sig3MainWindowTest::copyPutsThePersistentImage() {
     copied = clipboard->image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(copied.size(), Picture(window)->image().size());
     QCOMPARE(copied, Picture(window)->image().convertToFormat(QImage::Format_RGB32));
+}
+
+// "Save picture…" draws the kept plots afresh, larger and with a legend under the net; the
+// window's picture and its copy stay as they are.
+void Sig3MainWindowTest::savedPictureIsLargerWithALegend() {
+    QWidget* window = OpenSig3();
+    TypeComponents(window, {"10", "5", "3", "2", "1", "0.5"});
+    Click(window, "Command1");
+    const QImage shown = Picture(window)->image();
+    QTemporaryDir folder;
+    const QString png = folder.filePath("stereo.png");
+    toolkit::SetSaveTestAnswer([&](const QString&) { return toolkit::SaveAnswer{png, 1}; });
+    Picture(window)->Save();
+    toolkit::SetSaveTestAnswer({});
+    const QImage saved(png);
+    // 6000 × 6900 twips at 96 dpi; the net's circle, 1893 twips in radius about a centre 2839
+    // twips from the left, is some 126 pixels in radius against 66 in the window.
+    QCOMPARE(saved.size(), QSize(400, 460));
+    QCOMPARE(Picture(window)->image(), shown);
+    const auto dark = [&](int x, int y) { return qGray(saved.pixel(x, y)) < 128; };
+    const int centreX = 189, centreY = 189;  // 2839 twips ÷ 15, both ways
+    int darkOnRing = 0;
+    for (int dx = -2; dx <= 2; ++dx) darkOnRing += dark(centreX + 126 + dx, centreY);
+    QVERIFY(darkOnRing > 0);
+    // The legend's ink lies below the net's square (400 pixels down).
+    int legendInk = 0;
+    for (int y = 402; y < saved.height(); ++y) {
+        for (int x = 0; x < saved.width(); ++x) legendInk += dark(x, y);
+    }
+    QVERIFY(legendInk > 50);
 }
 
 QTEST_MAIN(Sig3MainWindowTest)
