@@ -177,7 +177,7 @@ std::vector<NamedText> GroupTexts(const Group& group) {
     if (group.envelope) {
         for (const auto& result :
              envelope::ResultTexts(*group.envelope, envelope::TextStyle::Cli)) {
-            texts.push_back({result.name, result.text});
+            texts.push_back({result.name, result.text, result.number});
         }
     }
     texts.push_back({"envelope-message", group.envelopeMessage});

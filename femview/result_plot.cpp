@@ -224,6 +224,8 @@ numtext::Result<PlotPlan> PlanPlot(const ResultFile& table, const PlotInputs& in
         plan.fields.scaleWritten = true;
         plan.fields.max = widened ? numtext::NumberToText(zmaxValue) : numtext::NumberToText(zmax);
         plan.fields.min = widened ? numtext::NumberToText(zminValue) : numtext::NumberToText(zmin);
+        plan.fields.maxValue = zmaxValue;
+        plan.fields.minValue = zminValue;
         plan.scaleMax = zmaxValue;
         plan.scaleMin = zminValue;
     }

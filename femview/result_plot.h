@@ -74,6 +74,7 @@ struct PlotFields {
     std::string xmin, xmax, ymin, ymax;  // Text14, Text15, Text16, Text17
     bool scaleWritten = false;           // Text8 and Text9 are written under "Autoscale" only
     std::string max, min;                // Text8, Text9
+    double maxValue = 0, minValue = 0;   // the numbers those two show, when written
     std::string division = "10";         // Text11
 };
 

@@ -83,6 +83,7 @@ TestRunOutcome RunUniaxialTest(const UniaxialRun& run) {
     const UniaxialReduction& r = *reduction;
 
     TestRunOutcome outcome;
+    outcome.resultValues = {r.ucs, r.young, r.poisson, r.criticalCompressive, r.criticalTensile};
     outcome.results = {numtext::FormatNumber(r.ucs, "####0.00"),
                        numtext::FormatNumber(r.young, "####0.00"),
                        numtext::FormatNumber(r.poisson, "####0.000"),
@@ -119,8 +120,10 @@ TestRunOutcome RunTriaxialTest(const TriaxialRun& run) {
     const TriaxialReduction& r = *reduction;
 
     TestRunOutcome outcome;
-    outcome.results = {numtext::FormatNumber(r.peakStress / 1000000, "####0.00"),
-                       numtext::FormatNumber(r.young / 1000000000, "####0.00"),
+    outcome.resultValues = {r.peakStress / 1000000, r.young / 1000000000, r.poisson,
+                            r.criticalCompressive, r.criticalExtensile};
+    outcome.results = {numtext::FormatNumber(outcome.resultValues[0], "####0.00"),
+                       numtext::FormatNumber(outcome.resultValues[1], "####0.00"),
                        numtext::FormatNumber(r.poisson, "####0.00"),
                        numtext::FormatNumber(r.criticalCompressive, "#0.00000"),
                        numtext::FormatNumber(r.criticalExtensile, "#0.00000")};

@@ -21,6 +21,7 @@ struct TestRunOutcome {
     // The texts of the five result fields (Text5 .. Text9), valid when `resultsReady`.
     bool resultsReady = false;
     std::array<std::string, 5> results;
+    std::array<double, 5> resultValues{};  // the numbers those texts show, in full precision
     // With the results: the values of the loading branch, their texts (MoreResultTexts), the
     // curves they come from, and the summary's cells of the file (ShortestText numbers).
     MoreResults more;

@@ -126,6 +126,11 @@ MoreResults MoreResultsOf(const StressStrainCurve& curve) {
     return more;
 }
 
+std::array<std::optional<double>, 5> MoreResultValues(const MoreResults& more) {
+    return {more.tangentModulus, more.tangentPoisson, more.secantModulus, more.crackDamageStress,
+            more.crackDamageRatio};
+}
+
 std::array<std::string, 5> MoreResultTexts(const MoreResults& more) {
     auto text = [](const std::optional<double>& value, const char* pattern) {
         return value ? numtext::FormatNumber(*value, pattern) : std::string();

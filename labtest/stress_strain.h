@@ -54,5 +54,7 @@ MoreResults MoreResultsOf(const StressStrainCurve& curve);
 // The texts of the five values in the order of MoreResults: moduli and stresses "####0.00",
 // the ratios "####0.000", a missing value empty.
 std::array<std::string, 5> MoreResultTexts(const MoreResults& more);
+// The five values in the same order, none where a value is missing.
+std::array<std::optional<double>, 5> MoreResultValues(const MoreResults& more);
 
 }  // namespace labtest

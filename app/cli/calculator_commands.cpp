@@ -16,8 +16,8 @@ int RunQuadratic(const CommandSpec&, const Arguments& arguments) {
     const auto roots = calculators::SolveQuadratic(a, b, c);
     if (!roots) return Fail("--a \"" + arguments.Value("a") + "\": " + roots.error());
     const calculators::QuadraticTexts texts = calculators::ShowQuadratic(*roots);
-    PrintField("x1", texts.x1);
-    PrintField("x2", texts.x2);
+    PrintField("x1", texts.x1, roots->x1);
+    PrintField("x2", texts.x2, roots->x2);
     PrintField("message", texts.message);
     return 0;
 }
@@ -30,8 +30,9 @@ int RunCfai(const CommandSpec&, const Arguments& arguments) {
     const auto result = calculators::CohesionAndFriction(qu, slope);
     if (!result) return Fail("--slope \"" + arguments.Value("slope") + "\": " + result.error());
     const calculators::CohesionTexts texts = calculators::ShowCohesion(*result);
-    PrintField("cohesion", texts.cohesion);
-    PrintField("friction-angle", texts.frictionAngle);
+    // A single widens to a double exactly: the values are the core's own.
+    PrintField("cohesion", texts.cohesion, result->cohesion);
+    PrintField("friction-angle", texts.frictionAngle, result->frictionAngle);
     if (!texts.message.empty()) PrintField("message", texts.message);
     return 0;
 }
@@ -45,7 +46,7 @@ int RunPermeability(const CommandSpec&, const Arguments& arguments) {
     const auto result = calculators::Permeability(
         input, {"--viscosity", "--flow-rate", "--dp", "--dx", "--diameter"});
     if (!result) return Fail(result.error());
-    PrintField("permeability", calculators::ShowPermeability(*result).permeability);
+    PrintField("permeability", calculators::ShowPermeability(*result).permeability, *result);
     return 0;
 }
 

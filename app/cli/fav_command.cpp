@@ -92,11 +92,11 @@ int RunFav(const CommandSpec& spec, const Arguments& arguments) {
         for (const femview::ProfileSample& sample : profile) {
             const femview::ProfileSampleTexts texts = femview::SampleTexts(sample);
             NextResultSet();
-            PrintField("distance", texts.distance);
-            PrintField("x", texts.x);
-            PrintField("y", texts.y);
-            if (texts.value) {
-                PrintField("value", *texts.value);
+            PrintField("distance", texts.distance, sample.distance);
+            PrintField("x", texts.x, sample.x);
+            PrintField("y", texts.y, sample.y);
+            if (texts.value && sample.value) {
+                PrintField("value", *texts.value, *sample.value);
             } else {
                 PrintNullField("value");
             }
@@ -109,13 +109,19 @@ int RunFav(const CommandSpec& spec, const Arguments& arguments) {
     }
     const femview::PlotFields& fields = plan->fields;
     PrintField("columns", fields.columns);
-    PrintField("xmin", fields.xmin);
-    PrintField("xmax", fields.xmax);
-    PrintField("ymin", fields.ymin);
-    PrintField("ymax", fields.ymax);
+    // The corners are singles, as the file's coordinates are read: they widen exactly.
+    PrintField("xmin", fields.xmin, plan->xmin);
+    PrintField("xmax", fields.xmax, plan->xmax);
+    PrintField("ymin", fields.ymin, plan->ymin);
+    PrintField("ymax", fields.ymax, plan->ymax);
     // Under --manual the window keeps the typed Max and Min.
-    PrintField("max", fields.scaleWritten ? fields.max : texts.max);
-    PrintField("min", fields.scaleWritten ? fields.min : texts.min);
+    if (fields.scaleWritten) {
+        PrintField("max", fields.max, fields.maxValue);
+        PrintField("min", fields.min, fields.minValue);
+    } else {
+        PrintField("max", texts.max, inputs->manualMax);
+        PrintField("min", texts.min, inputs->manualMin);
+    }
     PrintField("division", fields.division);
     if (!probes.empty()) {
         const femview::LoadedField field(shared, *plan);
@@ -129,10 +135,10 @@ int RunFav(const CommandSpec& spec, const Arguments& arguments) {
             }
             // One object a probe, the value null where no cell covers the point.
             NextResultSet();
-            PrintField("x", x);
-            PrintField("y", y);
-            if (field.ValueAt(probe[0], probe[1])) {
-                PrintField("value", value);
+            PrintField("x", x, probe[0]);
+            PrintField("y", y, probe[1]);
+            if (const auto at = field.ValueAt(probe[0], probe[1])) {
+                PrintField("value", value, *at);
             } else {
                 PrintNullField("value");
             }

@@ -46,13 +46,14 @@ void PrintOutcome(const LabOutput& output, const LabSeriesOptionValues& options,
     // Without results the fields of the window keep what they held; nothing is printed.
     if (outcome.resultsReady) {
         for (std::size_t i = 0; i < outcome.results.size(); ++i) {
-            PrintField(output.resultNames[i], outcome.results[i]);
+            PrintField(output.resultNames[i], outcome.results[i], outcome.resultValues[i]);
         }
     }
     PrintField("message", outcome.message);
     if (options.more && outcome.resultsReady) {
+        const auto values = labtest::MoreResultValues(outcome.more);
         for (std::size_t i = 0; i < outcome.moreResults.size(); ++i) {
-            PrintField(kMoreNames[i], outcome.moreResults[i]);
+            PrintField(kMoreNames[i], outcome.moreResults[i], values[i]);
         }
         PrintField("more-message", outcome.more.message);
     }

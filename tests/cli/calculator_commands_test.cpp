@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "tests/support/cli_runner.h"
 
+using testing_support::JsonValue;
 using testing_support::RunCli;
 
 namespace {
@@ -41,6 +43,34 @@ TEST(PermeabilityCommand, UsesTheWindowsDefaultViscosity) {
         RunCli({"permeability", "--flow-rate", "1", "--dp", "1", "--dx", "5", "--diameter", "5"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "permeability\t3.777277E-16\n");
+}
+
+// --json "values" carry the core's numbers, not the texts read back: each has digits that its
+// text drops. By hand: x1 of x² + x − 1 is (√5 − 1) / 2; the cohesion of qu 100, k 3 is
+// 100 (1 − sin 30°) / (2 cos 30°) = 50 / √3, held in single precision (6e-6 relative);
+// the permeability of the first worked case is μQL / (Δp A) =
+// 0.89e-3 · (1e-6 / 60) · 0.05 / (1e6 · π 0.025²), in single precision too.
+TEST(CalculatorCli, JsonValuesKeepTheDigitsTheTextsDrop) {
+    const auto quadratic = RunCli({"quadratic", "--a", "1", "--b", "1", "--c", "-1", "--json"});
+    ASSERT_EQ(quadratic.exitCode, 0) << quadratic.err;
+    EXPECT_NEAR(JsonValue(quadratic.out, "x1").value(), (std::sqrt(5.0) - 1) / 2, 1e-15);
+    EXPECT_NEAR(JsonValue(quadratic.out, "x2").value(), -(std::sqrt(5.0) + 1) / 2, 1e-15);
+
+    const auto cfai = RunCli({"cfai", "--qu", "100", "--slope", "3", "--json"});
+    ASSERT_EQ(cfai.exitCode, 0) << cfai.err;
+    const double cohesion = JsonValue(cfai.out, "cohesion").value();
+    EXPECT_NEAR(cohesion, 50 / std::sqrt(3.0), 1e-5);
+    EXPECT_GT(std::fabs(cohesion - 28.87), 1e-3);  // not the text "28.87" read back
+    EXPECT_NEAR(JsonValue(cfai.out, "friction-angle").value(), 30, 1e-4);
+
+    const auto permeability = RunCli({"permeability", "--flow-rate", "1", "--dp", "1", "--dx", "5",
+                                      "--diameter", "5", "--json"});
+    ASSERT_EQ(permeability.exitCode, 0) << permeability.err;
+    const double pi = 3.14159265358979;
+    const double exact = 0.89e-3 * (1e-6 / 60) * 0.05 / (1e6 * pi * 0.025 * 0.025);
+    const double k = JsonValue(permeability.out, "permeability").value();
+    EXPECT_NEAR(k / exact, 1, 1e-6);
+    EXPECT_NE(k, 3.777277e-16);  // seven digits are the text's, not the value's
 }
 
 struct CliErrorCase {

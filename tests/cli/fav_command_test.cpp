@@ -185,6 +185,27 @@ TEST(FavCommand, ProbesProfilesAndColourMaps) {
     EXPECT_EQ(sampleObjects[1]["value"].toString(), "2");
     EXPECT_TRUE(sampleObjects[3]["value"].isNull());
 
+    // "values" hold the numbers, not the texts read back: a typed probe keeps its digits, and
+    // the samples of a line of length 1 in 4 lie at thirds, of which the text's 15 digits fall
+    // short of a double's.
+    const CliRun precise = RunCli(
+        {"fav", kData + "/probe_grid.txt", "--json", "--probe", "0.1234567891,1.0000000004"});
+    ASSERT_EQ(precise.exitCode, 0) << precise.err;
+    const auto preciseObjects = JsonLines(precise.out);
+    ASSERT_EQ(preciseObjects.size(), 2u);
+    EXPECT_EQ(preciseObjects[1]["x"].toString(), "0.1234567891");
+    EXPECT_EQ(preciseObjects[1]["values"]["x"].toDouble(), 0.1234567891);
+    EXPECT_EQ(preciseObjects[1]["values"]["y"].toDouble(), 1.0000000004);
+    EXPECT_EQ(preciseObjects[1]["values"]["value"].toDouble(), 4);  // the cell at (0, 1)
+    const CliRun thirds = RunCli(
+        {"fav", kData + "/probe_grid.txt", "--json", "--profile", "0,0.5,1,0.5", "--samples", "4"});
+    ASSERT_EQ(thirds.exitCode, 0) << thirds.err;
+    const auto thirdObjects = JsonLines(thirds.out);
+    ASSERT_EQ(thirdObjects.size(), 4u);
+    EXPECT_EQ(thirdObjects[1]["distance"].toString(), "0.333333333333333");
+    EXPECT_NEAR(thirdObjects[1]["values"]["distance"].toDouble(), 1.0 / 3, 1e-16);
+    EXPECT_NE(thirdObjects[1]["values"]["distance"].toDouble(), 0.333333333333333);
+
     // 200 samples unless told otherwise.
     const CliRun standard = RunCli({"fav", kData + "/probe_grid.txt", "--profile", "0,0,1,1"});
     EXPECT_EQ(std::count(standard.out.begin(), standard.out.end(), '\n'), 201);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
 #include <string>
 
@@ -159,6 +161,23 @@ TEST_F(SeriesCli, JsonHasOneObjectPerSpecimenThenPerGroup) {
     const auto ucs50 =
         std::find(summary[0].begin(), summary[0].end(), "ucs50_mpa") - summary[0].begin();
     EXPECT_NE(lines[0].find("\"ucs50-mpa\":" + summary[1][ucs50]), std::string::npos) << lines[0];
+
+    // The group's envelope too. Granite's tests lie at σ3 = 0 (two) and 10 (σ1 = 162): the
+    // least-squares line runs through the mean of the pair and the third point, so its
+    // intercept is the UCS mean and its slope (peak − mean) ÷ σ3, to the last digits, which
+    // the texts' six cut short.
+    const QJsonObject granite =
+        QJsonDocument::fromJson(QByteArray::fromStdString(lines[6])).object();
+    const QJsonObject values = granite["values"].toObject();
+    const double mean = values["ucs_mpa-mean"].toDouble();
+    EXPECT_EQ(granite["mc-intercept"].toString(), "77.367");
+    EXPECT_NE(mean, 77.367);
+    EXPECT_NEAR(values["mc-intercept"].toDouble(), mean, 1e-12);
+    const double peak = values["peak_axial_stress_mpa-mean"].toDouble();
+    const double confining = values["confining_pressure_mpa-mean"].toDouble();
+    EXPECT_NEAR(peak, 162, 1e-4);  // a single's 162
+    EXPECT_NEAR(confining, 10, 1e-4);
+    EXPECT_NEAR(values["mc-slope"].toDouble(), (peak - mean) / confining, 1e-9);
 }
 
 TEST_F(SeriesCli, ExitStatusTellsUsageFailedRowsAndSuccess) {

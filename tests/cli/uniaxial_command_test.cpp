@@ -170,6 +170,25 @@ TEST(UniaxialCli, SummaryOfTwoGoodFilesAndABrokenOne) {
     for (std::size_t c = 2; c < 16; ++c) EXPECT_EQ(rows[2][c], "") << c;
 }
 
+// --json "values" are the reduction's numbers, not the texts read back. By hand, as above:
+// UCS = 70 kN over 706.858425 mm² (text 99.03), E = 50 GPa and ν = 0.25; the crack damage,
+// which this specimen has none of, has no value, and neither has the tangent modulus.
+TEST(UniaxialCli, JsonValuesKeepTheDigitsTheTextsDrop) {
+    ScratchDir dir;
+    const std::string a = dir.Copy("elastic_new_merlin.raw", "a.raw");
+    const auto run = RunCli({"uniaxial", a, "--more", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"ucs\":\"99.03\""), std::string::npos) << run.out;
+    EXPECT_EQ(testing_support::JsonValue(run.out, "ucs"), 70000 / 706.858425);
+    EXPECT_NEAR(testing_support::JsonValue(run.out, "young").value(), 50.0, 1e-4);
+    EXPECT_NEAR(testing_support::JsonValue(run.out, "poisson").value(), 0.25, 1e-5);
+    EXPECT_NEAR(testing_support::JsonValue(run.out, "e-secant-50").value(), 50.0, 1e-3);
+    for (const char* none :
+         {"e-tangent-50", "poisson-tangent-50", "crack-damage-stress", "crack-damage-ratio"}) {
+        EXPECT_FALSE(testing_support::JsonValue(run.out, none)) << none;
+    }
+}
+
 TEST(UniaxialCli, ASummaryNeverReplacesAnInput) {
     ScratchDir dir;
     const std::string a = dir.Copy("elastic_new_merlin.raw", "a.raw");

@@ -410,9 +410,20 @@ void FileFaultsTest::inputFileFaults() {
     const QString changed = Difference(before, Snapshot(dir.path()));
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
     const FieldTexts kept = Results(spec, valid.fields);
-    QVERIFY2(Results(spec, after.fields) == kept,
-             qPrintable(ChangedFields(kept, Results(spec, after.fields))));
-    QVERIFY(after.picture == valid.picture);
+    if (spec.kind == QLatin1String("fav")) {
+        // fav clears the load it refused: the picture and the fields a load writes go, while
+        // what the user typed stays.
+        QCOMPARE(after.fields.value("Text1"), QString());
+        QVERIFY(after.picture != valid.picture);
+        for (auto field = kept.begin(); field != kept.end(); ++field) {
+            const QString now = after.fields.value(field.key());
+            QVERIFY2(now == field.value() || now.isEmpty(), qPrintable(field.key() + ": " + now));
+        }
+    } else {
+        QVERIFY2(Results(spec, after.fields) == kept,
+                 qPrintable(ChangedFields(kept, Results(spec, after.fields))));
+        QVERIFY(after.picture == valid.picture);
+    }
     if (spec.kind == QLatin1String("rma")) {
         // The table of the last good load is still there.
         const Shown calculated = Press(window, spec, "Command1");

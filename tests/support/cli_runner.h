@@ -2,9 +2,12 @@
 // Runs the built tamsu-cli in a test and collects what it prints. Tests that use it are
 // registered with the CLI flag of tamsu_add_test, which passes the binary's path.
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,18 @@ inline CliRun RunCli(const std::vector<std::string>& arguments) {
     run.out = process.readAllStandardOutput().toStdString();
     run.err = process.readAllStandardError().toStdString();
     return run;
+}
+
+// The number under "values" of a --json object (the first line of `out`), or none.
+inline std::optional<double> JsonValue(const std::string& out, const char* name) {
+    const std::string line = out.substr(0, out.find('\n'));
+    const QJsonObject values = QJsonDocument::fromJson(QByteArray::fromStdString(line))
+                                   .object()
+                                   .value(QStringLiteral("values"))
+                                   .toObject();
+    const QJsonValue value = values.value(QString::fromUtf8(name));
+    if (!value.isDouble()) return std::nullopt;
+    return value.toDouble();
 }
 
 }  // namespace testing_support
