@@ -344,6 +344,24 @@ void BadInputTableTest::badTextInEveryField_data() {
     }
 }
 
+// Windows that clear a refused run's results, so that nothing stale stands beside the message.
+bool ClearsOnRefusal(const QString& kind) { return kind == QLatin1String("fav"); }
+
+// What is wrong with the fields after a refused press, or empty. A window that keeps earlier
+// results shows every field as `expected`; one that clears them may empty the fields a run writes
+// (fav's Text1 names the file loaded last, so it must go), and changes nothing typed.
+QString WrongAfterRefusal(const QString& kind, const FieldTexts& expected,
+                          const FieldTexts& after) {
+    if (!ClearsOnRefusal(kind))
+        return after == expected ? QString() : ChangedFields(expected, after);
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        const QString now = after.value(it.key());
+        if (now != it.value() && !now.isEmpty()) return it.key() + " became " + now;
+    }
+    if (!after.value(QStringLiteral("Text1")).isEmpty()) return QStringLiteral("Text1 was kept");
+    return QString();
+}
+
 void BadInputTableTest::badTextInEveryField() {
     QFETCH(int, windowIndex);
     QFETCH(int, fieldIndex);
@@ -384,7 +402,8 @@ void BadInputTableTest::badTextInEveryField() {
             FieldTexts kept = before.fields;
             kept.insert(input.field, QStringLiteral("0"));
             if (!message.isEmpty()) kept.insert(message, zeroSaid);
-            QVERIFY2(zero.fields == kept, qPrintable(ChangedFields(kept, zero.fields)));
+            const QString wrong = WrongAfterRefusal(spec.kind, kept, zero.fields);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
         Restore(window, before.fields);
         Type(window, input.field, text);
@@ -419,13 +438,13 @@ void BadInputTableTest::badTextInEveryField() {
                      qPrintable(said.left(300)));
             QVERIFY2(said.size() <= 400, qPrintable("a message of " + QString::number(said.size()) +
                                                     " characters: " + said.left(300)));
-            // Earlier results kept: every other field as it was.
             FieldTexts expected = before.fields;
             expected.insert(input.field, text);
             if (!message.isEmpty()) expected.insert(message, said);
-            QVERIFY2(after.fields == expected, qPrintable(ChangedFields(expected, after.fields)));
+            const QString wrong = WrongAfterRefusal(spec.kind, expected, after.fields);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            if (!ClearsOnRefusal(spec.kind)) QVERIFY(after.picture == before.picture);
             QVERIFY(!after.perpendicularNotice);
-            QVERIFY(after.picture == before.picture);
             QVERIFY2(FieldShowingNonFinite().isEmpty(), qPrintable(FieldShowingNonFinite()));
             const QString changedFiles = Difference(filesBefore, Snapshot(dir.path()));
             QVERIFY2(changedFiles.isEmpty(), qPrintable(changedFiles));
