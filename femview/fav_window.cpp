@@ -129,6 +129,16 @@ FavWindow::FavWindow() : DesignForm(QStringLiteral(":/femview/fav_design.json"))
 }
 
 void FavWindow::Refuse(const std::string& message) {
+    // A load that cannot draw leaves nothing of the previous one beside its message: a picture
+    // and ranges that the fields no longer describe would be taken for this load's.
+    clearClicked();
+    for (const char* field : {"Text1", "Text7", "Text11", "Text14", "Text15", "Text16", "Text17"}) {
+        Named<QLineEdit>(field)->clear();
+    }
+    if (!manual_->isChecked()) {
+        inputs_.max->clear();  // found by the load under "Autoscale"
+        inputs_.min->clear();
+    }
     // The reading's messages begin with the field's name, as femview::PlotFieldNames gives it.
     const femview::PlotFieldNames names;
     feedback_.Fail(message, toolkit::FieldNamedIn(
@@ -143,8 +153,8 @@ void FavWindow::Refuse(const std::string& message) {
 }
 
 void FavWindow::loadClicked() {
-    // Everything is read, checked and planned before the picture is cleared, so that a load
-    // that cannot complete leaves the previous picture and fields as they were.
+    // Everything is read, checked and planned before anything is drawn; a load that cannot
+    // complete clears the previous one (Refuse).
     femview::PlotTexts texts;
     texts.x = Utf8(inputs_.x->text());
     texts.y = Utf8(inputs_.y->text());
@@ -159,7 +169,10 @@ void FavWindow::loadClicked() {
     const auto inputs = femview::ReadPlotInputs(texts);
     if (!inputs) return Refuse(inputs.error());
 
-    if (!dialog_.Show(this)) return Refuse("No file was chosen: nothing was loaded.");
+    // A cancelled dialog changes nothing.
+    if (!dialog_.Show(this)) {
+        return feedback_.Fail(QStringLiteral("No file was chosen: nothing was loaded."));
+    }
     const QString path = dialog_.fileName();
 
     WaitCursor waitCursor;

@@ -131,8 +131,9 @@ private slots:
     void largestRedSmallestBlack();
     void directionBars();
     void secondLoadReplacesTheFirst();
-    void badInputKeepsThePreviousLoad_data();
-    void badInputKeepsThePreviousLoad();
+    void cancelledLoadKeepsThePreviousLoad();
+    void badInputClearsThePreviousLoad_data();
+    void badInputClearsThePreviousLoad();
     void copyAndClear();
     void longLoadShowsWaitCursorAndProgress();
     void cliPrintsTheFieldsAndDrawsThePicture();
@@ -325,13 +326,22 @@ void FavWindowTest::secondLoadReplacesTheFirst() {
     QCOMPARE(PixelAt(window, 5450, 1750), kGrey);
 }
 
-void FavWindowTest::badInputKeepsThePreviousLoad_data() {
+void FavWindowTest::cancelledLoadKeepsThePreviousLoad() {
+    QWidget* window = OpenFav();
+    Load(window, DataPath("equal_values.txt"));
+    const QStringList before = LoadFields(window);
+    const QImage picture = Picture(window)->image();
+    Load(window, QString());
+    QCOMPARE(NoticeText(window), QString("No file was chosen: nothing was loaded."));
+    QCOMPARE(LoadFields(window), before);
+    QCOMPARE(Picture(window)->image(), picture);
+}
+
+void FavWindowTest::badInputClearsThePreviousLoad_data() {
     QTest::addColumn<QStringList>("fields");  // "Text4=a"; "Option1" selects Manual set
-    QTest::addColumn<QString>("file");        // empty: the dialog is cancelled
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("notice");
     const QString grid = "grid_with_directions.txt";
-    QTest::newRow("cancelled dialog") << QStringList{} << ""
-                                      << "No file was chosen: nothing was loaded.";
     QTest::newRow("cannot be opened")
         << QStringList{} << "no_such_file.txt"
         << "cannot open \"" + DataPath("no_such_file.txt") + "\": No such file or directory";
@@ -378,27 +388,30 @@ void FavWindowTest::badInputKeepsThePreviousLoad_data() {
         << QStringList{"Text12=4", "Text13=far"} << grid << "Arrow length: \"far\" is not a number";
 }
 
-void FavWindowTest::badInputKeepsThePreviousLoad() {
+void FavWindowTest::badInputClearsThePreviousLoad() {
     QFETCH(QStringList, fields);
     QFETCH(QString, file);
     QFETCH(QString, notice);
     QWidget* window = OpenFav();
     Load(window, DataPath("equal_values.txt"));
     QCOMPARE(NoticeText(window), QString());
-    const QStringList before = LoadFields(window);
-    const QImage picture = Picture(window)->image();
 
     TypeFields(window, fields);
-    Load(window, file.isEmpty() ? QString() : DataPath(file));
+    Load(window, DataPath(file));
     QCOMPARE(NoticeText(window), notice);
-    // Text8 and Text9 are the ones typed for the row; every other field and the picture are
-    // as the previous load left them.
-    QStringList after = LoadFields(window);
-    for (int i : {2, 3}) {
-        if (fields.contains("Option1")) after[i] = before[i];
+    // Nothing of the previous load stays beside the message: the picture shows only its
+    // ground, and the fields the load writes are empty. Under "Manual set" Max and Min are
+    // the typed inputs and stay.
+    const bool manual = fields.contains("Option1");
+    QStringList expected;
+    for (const char* name : kLoadFields) {
+        const bool typed = manual && (QString(name) == "Text8" || QString(name) == "Text9");
+        expected << (typed ? Text(window, name) : QString());
     }
-    QCOMPARE(after, before);
-    QCOMPARE(Picture(window)->image(), picture);
+    QCOMPARE(LoadFields(window), expected);
+    QImage ground(Picture(window)->image().size(), Picture(window)->image().format());
+    ground.fill(kGrey);
+    QCOMPARE(Picture(window)->image(), ground);
 }
 
 void FavWindowTest::copyAndClear() {
@@ -711,12 +724,15 @@ void FavWindowTest::colourMapRecoloursCellsAndLegend() {
 }
 
 void FavWindowTest::badFieldIsSelected_data() {
-    QTest::addColumn<QStringList>("fields");  // as in badInputKeepsThePreviousLoad
+    QTest::addColumn<QStringList>("fields");  // as in badInputClearsThePreviousLoad
     QTest::addColumn<QString>("faulty");
     QTest::newRow("x not a number") << QStringList{"Text4=a"} << "Text4";
     QTest::newRow("z beyond 50") << QStringList{"Text5=51"} << "Text5";
     QTest::newRow("no cell width") << QStringList{"Text6=0"} << "Text6";
     QTest::newRow("max equals min") << QStringList{"Option1", "Text8=3", "Text9=3"} << "Text8";
+    QTest::newRow("max below min") << QStringList{"Option1", "Text8=1", "Text9=3"} << "Text8";
+    QTest::newRow("z beyond the file's 3 columns") << QStringList{"Text5=4"} << "Text5";
+    QTest::newRow("mesh negative") << QStringList{"Text6=-1"} << "Text6";
     QTest::newRow("arrow length") << QStringList{"Text12=4", "Text13=far"} << "Text13";
 }
 
