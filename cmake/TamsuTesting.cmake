@@ -1,6 +1,8 @@
 # tamsu_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI] [CLI])
 # GoogleTest executables link gtest_main; GUI tests are Qt Test executables and run on the
-# offscreen platform. CLI tests get the path of the built tamsu-cli as TAMSU_CLI_PATH (see
+# offscreen platform, on a screen of a desktop monitor's size (tests/support/offscreen_screen.json:
+# the windows open at their design sizes there; a laptop's screen is checked through
+# DesignForm::FitInto). CLI tests get the path of the built tamsu-cli as TAMSU_CLI_PATH (see
 # tests/support/cli_runner.h). Every test runs from its source folder, so fixtures are found
 # as data/..., and TAMSU_TEST_DATA names that folder.
 function(tamsu_add_test name)
@@ -22,5 +24,5 @@ function(tamsu_add_test name)
     endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAMSU_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/offscreen_screen.json;TAMSU_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
 endfunction()

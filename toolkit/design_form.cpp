@@ -1,5 +1,6 @@
 #include "toolkit/design_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,10 +15,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "toolkit/picture_box.h"
@@ -31,6 +36,8 @@ namespace {
 constexpr int kBorderTwips = 120;    // both side borders
 constexpr int kTitleBarTwips = 450;  // title bar and both horizontal borders
 constexpr int kMarginTwips = 60;     // kept free beyond a control that the window grew for
+// What a window manager's title bar and borders may take of the screen around a window.
+constexpr QSize kFrameAllowance(16, 48);
 // A command button whose caption breaks into lines when it is wider than the button, as the
 // design's long captions ("Copy image to clipboard") expect.
 class CommandButton : public QPushButton {
@@ -383,7 +390,166 @@ void DesignForm::FinishDesign() {
         client.setHeight(needed.bottom() + 1 + margin);
         grewToFit_ = true;
     }
-    resize(client);
+    designClient_ = client;
+    const auto placesOn = [](QWidget* surface) {
+        QVector<DesignPlace> places;
+        for (QWidget* child :
+             surface->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow()) continue;
+            const bool grows = qobject_cast<PictureBox*>(child) || child->findChild<PictureBox*>();
+            places.append({child, child->geometry(), grows});
+        }
+        return places;
+    };
+    places_ = placesOn(this);
+    for (qsizetype i = 0; i < places_.size(); ++i) {
+        if (!places_[i].grows || qobject_cast<PictureBox*>(places_[i].control)) continue;
+        QSet<QWidget*> pages;
+        for (PictureBox* picture : places_[i].control->findChildren<PictureBox*>())
+            pages.insert(picture->parentWidget());
+        for (QWidget* page : pages) pages_.append({i, placesOn(page)});
+    }
+    across_ = new QScrollBar(Qt::Horizontal, this);
+    down_ = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {across_, down_}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        connect(bar, &QScrollBar::valueChanged, this, &DesignForm::LayOut);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now)) ScrollIntoView(now);
+    });
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    FitInto(screen ? screen->availableGeometry() : QRect(QPoint(), client));
+}
+
+void DesignForm::FitInto(const QRect& area) {
+    const QSize room = area.size() - kFrameAllowance;
+    const QSize smallest = designClient_.boundedTo(room).expandedTo(QSize(1, 1));
+    QSize fitted = smallest;
+    // Where one way is cut, its scroll bar takes room from the other way, which grows by it.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (fitted.height() < designClient_.height())
+        fitted.setWidth(std::min(fitted.width() + bar, room.width()));
+    if (fitted.width() < designClient_.width())
+        fitted.setHeight(std::min(fitted.height() + bar, room.height()));
+    setMinimumSize(smallest);
+    resize(fitted);
+    LayOut();
+}
+
+namespace {
+bool Across(const QRect& a, const QRect& b) {  // overlapping columns
+    return a.left() <= b.right() && b.left() <= a.right();
+}
+bool Along(const QRect& a, const QRect& b) {  // overlapping rows
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+}  // namespace
+
+// Places each control for `added` pixels more than the design, scrolled by `scrolled`, and
+// returns how much each one grew. Each picture takes the added width, shared with the
+// pictures beside it, and the added height, shared with those above and below it. A control
+// right of pictures moves right by as much as they grew up to there; one below pictures, in
+// their columns, moves down by as much. Controls left of and above them keep their places.
+QVector<QSize> DesignForm::Arrange(const QVector<DesignPlace>& places, QSize added,
+                                   QPoint scrolled) {
+    QVector<QSize> growth(places.size(), QSize(0, 0));
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (!places[i].grows) continue;
+        int beside = 0, stacked = 0;
+        for (const DesignPlace& other : places) {
+            if (!other.grows) continue;
+            beside += Along(places[i].place, other.place);
+            stacked += Across(places[i].place, other.place);
+        }
+        growth[i] = QSize(added.width() / beside, added.height() / stacked);
+    }
+    // How far the pictures up to and including picture `p` of its row (or column) grew.
+    const auto grownUpTo = [&](qsizetype p, bool across) {
+        int sum = 0;
+        for (qsizetype q = 0; q < places.size(); ++q) {
+            const QRect& a = places[p].place;
+            const QRect& b = places[q].place;
+            if (!places[q].grows) continue;
+            if (across && Along(a, b) && b.right() <= a.right()) sum += growth[q].width();
+            if (!across && Across(a, b) && b.bottom() <= a.bottom()) sum += growth[q].height();
+        }
+        return sum;
+    };
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (!places[i].control) continue;
+        const QRect& design = places[i].place;
+        int right = 0, down = 0;
+        for (qsizetype p = 0; p < places.size(); ++p) {
+            const QRect& picture = places[p].place;
+            if (!places[p].grows || p == i) continue;
+            if (design.left() > picture.right()) right = std::max(right, grownUpTo(p, true));
+            if (design.top() > picture.bottom() && Across(design, picture))
+                down = std::max(down, grownUpTo(p, false));
+        }
+        QRect place = design.translated(right, down);
+        place.setSize(place.size() + growth[i]);
+        places[i].control->setGeometry(place.translated(-scrolled));
+    }
+    return growth;
+}
+
+void DesignForm::LayOut() {
+    if (!across_) return;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool acrossNeeded = width() < designClient_.width();
+    bool downNeeded = height() < designClient_.height();
+    if (downNeeded && !acrossNeeded) acrossNeeded = width() - bar < designClient_.width();
+    if (acrossNeeded && !downNeeded) downNeeded = height() - bar < designClient_.height();
+    const QSize view(width() - (downNeeded ? bar : 0), height() - (acrossNeeded ? bar : 0));
+    const auto setUp = [](QScrollBar* scroll, bool needed, int design, int shown) {
+        const QSignalBlocker quiet(scroll);
+        scroll->setRange(0, needed ? design - shown : 0);
+        scroll->setPageStep(shown);
+        scroll->setSingleStep(20);
+        scroll->setVisible(needed);
+    };
+    setUp(across_, acrossNeeded, designClient_.width(), view.width());
+    setUp(down_, downNeeded, designClient_.height(), view.height());
+    across_->setGeometry(0, view.height(), view.width(), bar);
+    down_->setGeometry(view.width(), 0, bar, view.height());
+    scrolled_ = QPoint(across_->value(), down_->value());
+
+    const QVector<QSize> growth =
+        Arrange(places_, (view - designClient_).expandedTo(QSize(0, 0)), scrolled_);
+    for (const Page& page : pages_) Arrange(page.places, growth[page.holder], QPoint());
+    across_->raise();
+    down_->raise();
+    update();
+}
+
+void DesignForm::ScrollIntoView(const QWidget* control) {
+    if (!across_ || (!across_->isVisible() && !down_->isVisible())) return;
+    const QRect place(control->mapTo(this, QPoint(0, 0)), control->size());
+    const QRect view(0, 0, down_->isVisible() ? down_->x() : width(),
+                     across_->isVisible() ? across_->y() : height());
+    const auto shift = [](QScrollBar* scroll, int low, int high, int viewLow, int viewHigh) {
+        if (high > viewHigh)
+            scroll->setValue(scroll->value() + std::min(high - viewHigh, low - viewLow));
+        else if (low < viewLow)
+            scroll->setValue(scroll->value() - (viewLow - low));
+    };
+    shift(across_, place.left(), place.right(), view.left(), view.right());
+    shift(down_, place.top(), place.bottom(), view.top(), view.bottom());
+}
+
+void DesignForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void DesignForm::wheelEvent(QWheelEvent* event) {
+    if (down_ && down_->isVisible()) {
+        QCoreApplication::sendEvent(down_, event);
+    } else {
+        QWidget::wheelEvent(event);
+    }
 }
 
 void DesignForm::paintEvent(QPaintEvent* event) {
@@ -392,8 +558,8 @@ void DesignForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     for (const QLine& line : lines_) {
-        painter.drawLine(TwipsToPixels(line.x1()), TwipsToPixels(line.y1()),
-                         TwipsToPixels(line.x2()), TwipsToPixels(line.y2()));
+        painter.drawLine(QPoint(TwipsToPixels(line.x1()), TwipsToPixels(line.y1())) - scrolled_,
+                         QPoint(TwipsToPixels(line.x2()), TwipsToPixels(line.y2())) - scrolled_);
     }
 }
 

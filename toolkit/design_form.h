@@ -5,6 +5,7 @@
 // before its own members are initialised, so they may be found by name where they are declared.
 
 #include <QLine>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QVector>
@@ -24,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QScrollBar;
 
 namespace toolkit {
 
@@ -42,6 +44,12 @@ public:
     // True when the design's outer size would have cut a control off and the window grew to
     // show it whole.
     bool grewToFit() const { return grewToFit_; }
+
+    // Sizes the window for a screen whose free area (without its panels) is `area`: at its
+    // design size when that fits with a title bar and borders, else as large as fits, with
+    // scroll bars. It may be made larger but never smaller than that. FinishDesign calls it
+    // with the primary screen's area.
+    void FitInto(const QRect& area);
 
 protected:
     // The control named `name`, of its class; a missing one is a fault of the design file and
@@ -123,6 +131,8 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void AddDesignControl(const QString& designFile, const QJsonObject& control);
@@ -131,10 +141,34 @@ private:
     Control* Place(Control* control, const QString& name, int left, int top, int width, int height,
                    QWidget* container);
 
+    // Places every control for the window's size: the pictures take the added space, and
+    // the scroll bars show when the window is smaller than its design.
+    void LayOut();
+    struct DesignPlace;
+    static QVector<QSize> Arrange(const QVector<DesignPlace>& places, QSize added, QPoint scrolled);
+    void ScrollIntoView(const QWidget* control);
+
     int widthTwips_;
     int heightTwips_;
     bool grewToFit_ = false;
     QVector<QLine> lines_;  // in twips
+    QSize designClient_;    // in pixels, once the design is finished
+    struct DesignPlace {
+        QPointer<QWidget> control;
+        QRect place;  // in pixels, at the design size
+        bool grows;   // a picture, or what holds one
+    };
+    // The controls on the form, and those on each page (of a tab widget, say) that holds a
+    // picture, with the index in `places_` of what holds the page.
+    QVector<DesignPlace> places_;
+    struct Page {
+        qsizetype holder;
+        QVector<DesignPlace> places;
+    };
+    QVector<Page> pages_;
+    QScrollBar* across_ = nullptr;
+    QScrollBar* down_ = nullptr;
+    QPoint scrolled_;  // how far the design is scrolled, in pixels
 };
 
 // The text of a multi-line field with its lines joined by carriage return plus line feed.

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "picture/image_surface.h"
 #include "picture/picture_file.h"
@@ -27,6 +29,37 @@ PictureBox::PictureBox(picture::Drawing frame, QWidget* parent)
     std::vector<picture::Layer> layers = std::move(drawing_.layers);
     drawing_.layers.clear();
     for (picture::Layer& layer : layers) AddLayer(std::move(layer));
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSizeF shown = canvas_.image().deviceIndependentSize();
+    if (std::lround(shown.width()) == width() && std::lround(shown.height()) == height()) return;
+    const double pixelsPerTwip = PixelsPerTwip();
+    const double designWidth = drawing_.widthTwips * pixelsPerTwip;
+    const double designHeight = drawing_.heightTwips * pixelsPerTwip;
+    // At its design size (give or take the pixel that rounding the design's places may add)
+    // the picture is the design's own.
+    picture::Drawing ground;
+    ground.background = drawing_.background;
+    ground.scale = drawing_.scale;
+    if (width() <= std::lround(designWidth) + 1 && height() <= std::lround(designHeight) + 1) {
+        fit_ = 1;
+        ground.widthTwips = drawing_.widthTwips;
+        ground.heightTwips = drawing_.heightTwips;
+    } else {
+        fit_ = std::max(1.0, std::min(width() / designWidth, height() / designHeight));
+        ground.widthTwips = static_cast<int>(std::lround(width() / pixelsPerTwip));
+        ground.heightTwips = static_cast<int>(std::lround(height() / pixelsPerTwip));
+        ground.scale.twipsPerUnitX *= fit_;
+        ground.scale.twipsPerUnitY *= fit_;
+    }
+    canvas_ = picture::CanvasFor(ground, pixelsPerTwip, canvas_.image().devicePixelRatio());
+    {
+        picture::ImageSurface surface(canvas_);
+        drawing_.Paint(surface);
+    }
+    update();
 }
 
 void PictureBox::AddLayer(picture::Layer layer) {
@@ -96,7 +129,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), canvas_.image());
     if (guide_) {
-        const double scale = PixelsPerTwip();
+        const double scale = PixelsPerTwip() * fit_;
         const QLineF line(guide_->p1() * scale, guide_->p2() * scale);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(Qt::white, 3));
@@ -106,9 +139,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     }
 }
 
-namespace {
-QPointF Twips(QPointF pixels) { return pixels / PixelsPerTwip(); }
-}  // namespace
+QPointF PictureBox::Twips(QPointF pixels) const { return pixels / (PixelsPerTwip() * fit_); }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     emit pointerMoved(Twips(event->position()), event->buttons(), event->modifiers());

@@ -2,7 +2,8 @@
 // A picture area: a widget that shows a drawing. Each layer is painted once into a kept image,
 // which survives being covered, hidden and shown again; paintEvent only copies it. The
 // drawing itself is kept as well, so that "Save picture…" can paint it afresh at any size and
-// onto any page.
+// onto any page. A box made larger than its drawing paints it afresh, as large as the box
+// holds it with its proportions kept, from the top-left corner.
 
 #include <QLineF>
 #include <QPointF>
@@ -31,6 +32,8 @@ public:
     const picture::Drawing& drawing() const { return drawing_; }
     const QImage& image() const { return canvas_.image(); }
     const picture::Canvas& canvas() const { return canvas_; }
+    // How many times its design size the drawing is shown: 1 at the design size.
+    double fit() const { return fit_; }
 
     // Offers "Save picture…" (Ctrl+S in the picture's window) and "Copy picture" (Ctrl+C) in
     // the picture's context menu. The name of the picture's file is `suggestedName` with
@@ -48,9 +51,9 @@ public:
     void SetGuideLine(std::optional<QLineF> twips);
 
 signals:
-    // The pointer over the picture, in twips from its top-left corner: moving (with or without
-    // a button held), a button pressed or released, the wheel turned (in notches, positive
-    // away from the user), a double click with the left button, and leaving the picture.
+    // The pointer over the picture, in twips of the drawing from its top-left corner: moving (with
+    // or without a button held), a button pressed or released, the wheel turned (in notches,
+    // positive away from the user), a double click with the left button, and leaving the picture.
     void pointerMoved(QPointF twips, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void pointerPressed(QPointF twips, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void pointerReleased(QPointF twips, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -72,14 +75,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Twips of the drawing at a point of the box, in logical pixels.
+    QPointF Twips(QPointF pixels) const;
     picture::Drawing drawing_;
     picture::Canvas canvas_;
     QString suggestedName_;
     std::function<QString()> inputFile_;
     std::function<std::optional<picture::Drawing>()> report_;
     std::optional<QLineF> guide_;
+    double fit_ = 1;
 };
 
 }  // namespace toolkit
