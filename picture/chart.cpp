@@ -6,6 +6,8 @@
 #include <numbers>
 #include <tuple>
 
+#include "picture/segment_clip.h"
+
 namespace picture {
 
 namespace {
@@ -265,29 +267,13 @@ void DrawSegment(Surface& surface, const ChartFrame& frame, double x1, double y1
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) {
         return;
     }
-    // Liang and Barsky: the part of the segment, from t0 to t1, that lies within each edge.
+    const auto part =
+        PartWithin(x1, y1, x2, y2, frame.x.low, frame.x.high, frame.y.low, frame.y.high);
+    if (!part) return;
     const double dx = x2 - x1;
     const double dy = y2 - y1;
-    double t0 = 0;
-    double t1 = 1;
-    auto within = [&](double towards, double room) {
-        if (towards == 0) return room >= 0;
-        const double t = room / towards;
-        if (towards < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    if (!(within(-dx, x1 - frame.x.low) && within(dx, frame.x.high - x1) &&
-          within(-dy, y1 - frame.y.low) && within(dy, frame.y.high - y1))) {
-        return;
-    }
-    const Point ends[] = {{frame.X(x1 + t0 * dx), frame.Y(y1 + t0 * dy)},
-                          {frame.X(x1 + t1 * dx), frame.Y(y1 + t1 * dy)}};
+    const Point ends[] = {{frame.X(x1 + part->from * dx), frame.Y(y1 + part->from * dy)},
+                          {frame.X(x1 + part->to * dx), frame.Y(y1 + part->to * dy)}};
     surface.Polyline(ends, colour, stroke);
 }
 

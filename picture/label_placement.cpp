@@ -5,6 +5,8 @@
 #include <climits>
 #include <optional>
 
+#include "picture/segment_clip.h"
+
 namespace picture {
 
 namespace {
@@ -29,26 +31,10 @@ float TextWidth(std::string_view utf8) {
     return width;
 }
 
-// Whether the segment meets the box (Liang and Barsky: the part of it within each edge).
+// Whether the segment meets the box.
 bool SegmentMeets(Point from, Point to, const TextBox& box) {
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    double t0 = 0;
-    double t1 = 1;
-    auto within = [&](double towards, double room) {
-        if (towards == 0) return room >= 0;
-        const double t = room / towards;
-        if (towards < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    return within(-dx, from.x - box.left) && within(dx, box.right - from.x) &&
-           within(-dy, from.y - box.top) && within(dy, box.bottom - from.y);
+    return PartWithin(from.x, from.y, to.x, to.y, box.left, box.right, box.top, box.bottom)
+        .has_value();
 }
 
 }  // namespace
