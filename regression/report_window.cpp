@@ -14,7 +14,10 @@
 
 namespace {
 // The text fills the left of the window; the picture, if any, stands to its right.
-constexpr int kTextWidth = 4200;
+// rma's report is name-value lines; least's is a table of seven columns, about 80 characters of
+// the fixed font, which a reviewer reads without scrolling sideways.
+constexpr int kLinesWidth = 4200;
+constexpr int kTableWidth = 9600;
 constexpr int kTextHeight = 4800;
 constexpr int kMargin = 120;
 constexpr int kButtonTop = kMargin + kTextHeight + 120;
@@ -25,10 +28,11 @@ constexpr int kNameColumn = 18;
 }  // namespace
 
 ReportWindow::ReportWindow(const QString& name, const QString& caption, const char* textExplanation,
-                           std::optional<picture::Drawing> pictureFrame, const QString& pictureName)
-    : DesignForm(name, caption, kMargin + kTextWidth + kMargin, kButtonTop + kButtonHeight + 600),
+                           int textWidth, std::optional<picture::Drawing> pictureFrame,
+                           const QString& pictureName)
+    : DesignForm(name, caption, kMargin + textWidth + kMargin, kButtonTop + kButtonHeight + 600),
       caption_(caption) {
-    text_ = AddTextBox("reportText", "", kMargin, kMargin, kTextWidth, kTextHeight);
+    text_ = AddTextBox("reportText", "", kMargin, kMargin, textWidth, kTextHeight);
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -46,7 +50,7 @@ ReportWindow::ReportWindow(const QString& name, const QString& caption, const ch
     connect(copy, &QPushButton::clicked, this, &ReportWindow::copyClicked);
 
     if (pictureFrame) {
-        const int left = kMargin + kTextWidth + kMargin;
+        const int left = kMargin + textWidth + kMargin;
         picture_ = AddPicture("reportPicture", std::move(*pictureFrame), left, kMargin);
         picture_->OfferSaving(pictureName, [this] { return inputFile_; });
         auto* save = AddButton("savePictureButton", "Save picture…", left, kButtonTop, kButtonWidth,
@@ -85,9 +89,10 @@ LeastReportWindow::LeastReportWindow()
     : ReportWindow("leastReport", "least report",
                    "The report of the fit: a row for each unknown, then the fit's lines; "
                    "\"Copy\" puts it on the clipboard as tab-separated cells for a spreadsheet",
-                   regression::EmptyPlot(), "residuals") {}
+                   kTableWidth, regression::EmptyPlot(), "residuals") {}
 
 RmaReportWindow::RmaReportWindow()
     : ReportWindow("rmaReport", "rma report",
                    "The report of the fit: one name and value a line, as tamsu-cli prints "
-                   "them; select to copy a part") {}
+                   "them; select to copy a part",
+                   kLinesWidth) {}

@@ -18,9 +18,9 @@ class ReportWindow : public toolkit::DesignForm {
     Q_OBJECT
 public:
     // A report with a picture of `pictureFrame`'s size, offered for saving as `pictureName`;
-    // `textExplanation` is the report text's tooltip.
+    // `textExplanation` is the report text's tooltip. The text box is `textWidth` twips wide.
     ReportWindow(const QString& name, const QString& caption, const char* textExplanation,
-                 std::optional<picture::Drawing> pictureFrame = std::nullopt,
+                 int textWidth, std::optional<picture::Drawing> pictureFrame = std::nullopt,
                  const QString& pictureName = {});
 
     // Shows the report of the data file `inputFile`: its text and, in a window with a

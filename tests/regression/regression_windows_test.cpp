@@ -583,6 +583,13 @@ void RegressionWindowsTest::leastReportShowsTextAndResidualPlot() {
     QVERIFY(text_->isReadOnly());
     QVERIFY(text_->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     QVERIFY(QFontInfo(text_->font()).fixedPitch());
+    // The table is read whole, with no scrolling sideways: its widest line fits the box.
+    int widest = 0;
+    for (const QString& line : text.split('\n')) {
+        widest = std::max(widest, QFontMetrics(text_->font()).horizontalAdvance(line));
+    }
+    QVERIFY2(widest < text_->viewport()->width(),
+             qPrintable(QString("%1 px in %2").arg(widest).arg(text_->viewport()->width())));
     // 36 blue rings: more blue than a handful of pixels.
     auto* plot = Find<toolkit::PictureBox>(report, "reportPicture");
     QVERIFY(PixelsLeaning(plot->image(), true) > 36 * 10);
