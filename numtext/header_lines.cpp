@@ -42,11 +42,6 @@ bool StartsWithNumber(std::string_view line) {
     return ReadItems(first, std::span<double>(&value, 1)).ok();
 }
 
-bool IsCommentLine(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    return first != std::string_view::npos && line[first] == '#';
-}
-
 PassedOverLines BlankPassedOverLines(std::string& text) {
     PassedOverLines lines;
     const std::string_view view = text;

@@ -13,9 +13,6 @@ namespace numtext {
 // True when the line's first item reads as a number, as the first item of a row must.
 bool StartsWithNumber(std::string_view line);
 
-// True when the line's first character other than a blank or a tab is '#'.
-bool IsCommentLine(std::string_view line);
-
 struct PassedOverLines {
     // Lines before the first line whose first item is a number, '#' lines among them; blank
     // lines among them are passed over and not counted.
