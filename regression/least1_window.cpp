@@ -60,8 +60,12 @@ regression::LeastToolOutput Least1Window::Fit(std::optional<double> reportLevel)
     return output;
 }
 
-// "Go!" and then the report of its fit; a bad level stops before anything is read.
+// "Go!" and then the report of its fit; a bad level stops before anything is read. A report press
+// that fails empties an open report too: it showed an earlier fit.
 void Least1Window::reportClicked() {
+    auto* shown =
+        qobject_cast<ReportWindow*>(toolkit::WindowRegistry::instance().Find("leastReport"));
+    if (shown) shown->Clear();
     const auto level = regression::ReadConfidenceLevel(toolkit::Utf8(level_->text()), "Level");
     if (!level) {
         ClearResults();

@@ -81,6 +81,14 @@ void ReportWindow::ShowReport(const QString& inputFile, const QString& text,
     }
 }
 
+void ReportWindow::Clear() {
+    inputFile_.clear();
+    copyText_.clear();
+    setWindowTitle(caption_);
+    text_->clear();
+    if (picture_) picture_->Clear();
+}
+
 void ReportWindow::copyClicked() {
     QGuiApplication::clipboard()->setText(copyText_.isEmpty() ? text_->toPlainText() : copyText_);
 }

@@ -29,6 +29,9 @@ public:
     void ShowReport(const QString& inputFile, const QString& text,
                     const picture::Drawing* drawing = nullptr, const QString& copyText = {});
 
+    // Shows no report: the text, the picture's points and what "Copy" copies are emptied.
+    void Clear();
+
 private slots:
     void copyClicked();
 

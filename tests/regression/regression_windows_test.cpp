@@ -628,6 +628,21 @@ void RegressionWindowsTest::leastReportRefusesABadLevel() {
     // The estimates of line.txt would not be of the file named now.
     QCOMPARE(ResultTexts(window), QStringList(12, QString()));
     QVERIFY(!Registry().Find("leastReport"));
+
+    // An open report of line.txt is emptied too: it is not the report of norris.txt.
+    Type(window, "FileName", Fixture("least/line.txt"));
+    Type(window, "levelField", "0.95");
+    Click(window, "reportButton");
+    QVERIFY(ReportText("leastReport").contains("\nn                 3          observations\n"));
+    auto* plot = Find<toolkit::PictureBox>(Registry().Find("leastReport"), "reportPicture");
+    QVERIFY(PixelsLeaning(plot->image(), true) > 0);  // the blue rings of the points
+    Type(window, "FileName", Fixture("least/norris.txt"));
+    Type(window, "levelField", level);
+    Click(window, "reportButton");
+    QTEST(Text(window, "Text12"), "message");
+    QCOMPARE(ReportText("leastReport"), QString());
+    QCOMPARE(Registry().Find("leastReport")->windowTitle(), QString("least report"));
+    QCOMPARE(PixelsLeaning(plot->image(), true), 0);
     // Go! does not read the level.
     Click(window, "Command2");
     QCOMPARE(Text(window, "Text12"), QString());
