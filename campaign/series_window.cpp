@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
+#include <algorithm>
 
 #include "campaign/campaign_outputs.h"
 #include "campaign/campaign_report.h"
@@ -399,8 +400,14 @@ void SeriesWindow::reduceClicked() {
                     Qt::QueuedConnection);
             },
             [this](std::size_t finished) {
+                // Rows finish on several threads, so their counts may arrive out of order:
+                // the bar only moves forward.
                 QMetaObject::invokeMethod(
-                    this, [this, finished] { progress_->setValue(static_cast<int>(finished)); },
+                    this,
+                    [this, finished] {
+                        progress_->setValue(
+                            std::max(progress_->value(), static_cast<int>(finished)));
+                    },
                     Qt::QueuedConnection);
             },
             cancel.get());
@@ -425,6 +432,7 @@ void SeriesWindow::ReductionFinished(std::shared_ptr<campaign::Campaign> result,
         failed += outcome.done && !outcome.reduced;
     }
     const std::size_t total = campaign_.outcomes.size();
+    progress_->setValue(static_cast<int>(reduced + failed));
     QString text = QString("%1 of %2 specimens reduced").arg(reduced).arg(total);
     if (failed > 0) text += QString(", %1 failed (marked in the table)").arg(failed);
     if (cancelled) {
