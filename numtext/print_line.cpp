@@ -4,7 +4,6 @@
 #include <cstring>
 
 namespace numtext {
-namespace {
 
 // Columns count characters, so a UTF-8 text takes one column per character.
 // Plot files print hundreds of thousands of plain ASCII numbers, so runs of eight ASCII bytes
@@ -22,8 +21,6 @@ int CharacterCount(std::string_view text) {
     }
     return count;
 }
-
-}  // namespace
 
 PrintLine& PrintLine::Print(std::string_view item, Separator separator) {
     text_.append(item);

@@ -14,6 +14,9 @@ enum class Separator { None, Zone, LineEnd };
 
 inline constexpr int kZoneWidth = 14;
 
+// The characters (UTF-8 code points) of `text`: every byte but a continuation byte starts one.
+int CharacterCount(std::string_view text);
+
 // The column at which the item after one that ends just before `column` starts: the first
 // multiple of 14 greater than `column` (9 gives 14, 14 gives 28, 23 gives 28).
 constexpr int NextZoneColumn(int column) {

@@ -2,24 +2,19 @@
 
 #include <algorithm>
 
+#include "numtext/print_line.h"
+
 namespace regression {
 
 namespace {
 
-// Characters of UTF-8 text: every byte but a continuation byte starts one.
-std::size_t CharacterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }));
-}
-
 // The rows from `first` to `last`, each column padded to its widest cell.
 std::string AlignedBlock(ReportTable::const_iterator first, ReportTable::const_iterator last) {
-    std::vector<std::size_t> widths;
+    std::vector<int> widths;
     for (auto row = first; row != last; ++row) {
         if (widths.size() < row->size()) widths.resize(row->size(), 0);
         for (std::size_t c = 0; c < row->size(); ++c) {
-            widths[c] = std::max(widths[c], CharacterCount((*row)[c]));
+            widths[c] = std::max(widths[c], numtext::CharacterCount((*row)[c]));
         }
     }
     std::string text;
@@ -29,7 +24,7 @@ std::string AlignedBlock(ReportTable::const_iterator first, ReportTable::const_i
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (c > 0) line.append(2, ' ');
             line += row[c];
-            if (c + 1 < row.size()) line.append(widths[c] - CharacterCount(row[c]), ' ');
+            if (c + 1 < row.size()) line.append(widths[c] - numtext::CharacterCount(row[c]), ' ');
         }
         line.erase(line.find_last_not_of(' ') + 1);
         text += line + '\n';
